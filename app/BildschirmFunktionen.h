@@ -1,0 +1,30 @@
+#pragma once
+// The 320 x 240 off-screen picture, its buffers, the fade and the scaled output to the window.
+#include <allegro.h>
+#include <cstdint>
+
+constexpr int32_t SPIELBREITE = 320;
+constexpr int32_t SPIELHOEHE = 240;
+constexpr int32_t STANDARDBREITE = 640;
+constexpr int32_t STANDARDHOEHE = 480;
+
+extern BITMAP* SPIELBILDSCHIRM;     // the off-screen picture every display step draws into
+extern BITMAP* ALLGEMEINERBUFFER;   // scratch picture of the scene layers and the victory animation
+extern BITMAP* DUNKELBUFFER;        // window-sized picture the off-screen picture is scaled into
+extern BITMAP* BLENDBILD;           // black fade overlay
+extern int32_t HINTERGRUNDFARBE;    // colour the picture is cleared to at the start of each frame
+extern int32_t FENSTERBREITE;       // requested display size
+extern int32_t FENSTERHOEHE;
+extern double BLENDSTUFE;           // fade level 0 (picture) .. 255 (black)
+extern double BLENDGESCHW;          // fade speed per tick, 0 = no fade
+
+// Creates the four buffers. Called by the main loop when SPIELBILDSCHIRM is absent.
+void BILDSCHIRMERSTELLEN();
+// Destroys the buffers. Called before a graphics-mode change and at shut-down.
+void BILDSCHIRMLOESCHEN();
+// Fills the off-screen picture. Called by the main loop at the start of every frame.
+void BILDSCHIRMLEEREN(int32_t FARBE);
+// One step of the fade. Called by the main loop once per logic tick.
+void BILDSCHIRMBLENDEN();
+// Applies the fade, scales the picture to the screen and shows it. Called once per frame.
+void BILDSCHIRMAKTUALISIEREN();

@@ -1,0 +1,27 @@
+#include "app/Menues.h"
+
+void INTROLOGOVERARBEITEN() {}
+void INTROLOGOANZEIGEN() {}
+void HAUPTMENUEAUFBAUSC() {}
+void HAUPTMENUESC() {}
+void HAUPTMENUEBC() {}
+void SPIELMODUSAUFBAUSC() {}
+void SPIELMODUSSC() {}
+void ANPASSENAUFBAUSC() {}
+void ANPASSENSC() {}
+void ANPASSENBC() {}
+void LEVELAUSWAHLAUFBAUSC() {}
+void LEVELAUSWAHLSC() {}
+void LEVELAUSWAHLBC() {}
+void CREDITSAUFBAUSC() {}
+void CREDITSSC() {}
+void OPTIONENAUFBAUSC() {}
+void OPTIONENSC() {}
+void OPTIONENBC() {}
+void HINWEISSC() {}
+void SPRACHMENUESC() {}
+void STEUERUNGAUFBAUSC() {}
+void STEUERUNGSC() {}
+void STEUERUNGBC() {}
+bool HAUPTMENUE(int32_t) { return false; }
+bool SPIELMODUSMENUE(int32_t) { return false; }

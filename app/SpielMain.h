@@ -1,0 +1,51 @@
+#pragma once
+// The main loop, the mode machine of 25 screens, the global mode and menu state, and the
+// report of fatal errors at the end of the program.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Mode state of the main loop.
+extern volatile bool SPIELBEENDEN;   // true = end the program after the current pass
+extern int32_t SPIELMODUS;           // current mode 0..24
+extern int32_t UNTERMODUS;           // sub-state of the current mode
+extern bool TBVORZIEHEN;             // the mode's display step draws the text boxes itself
+extern int32_t ERRORNR;              // error to report at exit, 0 = none
+extern std::string DATEIFEHLER;      // first file that could not be opened, empty = none
+
+// Menu state shared by the screens.
+extern int32_t MENUEAUSWAHL;         // selected line of the open screen
+extern int32_t PFEILTIMER;           // blink counter of the screens' choice arrows
+extern int32_t TITELHOEHE;           // height of the current screen's title box
+extern int32_t INTROWARTEN;          // wait counter of the intro
+extern std::string SPIELMODUSTEXT;   // instruction text of the game-mode menu
+extern int32_t STARTLEVEL;           // start level 1..20 chosen in the level select
+extern int32_t STARTHOEHE;           // start height 0..5 chosen in the level select
+extern int32_t TBBREITE;             // inner width of the highscore table box
+extern std::string NAMENEINGABE;     // the highscore name being typed (UTF-32 LE code units)
+extern int32_t NAMENPOS;             // y position of the name being typed
+extern std::string STRINGLISTE[19];  // scratch list of texts, filled by each screen for itself
+
+// The game's media choice: background and music of a game.
+extern std::string SPIELHG;          // full path of the game's background picture
+extern uint8_t HGFRAMES;             // animation frames of that picture, at least 1
+extern uint8_t HGDAUER;              // display time of one frame minus one, in ticks
+extern std::string SPIELMUSIK;       // full path of the game's music
+extern std::string LOOPSTRING;       // compiled loop tag of that music, empty = loop from the start
+extern int32_t HGAUSWAHL;            // chosen entry of the customise screen's background list
+extern int32_t MUSIKAUSWAHL;         // chosen entry of the customise screen's music list
+
+// Resets the global state as the program entry does before the first pass.
+void GLOBALZUSTANDZURUECKSETZEN();
+// One pass of the main loop: at most one logic tick and one frame. Called only by the program entry.
+void SPIELSCHLEIFE();
+// Remembers the first file that could not be loaded and ends the program after the current pass.
+// Called by every loader; the caller carries on normally.
+void DATEIABBRUCH(const std::string& NACHRICHT);
+// The window's close button: only sets SPIELBEENDEN (may run on another thread).
+void PROGRAMMBEENDEN();
+// True when SPRACHE names a language (not empty and not "NIL" in any letter case).
+bool SPRACHEGEWAEHLT();
+// The texts of the message boxes to show after shut-down, in order: the file error first, then the
+// error number (with the second box of error 4). Called by the program entry after allegro_exit.
+std::vector<std::string> FEHLERMELDUNGEN();

@@ -1,0 +1,7 @@
+#include "game/Highscores.h"
+
+void HIGHSCORESLADEN() {}
+void HIGHSCORESSPEICHERN() {}
+void HIGHSCOREAUFBAUSC() {}
+void HIGHSCORESC() {}
+void HIGHSCOREBC() {}

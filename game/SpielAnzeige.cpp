@@ -1,0 +1,4 @@
+#include "game/SpielAnzeige.h"
+
+void STAKKOANZEIGE() {}
+void ANZEIGEINITIALISIEREN() {}

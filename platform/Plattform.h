@@ -1,0 +1,22 @@
+#pragma once
+// The platform edge: the program's folder, file tests and listings, path mapping and the message box
+// shown after the graphics library has shut down. Nothing outside this module knows the operating system.
+#include <string>
+#include <vector>
+
+// The folder of the running program, ending in '/'. Called by every loader to build data paths.
+std::string PROGRAMMORDNER();
+// Replaces the program folder (tests point it at the generated game folder).
+void PROGRAMMORDNERSETZEN(const std::string& ORDNER);
+// Maps a data path written with backslashes onto this platform's separator. The one place that does it.
+std::string PFADUMSETZEN(const std::string& PFAD);
+// Program folder + relative data path (backslashes mapped). Called by every loader.
+std::string DATENPFAD(const std::string& RELATIV);
+// True when a regular file exists at PFAD (backslashes mapped).
+bool DATEIEXISTIERT(const std::string& PFAD);
+// The file names (without folder) in the folder of MUSTER whose names match its wild-card part
+// ('*' and '?'), in the order the directory listing returns them. Called by the language choice.
+std::vector<std::string> DATEIENAUFLISTEN(const std::string& MUSTER);
+// A modal message box with an OK button, shown after Allegro has shut down; falls back to stderr.
+// Called by the program entry once per error report.
+void NACHRICHTANZEIGEN(const std::string& TEXT);

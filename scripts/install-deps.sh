@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game, its data generator and its tests need.
+# Does nothing when everything is present; uses sudo when not run as root.
+set -euo pipefail
+
+PAKETE=(
+  build-essential cmake pkg-config
+  liballegro4-dev libvorbis-dev
+  libgtest-dev libbenchmark-dev
+  xvfb xdotool x11-utils imagemagick
+)
+
+fehlend=()
+for p in "${PAKETE[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    fehlend+=("$p")
+  fi
+done
+
+if [ "${#fehlend[@]}" -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing missing packages: ${fehlend[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${fehlend[@]}"

@@ -1,0 +1,44 @@
+#pragma once
+// Keyboard and gamepad input: twelve actions with held-tick counters and two repeat tests.
+#include <allegro.h>
+#include <cstdint>
+
+constexpr uint8_t AUSWAHLTASTE = 1;
+constexpr uint8_t ABBRUCHTASTE = 2;
+constexpr uint8_t DREHELINKSTASTE = 3;
+constexpr uint8_t DREHERECHTSTASTE = 4;
+constexpr uint8_t PAUSETASTE = 5;
+constexpr uint8_t SOFTDROPTASTE = 6;
+constexpr uint8_t HARDDROPTASTE = 7;
+constexpr uint8_t RESERVETASTE = 8;
+constexpr uint8_t LINKSTASTE = 9;
+constexpr uint8_t RECHTSTASTE = 10;
+constexpr uint8_t HOCHTASTE = 11;
+constexpr uint8_t RUNTERTASTE = 12;
+constexpr int AKTIONSANZAHL = 12;
+
+// One gamepad binding: a button (TASTE >= 0) or one direction of a stick axis (TASTE < 0).
+struct KNOPF {
+  int32_t TASTE;
+  int32_t STICK;
+  int32_t ACHSE;
+  int32_t RICHTUNG;
+};
+
+// Indexed 1..12 by action number; entry 0 is unused.
+extern int32_t TASTENKONFIG[AKTIONSANZAHL + 1];   // key code per action
+extern KNOPF GAMEPADKONFIG[AKTIONSANZAHL + 1];    // gamepad binding per action
+extern int32_t TASTENLAENGE[AKTIONSANZAHL + 1];   // held-tick counters: 0 = up, 1 = just pressed
+extern int32_t GAMEPADNR;                         // chosen gamepad, -1 = none
+extern JOYSTICK_INFO GAMEPADALT;                  // snapshot taken when a gamepad capture starts
+
+// The per-tick update of all counters. Called by the main loop once per tick, before the mode's logic.
+void TASTENAKTUALISIEREN();
+// Menu repeat: held ticks 1, 33, 36, 39, ...
+bool CURSORTASTE(uint8_t TASTE);
+// Piece-shift repeat (delayed auto shift): held ticks 1, 11, 16, 21, ...
+bool DASTASTE(uint8_t TASTE);
+// Captures one key press for the controls screen.
+bool ERMITTLETASTE(int32_t& TASTE);
+// Captures one gamepad input for the controls screen, against GAMEPADALT.
+bool ERMITTLEKNOPF(KNOPF& KNOPFDRUCK);

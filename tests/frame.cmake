@@ -1,0 +1,1 @@
+stakko_test(test_rahmen frame app/RahmenTest.cpp)
