@@ -27,7 +27,7 @@ int32_t MENUEAUSWAHL = 0;
 int32_t PFEILTIMER = 0;
 int32_t TITELHOEHE = 0;
 int32_t INTROWARTEN = 0;
-std::string SPIELMODUSTEXT;
+std::string SPIELMODUSTEXT[4];
 int32_t STARTLEVEL = 1;
 int32_t STARTHOEHE = 0;
 int32_t TBBREITE = 0;

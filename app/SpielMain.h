@@ -18,7 +18,7 @@ extern int32_t MENUEAUSWAHL;         // selected line of the open screen
 extern int32_t PFEILTIMER;           // blink counter of the screens' choice arrows
 extern int32_t TITELHOEHE;           // height of the current screen's title box
 extern int32_t INTROWARTEN;          // wait counter of the intro
-extern std::string SPIELMODUSTEXT;   // instruction text of the game-mode menu
+extern std::string SPIELMODUSTEXT[4]; // instruction texts of the game-mode menu, one per option
 extern int32_t STARTLEVEL;           // start level 1..20 chosen in the level select
 extern int32_t STARTHOEHE;           // start height 0..5 chosen in the level select
 extern int32_t TBBREITE;             // inner width of the highscore table box
