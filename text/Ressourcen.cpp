@@ -1,8 +1,70 @@
 #include "text/Ressourcen.h"
 
-const char* const SFXDATEIEN[SFXANZAHL + 1] = {};
-const char* const GFXDATEIEN[GFXANZAHL + 1] = {};
-const MUSIKDATEI MUSIKDATEIEN[MUSIKANZAHL + 1] = {};
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/SpielMain.h"
+#include "platform/Plattform.h"
+#include "settings/Einstellungen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+const char* const SFXDATEIEN[SFXANZAHL + 1] = {
+    "sounds\\Tamblor-Cursor.wav",                //  0 cursor moves, language switched
+    "sounds\\Tamblor-Select.wav",                //  1 choice confirmed
+    "sounds\\Tamblor-Smack.wav",                 //  2 piece locks
+    "sounds\\Tamblor-Move.wav",                  //  3 piece shifts
+    "sounds\\Tamblor-Turn.wav",                  //  4 piece turns
+    "sounds\\Ardvelt_Dorrin-Lines_1.wav",        //  5 one to three rows
+    "sounds\\Ardvelt_Dorrin-Lines_2.wav",        //  6 four rows
+    "sounds\\Ardvelt_Vostel-Level_Up.wav",       //  7 level rises
+    "sounds\\Sonderbank-Paused.wav",             //  8 pause
+    "sounds\\Tamblor-Game_Over.wav",             //  9 game lost
+    "sounds\\Ardvelt_Odo_Fenwright-Victory.wav", // 10 game won
+    "sounds\\Tamblor-Reserve.wav",               // 11 hold
+    "sounds\\Ardvelt_Tam_Kessling-T_Spin.wav",   // 12 T-spin
+    "sounds\\Ardvelt_Tam_Kessling-BTB.wav",      // 13 back-to-back
+    "sounds\\Mirebrook-Trophy_1.ogg",            // 14 trophy grade 1
+    "sounds\\Mirebrook-Trophy_2.ogg",            // 15 trophy grade 2
+    "sounds\\Mirebrook-Trophy_3.ogg",            // 16 trophy grade 3
+    "sounds\\Mirebrook-Trophy_4.ogg",            // 17 trophy grade 4
+};
+
+const char* const GFXDATEIEN[GFXANZAHL + 1] = {
+    "graphics\\Stakko-Main_BG.tga",      //  0 main background
+    "graphics\\Stakko-Title_Logo.tga",   //  1 title logo
+    "graphics\\Stakko-Arrow_Left.tga",   //  2 selection arrow
+    "graphics\\Stakko-Text_BG.tga",      //  3 text-box tile sheet
+    "graphics\\Stakko-Overlay.tga",      //  4 play-screen overlay
+    "graphics\\Stakko-Block.tga",        //  5 cell scratch square
+    "graphics\\Stakko-Texture_1.tga",    //  6 cell textures 1..8
+    "graphics\\Stakko-Texture_2.tga",    //  7
+    "graphics\\Stakko-Texture_3.tga",    //  8
+    "graphics\\Stakko-Texture_4.tga",    //  9
+    "graphics\\Stakko-Texture_5.tga",    // 10
+    "graphics\\Stakko-Texture_6.tga",    // 11
+    "graphics\\Stakko-Texture_7.tga",    // 12
+    "graphics\\Stakko-Texture_8.tga",    // 13
+    "graphics\\Kelvrin-Intro_Logo.tga",  // 14 intro logo
+    "graphics\\Stakko-Victory_1.tga",    // 15 trophies and their backgrounds
+    "graphics\\Stakko-Victory_2.tga",    // 16
+    "graphics\\Stakko-Victory_3.tga",    // 17
+    "graphics\\Stakko-Victory_4.tga",    // 18
+    "graphics\\Stakko-Victory_5.tga",    // 19
+    "graphics\\Stakko-Victory_6.tga",    // 20
+    "graphics\\Stakko-Victory_7.tga",    // 21
+    "graphics\\Stakko-Victory_8.tga",    // 22
+    "graphics\\Stakko-Victory_9.tga",    // 23
+    "graphics\\Stakko-Victory_10.tga",   // 24
+};
+
+const MUSIKDATEI MUSIKDATEIEN[MUSIKANZAHL + 1] = {
+    // DATEINAME                               LOOPSTART
+    {"music\\Mirebrook-Itty_Bitty_8_Bit.ogg",  0},        // 0 game music
+    {"music\\Mirebrook-Kick_Shock.ogg",        0},        // 1 game music
+    {"music\\Mirebrook-Padanaya_Blokov.ogg",   0},        // 2 game music
+    {"music\\Stakko-Main_Menu.ogg",            2469600},  // 3 menu music
+    {"music\\Mirebrook-Pinball_Spring.ogg",    0},        // 4 new highscore
+};
 
 SAMPLE* SOUNDEFFEKTE[SFXANZAHL + 1];
 BITMAP* GLOBALEGRAFIKEN[GFXANZAHL + 1];
@@ -15,11 +77,150 @@ BITMAP* STANDARDLAYER = nullptr;
 FONT* HAUPTFONT = nullptr;
 DATAFILE* FONTDATDATEI = nullptr;
 
-void RESSOURCENLADEN() {}
-void FONTLADEN() {}
-void FONTLOESCHEN() {}
-void RESSOURCENLOESCHEN() {}
-void SOUNDSPIELEN(int32_t) {}
-void MUSIKSPIELEN(SAMPLE*) {}
-void MUSIKEINMALSPIELEN(SAMPLE*) {}
-void MUSIKSTOPPEN(SAMPLE*) {}
+namespace {
+
+// A slot that is already filled is freed first, so that a second load does not leak.
+void SAMPLELADEN(SAMPLE*& SLOT, const char* RELATIV) {
+  if (SLOT) destroy_sample(SLOT);
+  const std::string PFAD = DATENPFAD(RELATIV);
+  SLOT = load_sample(PFAD.c_str());
+  if (!SLOT) DATEIABBRUCH(PFAD);
+}
+
+void BILDLADEN(BITMAP*& SLOT, const char* RELATIV) {
+  if (SLOT) destroy_bitmap(SLOT);
+  const std::string PFAD = DATENPFAD(RELATIV);
+  SLOT = load_bitmap(PFAD.c_str(), nullptr);
+  if (!SLOT) DATEIABBRUCH(PFAD);
+}
+
+// The music loops from the table's start to its end; a start past the end would never be reached
+// by Allegro's mixer, so it falls back to the last frame.
+void MUSIKEINSTELLEN(SAMPLE* MUSIK, int32_t LOOPSTART) {
+  int32_t START = LOOPSTART < 0 ? 0 : LOOPSTART;
+  if (static_cast<unsigned long>(START) >= MUSIK->len) START = MUSIK->len > 0 ? static_cast<int32_t>(MUSIK->len) - 1 : 0;
+  MUSIK->loop_start = static_cast<unsigned long>(START);
+  MUSIK->loop_end = MUSIK->len;
+  MUSIK->priority = 255;
+}
+
+void SAMPLEFREIGEBEN(SAMPLE*& SLOT) {
+  if (SLOT) destroy_sample(SLOT);
+  SLOT = nullptr;
+}
+
+void BILDFREIGEBEN(BITMAP*& SLOT) {
+  if (SLOT) destroy_bitmap(SLOT);
+  SLOT = nullptr;
+}
+
+bool ISTGLOBALEMUSIK(const SAMPLE* MUSIK) {
+  for (SAMPLE* TRACK : GLOBALEMUSIK)
+    if (TRACK == MUSIK) return true;
+  return false;
+}
+
+bool ISTGLOBALEGRAFIK(const BITMAP* BILD) {
+  for (BITMAP* GRAFIK : GLOBALEGRAFIKEN)
+    if (GRAFIK == BILD) return true;
+  return false;
+}
+
+void SAMPLESPIELEN(SAMPLE* SAMPLE_, int32_t PROZENT, int SCHLEIFE) {
+  if (SAMPLE_) play_sample(SAMPLE_, LAUTSTAERKE(PROZENT), 128, 1000, SCHLEIFE);
+}
+
+// Reads the font file at PFAD: a datafile only for the exact extension ".dat", so "FONT.DAT" is
+// a bitmap font. A datafile whose first object is not a font would crash the text output.
+void FONTDATEILESEN(const std::string& PFAD) {
+  const bool DATAFILE_ = PFAD.size() >= 4 && PFAD.compare(PFAD.size() - 4, 4, ".dat") == 0;
+  if (!DATAFILE_) {
+    HAUPTFONT = load_bitmap_font(PFAD.c_str(), nullptr, nullptr);
+    return;
+  }
+  FONTDATDATEI = load_datafile(PFAD.c_str());
+  if (!FONTDATDATEI) return;
+  if (FONTDATDATEI[0].type == DAT_FONT) {
+    HAUPTFONT = static_cast<FONT*>(FONTDATDATEI[0].dat);
+  } else {
+    unload_datafile(FONTDATDATEI);
+    FONTDATDATEI = nullptr;
+  }
+}
+
+}  // namespace
+
+void RESSOURCENLADEN() {
+  for (int32_t I = 0; I <= SFXANZAHL; ++I) SAMPLELADEN(SOUNDEFFEKTE[I], SFXDATEIEN[I]);
+  for (int32_t I = 0; I <= GFXANZAHL; ++I) BILDLADEN(GLOBALEGRAFIKEN[I], GFXDATEIEN[I]);
+  for (int32_t I = 0; I <= MUSIKANZAHL; ++I) {
+    SAMPLELADEN(GLOBALEMUSIK[I], MUSIKDATEIEN[I].DATEINAME);
+    if (GLOBALEMUSIK[I]) MUSIKEINSTELLEN(GLOBALEMUSIK[I], MUSIKDATEIEN[I].LOOPSTART);
+  }
+}
+
+void FONTLADEN() {
+  HAUPTFONT = font;
+  const std::string WERT = SPRACHENSTRING(SPRACHE, "font");
+  if (WERT.empty()) return;
+  const std::string PFAD = DATENPFAD(WERT);
+  if (!DATEIEXISTIERT(PFAD)) return;
+  HAUPTFONT = nullptr;
+  set_color_conversion(COLORCONV_32_TO_8);
+  FONTDATEILESEN(PFAD);
+  set_color_conversion(COLORCONV_TOTAL);
+  if (!HAUPTFONT) {
+    // The text output needs a font whatever happens; the program ends after this pass anyway.
+    HAUPTFONT = font;
+    DATEIABBRUCH(PFAD);
+  }
+}
+
+void FONTLOESCHEN() {
+  if (FONTDATDATEI) {
+    unload_datafile(FONTDATDATEI);
+  } else if (HAUPTFONT && HAUPTFONT != font) {
+    destroy_font(HAUPTFONT);
+  }
+  HAUPTFONT = nullptr;
+  FONTDATDATEI = nullptr;
+}
+
+void RESSOURCENLOESCHEN() {
+  BILDSCHIRMLOESCHEN();
+  FONTLOESCHEN();
+  for (SAMPLE*& SOUND : SOUNDEFFEKTE) SAMPLEFREIGEBEN(SOUND);
+  // The chosen background is a picture of its own; freeing a table picture through it twice would
+  // corrupt the heap, so only a picture outside the table counts as its own.
+  if (GELADENESBILD && (GELADENESBILD == STANDARDLAYER || ISTGLOBALEGRAFIK(GELADENESBILD))) GELADENESBILD = nullptr;
+  for (BITMAP*& GRAFIK : GLOBALEGRAFIKEN) BILDFREIGEBEN(GRAFIK);
+  if (GELADENEMUSIK && !ISTGLOBALEMUSIK(GELADENEMUSIK)) destroy_sample(GELADENEMUSIK);
+  GELADENEMUSIK = nullptr;
+  for (SAMPLE*& MUSIK : GLOBALEMUSIK) SAMPLEFREIGEBEN(MUSIK);
+  AKTUELLEMUSIK = nullptr;
+  BILDFREIGEBEN(GELADENESBILD);
+  BILDFREIGEBEN(STANDARDLAYER);
+  TBLABBAUEN();
+  LAYERABBAUEN();
+  EINFUEGESTRING.clear();
+  AUSWAHLERGEBNIS.clear();
+}
+
+int32_t LAUTSTAERKE(int32_t PROZENT) {
+  // trunc(PROZENT x 2.55) in whole numbers: 2.55 has no exact binary form and 100 would give 254.
+  if (PROZENT < 0) PROZENT = 0;
+  if (PROZENT > 100) PROZENT = 100;
+  return PROZENT * 255 / 100;
+}
+
+void SOUNDSPIELEN(int32_t NR) {
+  if (NR >= 0 && NR <= SFXANZAHL) SAMPLESPIELEN(SOUNDEFFEKTE[NR], SOUNDVOL, 0);
+}
+
+void MUSIKSPIELEN(SAMPLE* MUSIK) { SAMPLESPIELEN(MUSIK, MUSIKVOL, 1); }
+
+void MUSIKEINMALSPIELEN(SAMPLE* MUSIK) { SAMPLESPIELEN(MUSIK, MUSIKVOL, 0); }
+
+void MUSIKSTOPPEN(SAMPLE* MUSIK) {
+  if (MUSIK) stop_sample(MUSIK);
+}

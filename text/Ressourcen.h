@@ -21,21 +21,29 @@ extern const MUSIKDATEI MUSIKDATEIEN[MUSIKANZAHL + 1];
 extern SAMPLE* SOUNDEFFEKTE[SFXANZAHL + 1];
 extern BITMAP* GLOBALEGRAFIKEN[GFXANZAHL + 1];
 extern SAMPLE* GLOBALEMUSIK[MUSIKANZAHL + 1];
-extern SAMPLE* AKTUELLEMUSIK;
-extern SAMPLE* GELADENEMUSIK;
-extern BITMAP* GELADENESBILD;
+extern SAMPLE* AKTUELLEMUSIK;   // borrowed: the music now playing, never freed through this name
+extern SAMPLE* GELADENEMUSIK;   // the game's chosen music when already loaded
+extern BITMAP* GELADENESBILD;   // the game's chosen background when already loaded
 extern BITMAP* HAUPTLAYER;
 extern BITMAP* STANDARDLAYER;
 extern FONT* HAUPTFONT;
 extern DATAFILE* FONTDATDATEI;
 
+// Loads all sounds, then all pictures, then all music; reports each failing file through
+// DATEIABBRUCH and goes on. Called once by the start-up after the Ogg reader is registered.
 void RESSOURCENLADEN();
+// Sets HAUPTFONT from the current language's "font" key (built-in font when none). Called by the
+// start-up and after every change of language, always after FONTLOESCHEN.
 void FONTLADEN();
+// Frees the font unless it is the built-in one. Called before FONTLADEN and by RESSOURCENLOESCHEN.
 void FONTLOESCHEN();
+// Frees every asset, the screen pictures, text boxes and scene layers. Called once at the end.
 void RESSOURCENLOESCHEN();
 
+// The volume rule: a setting of 0..100 percent as Allegro's 0..255. Called by every player of sounds.
+int32_t LAUTSTAERKE(int32_t PROZENT);
 // Playing by the volume rule; a sample that is not loaded is skipped.
-void SOUNDSPIELEN(int32_t NR);                 // sound effect NR once at the sound volume
-void MUSIKSPIELEN(SAMPLE* MUSIK);              // music looping at the music volume
-void MUSIKEINMALSPIELEN(SAMPLE* MUSIK);        // music once at the music volume
-void MUSIKSTOPPEN(SAMPLE* MUSIK);
+void SOUNDSPIELEN(int32_t NR);                 // sound effect NR once at the sound volume; by every screen
+void MUSIKSPIELEN(SAMPLE* MUSIK);              // music looping at the music volume; by menus and game start
+void MUSIKEINMALSPIELEN(SAMPLE* MUSIK);        // music once at the music volume; by the victory animation
+void MUSIKSTOPPEN(SAMPLE* MUSIK);              // stops MUSIK; by whoever switches the music

@@ -4,7 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+// Registers OGGVORBISLADEN as Allegro's reader of ".ogg" samples. Called once by the start-up,
+// before the assets are loaded.
+void OGGREGISTRIEREN();
+// Decodes a whole Ogg Vorbis file into one 16-bit sample; none on any failure. Called by
+// Allegro's load_sample for names ending in ".ogg".
 SAMPLE* OGGVORBISLADEN(const char* FILENAME);
+// The decoder's stream callbacks over a read-only file stream. Called by libvorbisfile only.
 size_t OPS_READ_FUNC(void* PUFFER, size_t GROESSE, size_t ANZAHL, void* QUELLE);
 int OPS_SEEK_FUNC(void* QUELLE, int64_t OFFSET, int HERKUNFT);
 int OPS_CLOSE_FUNC(void* QUELLE);
