@@ -1,13 +1,235 @@
 #include "app/LevelVerarbeitung.h"
 
+#include <cmath>
+
+#include "app/BildschirmFunktionen.h"
+
 LAYERLISTELEM* LAYERKOPF = nullptr;
 LEVELEINSTELLUNGTYP LEVELEINSTELLUNG = {320, 240, 0, 0, 0, 0};
 
-void LAYERHINZUFUEGEN(BITMAP*, const std::string&, int32_t, int32_t, int32_t, double, double, int32_t, uint16_t,
-                      const TILEMAPTYP&) {}
-bool LAYERENTFERNEN(const std::string&) { return false; }
-void LAYERABBAUEN() {}
-void LEVELVERARBEITEN() {}
-void LEVELANZEIGEN() {}
-void TILEZUPOS(uint16_t, int32_t&, int32_t&) {}
-void HINTERGRUNDERSETZEN(BITMAP*) {}
+namespace {
+
+// Red and green of a marker pixel; pixels outside the picture read as "no marker".
+void MARKERLESEN(BITMAP* BILD, int32_t X, int32_t Y, int32_t& ROT, int32_t& GRUEN) {
+  ROT = 0;
+  GRUEN = 0;
+  if (!BILD || X < 0 || Y < 0 || X >= BILD->w || Y >= BILD->h) return;
+  const int32_t FARBE = getpixel(BILD, X, Y);
+  ROT = getr_depth(bitmap_color_depth(BILD), FARBE);
+  GRUEN = getg_depth(bitmap_color_depth(BILD), FARBE);
+}
+
+// The view of frame FRAME of a picture layer: the marker column is never part of it.
+void FRAMEANSICHTSETZEN(LAYER& L, int32_t FRAME) {
+  if (L.AKTUELL) destroy_bitmap(L.AKTUELL);
+  L.AKTUELL = nullptr;
+  if (!L.GRAFIK || L.GRAFIK->w < 2) return;
+  int32_t ROT, GRUEN;
+  MARKERLESEN(L.GRAFIK, 0, 0, ROT, GRUEN);
+  const int32_t H = L.GRAFIK->h / (ROT + 1);
+  if (H < 1) return;
+  L.AKTUELL = create_sub_bitmap(L.GRAFIK, 1, FRAME * H, L.GRAFIK->w - 1, H);
+}
+
+void TILEANIMATIONLESEN(LAYER& L) {
+  for (int32_t Y = 0; Y < L.GRAFIK->h; Y += TILEHOEHE) {
+    for (int32_t X = 0; X < TILESETBREITE * (TILEBREITE + 1) && X < L.GRAFIK->w; X += TILEBREITE + 1) {
+      int32_t ROT, GRUEN;
+      MARKERLESEN(L.GRAFIK, X, Y, ROT, GRUEN);
+      if (ROT == 0) continue;
+      const uint16_t NR = static_cast<uint16_t>((Y / TILEHOEHE) * TILESETBREITE + X / (TILEBREITE + 1));
+      L.ANIMATION.push_back({NR, 0, GRUEN});
+    }
+  }
+}
+
+void LAYERFREIGEBEN(LAYERLISTELEM* ELEM) {
+  if (ELEM->LAYERDATEN.AKTUELL) destroy_bitmap(ELEM->LAYERDATEN.AKTUELL);
+  delete ELEM;
+}
+
+// One frame step of an animation entry; the marker is read anew so a changed marker takes effect.
+void ANIMATIONSCHRITT(ANIMFRAME& A, int32_t ROT, int32_t GRUEN) {
+  A.WARTEN = GRUEN;
+  A.FRAME++;
+  if (ROT < A.FRAME) A.FRAME = 0;
+}
+
+void BILDANIMIEREN(LAYER& L) {
+  ANIMFRAME& A = L.ANIMATION[0];
+  if (--A.WARTEN >= 0) return;
+  int32_t ROT, GRUEN;
+  MARKERLESEN(L.GRAFIK, 0, 0, ROT, GRUEN);
+  ANIMATIONSCHRITT(A, ROT, GRUEN);
+  FRAMEANSICHTSETZEN(L, A.FRAME);
+}
+
+void TILESANIMIEREN(LAYER& L) {
+  for (ANIMFRAME& A : L.ANIMATION) {
+    if (--A.WARTEN >= 0) continue;
+    int32_t X, Y, ROT, GRUEN;
+    TILEZUPOS(A.TILE, X, Y);
+    MARKERLESEN(L.GRAFIK, X - 1, Y, ROT, GRUEN);
+    ANIMATIONSCHRITT(A, ROT, GRUEN);
+  }
+}
+
+void ANSICHTREGEL(double& POS, double GROESSE, int32_t WRAP, double SICHTBAR) {
+  if (WRAP < 3) {
+    if (POS < 0) POS = 0;
+    if (POS > GROESSE - SICHTBAR) POS = GROESSE - SICHTBAR;
+  } else {
+    if (POS < 0) POS += GROESSE;
+    if (POS > GROESSE - 1) POS -= GROESSE;
+  }
+}
+
+// The frame is repeated once to the right and below, so an offset view still fills the buffer.
+void BILDRENDERN(const LAYER& L, BITMAP* ZIEL) {
+  BITMAP* V = L.AKTUELL;
+  if (!V) return;
+  double LX = LEVELEINSTELLUNG.BILDPOSX + L.XPOS;
+  double LY = LEVELEINSTELLUNG.BILDPOSY + L.YPOS;
+  if (LX > V->w) LX = static_cast<int32_t>(LX) % V->w;
+  if (LY > V->h) LY = static_cast<int32_t>(LY) % V->h;
+  const int32_t IX = static_cast<int32_t>(LX), IY = static_cast<int32_t>(LY);
+  const int32_t RW = V->w - IX, RH = V->h - IY;
+  blit(V, ZIEL, IX, IY, 0, 0, SPIELBREITE, SPIELHOEHE);
+  if (RW < SPIELBREITE) blit(V, ZIEL, 0, IY, RW, 0, SPIELBREITE - RW, SPIELHOEHE);
+  if (RH < SPIELHOEHE) blit(V, ZIEL, IX, 0, 0, RH, SPIELBREITE, SPIELHOEHE - RH);
+  if (RW < SPIELBREITE && RH < SPIELHOEHE) blit(V, ZIEL, 0, 0, RW, RH, SPIELBREITE - RW, SPIELHOEHE - RH);
+}
+
+// The tile number a map cell shows now: an animated tile shows the frame its entry has reached.
+int32_t ANGEZEIGTESTILE(const LAYER& L, uint16_t NR) {
+  int32_t X, Y, ROT, GRUEN;
+  TILEZUPOS(NR, X, Y);
+  MARKERLESEN(L.GRAFIK, X - 1, Y, ROT, GRUEN);
+  if (ROT == 0) return NR;
+  for (const ANIMFRAME& A : L.ANIMATION)
+    if (A.TILE == NR) return NR + A.FRAME;
+  return NR;
+}
+
+void TILESRENDERN(const LAYER& L, BITMAP* ZIEL) {
+  if (L.XTILES <= 0 || L.YTILES <= 0 || !L.GRAFIK) return;
+  const int32_t LX = static_cast<int32_t>(LEVELEINSTELLUNG.BILDPOSX + L.XPOS) % (L.XTILES * TILEBREITE);
+  const int32_t LY = static_cast<int32_t>(LEVELEINSTELLUNG.BILDPOSY + L.YPOS) % (L.YTILES * TILEHOEHE);
+  int32_t R = LY / TILEHOEHE;
+  for (int32_t PY = -(LY % TILEHOEHE); PY < SPIELHOEHE; PY += TILEHOEHE) {
+    int32_t C = LX / TILEBREITE;
+    for (int32_t PX = -(LX % TILEBREITE); PX < SPIELBREITE; PX += TILEBREITE) {
+      int32_t X, Y;
+      TILEZUPOS(static_cast<uint16_t>(ANGEZEIGTESTILE(L, L.TILEMAP[C][R].ANZEIGE)), X, Y);
+      blit(L.GRAFIK, ZIEL, X, Y, PX, PY, TILEBREITE, TILEHOEHE);
+      C = (C + 1) % L.XTILES;
+    }
+    R = (R + 1) % L.YTILES;
+  }
+}
+
+void LAYERMISCHEN(const LAYER& L, BITMAP* PUFFER) {
+  if (L.TRANSPARENZ == 255) {
+    draw_sprite(SPIELBILDSCHIRM, PUFFER, 0, 0);
+    return;
+  }
+  if (L.TRANSPARENZ == -1)
+    set_alpha_blender();
+  else
+    set_trans_blender(L.TRANSPARENZ, L.TRANSPARENZ, L.TRANSPARENZ, L.TRANSPARENZ);
+  draw_trans_sprite(SPIELBILDSCHIRM, PUFFER, 0, 0);
+}
+
+}  // namespace
+
+void LAYERHINZUFUEGEN(BITMAP* INGRAFIK, const std::string& INNAME, int32_t INMODUS, int32_t INXTILES,
+                      int32_t INYTILES, double INXPOS, double INYPOS, int32_t INTRANSPARENZ,
+                      uint16_t INPRIORITAET, const TILEMAPTYP& INTILEMAP) {
+  LAYERLISTELEM* NEU = new LAYERLISTELEM();
+  LAYER& L = NEU->LAYERDATEN;
+  L.GRAFIK = INGRAFIK;
+  L.AKTUELL = nullptr;
+  L.NAME = INNAME;
+  L.MODUS = INMODUS;
+  L.XPOS = INXPOS;
+  L.YPOS = INYPOS;
+  L.XTILES = INXTILES;
+  L.YTILES = INYTILES;
+  L.TRANSPARENZ = INTRANSPARENZ;
+  L.PRIORITAET = INPRIORITAET;
+  if (INXTILES > 0 && INYTILES > 0) {
+    // A smaller given map leaves the rest of the cells at tile 0.
+    L.TILEMAP.assign(INXTILES, std::vector<TILE>(INYTILES, TILE{0, 0}));
+    for (size_t C = 0; C < INTILEMAP.size() && C < L.TILEMAP.size(); C++)
+      for (size_t R = 0; R < INTILEMAP[C].size() && R < L.TILEMAP[C].size(); R++) L.TILEMAP[C][R] = INTILEMAP[C][R];
+  }
+  if (L.GRAFIK && L.MODUS == 0) {
+    int32_t ROT, GRUEN;
+    MARKERLESEN(L.GRAFIK, 0, 0, ROT, GRUEN);
+    if (ROT != 0) L.ANIMATION.push_back({0, 0, GRUEN});
+    FRAMEANSICHTSETZEN(L, 0);
+  } else if (L.GRAFIK && L.MODUS == 1) {
+    TILEANIMATIONLESEN(L);
+  }
+  NEU->NAECHSTER = nullptr;
+  LAYERLISTELEM** ENDE = &LAYERKOPF;
+  while (*ENDE) ENDE = &(*ENDE)->NAECHSTER;
+  *ENDE = NEU;
+}
+
+bool LAYERENTFERNEN(const std::string& NAME) {
+  for (LAYERLISTELEM** P = &LAYERKOPF; *P; P = &(*P)->NAECHSTER) {
+    if ((*P)->LAYERDATEN.NAME != NAME) continue;
+    LAYERLISTELEM* WEG = *P;
+    *P = WEG->NAECHSTER;
+    LAYERFREIGEBEN(WEG);
+    return true;
+  }
+  return false;
+}
+
+void LAYERABBAUEN() {
+  while (LAYERKOPF) {
+    LAYERLISTELEM* WEG = LAYERKOPF;
+    LAYERKOPF = WEG->NAECHSTER;
+    LAYERFREIGEBEN(WEG);
+  }
+}
+
+void LEVELVERARBEITEN() {
+  for (LAYERLISTELEM* E = LAYERKOPF; E; E = E->NAECHSTER) {
+    LAYER& L = E->LAYERDATEN;
+    if (L.ANIMATION.empty() || !L.GRAFIK) continue;
+    if (L.MODUS == 0)
+      BILDANIMIEREN(L);
+    else
+      TILESANIMIEREN(L);
+  }
+  ANSICHTREGEL(LEVELEINSTELLUNG.BILDPOSX, LEVELEINSTELLUNG.BREITE, LEVELEINSTELLUNG.XWRAP, SPIELBREITE);
+  ANSICHTREGEL(LEVELEINSTELLUNG.BILDPOSY, LEVELEINSTELLUNG.HOEHE, LEVELEINSTELLUNG.YWRAP, SPIELHOEHE);
+}
+
+void LEVELANZEIGEN() {
+  if (!SPIELBILDSCHIRM || !ALLGEMEINERBUFFER) return;
+  for (uint16_t PASS = 1; PASS <= 3; PASS++) {
+    for (LAYERLISTELEM* E = LAYERKOPF; E; E = E->NAECHSTER) {
+      const LAYER& L = E->LAYERDATEN;
+      if (L.PRIORITAET != PASS) continue;
+      if (L.MODUS == 0)
+        BILDRENDERN(L, ALLGEMEINERBUFFER);
+      else
+        TILESRENDERN(L, ALLGEMEINERBUFFER);
+      LAYERMISCHEN(L, ALLGEMEINERBUFFER);
+    }
+  }
+}
+
+void TILEZUPOS(uint16_t TILENR, int32_t& XPOS, int32_t& YPOS) {
+  XPOS = (TILENR % TILESETBREITE) * (TILEBREITE + 1) + 1;
+  YPOS = (TILENR / TILESETBREITE) * TILEHOEHE;
+}
+
+void HINTERGRUNDERSETZEN(BITMAP* BILD) {
+  LAYERENTFERNEN("Hintergrund");
+  LAYERHINZUFUEGEN(BILD, "Hintergrund", 0, 0, 0, 0, 0, 255, 1, TILEMAPTYP());
+}

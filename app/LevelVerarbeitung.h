@@ -51,15 +51,20 @@ struct LEVELEINSTELLUNGTYP {
 extern LAYERLISTELEM* LAYERKOPF;
 extern LEVELEINSTELLUNGTYP LEVELEINSTELLUNG;
 
+// Appends a layer to the scene. Called by the screens that change the background or the overlay.
 void LAYERHINZUFUEGEN(BITMAP* INGRAFIK, const std::string& INNAME, int32_t INMODUS, int32_t INXTILES,
                       int32_t INYTILES, double INXPOS, double INYPOS, int32_t INTRANSPARENZ,
                       uint16_t INPRIORITAET, const TILEMAPTYP& INTILEMAP);
+// Removes the first layer named NAME (its picture stays the caller's). Called with LAYERHINZUFUEGEN.
 bool LAYERENTFERNEN(const std::string& NAME);
+// Removes every layer. Called by the resource release at shut-down.
 void LAYERABBAUEN();
 // Logic step of the scene: called once per tick by the menu and play modes.
 void LEVELVERARBEITEN();
 // Display step of the scene: called once per frame, first thing after the picture is cleared.
 void LEVELANZEIGEN();
+// Position of a tile in its tile set. Called by the scene engine and its tests.
 void TILEZUPOS(uint16_t TILENR, int32_t& XPOS, int32_t& YPOS);
-// Replaces the layer "Hintergrund" by a masked picture layer of BILD (priority 1).
+// Replaces the layer "Hintergrund" by a masked picture layer of BILD (priority 1). Called by every
+// screen that changes the background.
 void HINTERGRUNDERSETZEN(BITMAP* BILD);

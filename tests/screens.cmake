@@ -1,0 +1,1 @@
+stakko_test(test_szene screens app/LevelVerarbeitungTest.cpp)
