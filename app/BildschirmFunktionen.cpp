@@ -1,5 +1,7 @@
 #include "app/BildschirmFunktionen.h"
 
+#include "settings/Einstellungen.h"
+
 BITMAP* SPIELBILDSCHIRM = nullptr;
 BITMAP* ALLGEMEINERBUFFER = nullptr;
 BITMAP* DUNKELBUFFER = nullptr;
@@ -10,8 +12,77 @@ int32_t FENSTERHOEHE = STANDARDHOEHE;
 double BLENDSTUFE = 0;
 double BLENDGESCHW = 0;
 
-void BILDSCHIRMERSTELLEN() {}
-void BILDSCHIRMLOESCHEN() {}
-void BILDSCHIRMLEEREN(int32_t) {}
-void BILDSCHIRMBLENDEN() {}
-void BILDSCHIRMAKTUALISIEREN() {}
+namespace {
+
+BITMAP* SCHWARZESBILD(int32_t BREITE, int32_t HOEHE, int32_t FARBE) {
+  BITMAP* BILD = create_bitmap(BREITE, HOEHE);
+  if (BILD != nullptr) clear_to_color(BILD, FARBE);
+  return BILD;
+}
+
+void FREIGEBEN(BITMAP*& BILD) {
+  if (BILD != nullptr) destroy_bitmap(BILD);
+  BILD = nullptr;
+}
+
+void ABDUNKELN() {
+  if (BLENDSTUFE == 0 || BLENDBILD == nullptr) return;
+  int32_t STUFE = static_cast<int32_t>(BLENDSTUFE);
+  set_trans_blender(STUFE, STUFE, STUFE, STUFE);
+  draw_trans_sprite(SPIELBILDSCHIRM, BLENDBILD, 0, 0);
+}
+
+// The picture fills the screen's height at 4:3; wider screens keep black bars left and right.
+void SKALIEREN() {
+  clear_to_color(DUNKELBUFFER, makecol(0, 0, 0));
+  int32_t H = DUNKELBUFFER->h;
+  int32_t W = DUNKELBUFFER->w;
+  int32_t BREITE = static_cast<int32_t>(static_cast<double>(H) / SPIELHOEHE * SPIELBREITE);
+  int32_t X = W / 2 - BREITE / 2;
+  stretch_blit(SPIELBILDSCHIRM, DUNKELBUFFER, 0, 0, SPIELBREITE, SPIELHOEHE, X, 0, BREITE, H);
+}
+
+}  // namespace
+
+void BILDSCHIRMERSTELLEN() {
+  HINTERGRUNDFARBE = makecol(0, 0, 0);
+  SPIELBILDSCHIRM = SCHWARZESBILD(SPIELBREITE, SPIELHOEHE, HINTERGRUNDFARBE);
+  ALLGEMEINERBUFFER = SCHWARZESBILD(SPIELBREITE, SPIELHOEHE, makecol(0, 0, 0));
+  if (screen != nullptr) DUNKELBUFFER = SCHWARZESBILD(screen->w, screen->h, makecol(0, 0, 0));
+  BLENDBILD = SCHWARZESBILD(SPIELBREITE, SPIELHOEHE, makecol(0, 0, 0));
+  if (screen != nullptr) clear_to_color(screen, makecol(0, 0, 0));
+}
+
+void BILDSCHIRMLOESCHEN() {
+  FREIGEBEN(SPIELBILDSCHIRM);
+  FREIGEBEN(ALLGEMEINERBUFFER);
+  FREIGEBEN(DUNKELBUFFER);
+  FREIGEBEN(BLENDBILD);
+}
+
+void BILDSCHIRMLEEREN(int32_t FARBE) {
+  if (SPIELBILDSCHIRM != nullptr) clear_to_color(SPIELBILDSCHIRM, FARBE);
+}
+
+void BILDSCHIRMBLENDEN() {
+  if (BLENDGESCHW == 0) return;
+  double STUFE = BLENDSTUFE + BLENDGESCHW;
+  if (STUFE >= 255) {
+    BLENDSTUFE = 255;
+    BLENDGESCHW = 0;
+  } else if (STUFE <= 0) {
+    BLENDSTUFE = 0;
+    BLENDGESCHW = 0;
+  } else {
+    BLENDSTUFE = STUFE;
+  }
+}
+
+void BILDSCHIRMAKTUALISIEREN() {
+  // A buffer that could not be created (a screen too large for memory) skips the output, not the game.
+  if (SPIELBILDSCHIRM == nullptr || DUNKELBUFFER == nullptr || screen == nullptr) return;
+  ABDUNKELN();
+  SKALIEREN();
+  if (VSYNC != 0) vsync();
+  blit(DUNKELBUFFER, screen, 0, 0, 0, 0, DUNKELBUFFER->w, DUNKELBUFFER->h);
+}

@@ -15,6 +15,9 @@
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
+#include "platform/Plattform.h"
+
+#include <cctype>
 
 volatile bool SPIELBEENDEN = false;
 int32_t SPIELMODUS = 0;
@@ -45,15 +48,16 @@ int32_t MUSIKAUSWAHL = 0;
 
 namespace {
 
-typedef void (*SCHRITT)();
-
 struct MODUS {
-  SCHRITT LOGIK;
-  SCHRITT ANZEIGE;
+  MODUSSCHRITT LOGIK;
+  MODUSSCHRITT ANZEIGE;
 };
 
+constexpr int32_t MODUSANZAHL = 25;
+constexpr int32_t HOECHSTERRUECKSTAND = 30;  // half a second of catch-up after a stall
+
 // The mode table: logic step and display step of every screen, by mode number.
-const MODUS MODUSTABELLE[25] = {
+MODUS MODUSTABELLE[MODUSANZAHL] = {
     /*  0 start-up             */ {EINSTELLUNGENSC, EINSTELLUNGENBC},
     /*  1 intro logo           */ {INTROLOGOVERARBEITEN, INTROLOGOANZEIGEN},
     /*  2 main menu set-up     */ {HAUPTMENUEAUFBAUSC, LEVELANZEIGEN},
@@ -81,16 +85,112 @@ const MODUS MODUSTABELLE[25] = {
     /* 24 controls menu        */ {STEUERUNGSC, STEUERUNGBC},
 };
 
+bool GUELTIGERMODUS() { return SPIELMODUS >= 0 && SPIELMODUS < MODUSANZAHL; }
+
+void LOGIKTICK() {
+  TASTENAKTUALISIEREN();
+  if (GUELTIGERMODUS() && MODUSTABELLE[SPIELMODUS].LOGIK != nullptr) MODUSTABELLE[SPIELMODUS].LOGIK();
+  TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+  BILDSCHIRMBLENDEN();
+  SPIELTICKS = SPIELTICKS - 1;
+  if (SPIELTICKS > HOECHSTERRUECKSTAND) SPIELTICKS = HOECHSTERRUECKSTAND;
+}
+
+// The last picture while the resources are released: black with the closing words.
+void ABSCHLUSSBILD() {
+  clear_to_color(SPIELBILDSCHIRM, makecol(0, 0, 0));
+  if (!SPRACHEGEWAEHLT()) return;
+  std::string TEXT = SPRACHENSTRING(SPRACHE, "str0");
+  textout_ex(SPIELBILDSCHIRM, HAUPTFONT != nullptr ? HAUPTFONT : font, TEXT.c_str(), 10, 220,
+             makecol(255, 255, 255), -1);
+}
+
+void FRAME() {
+  if (SPIELBILDSCHIRM == nullptr) BILDSCHIRMERSTELLEN();
+  if (SPIELBILDSCHIRM != nullptr) {
+    BILDSCHIRMLEEREN(HINTERGRUNDFARBE);
+    if (GUELTIGERMODUS() && MODUSTABELLE[SPIELMODUS].ANZEIGE != nullptr) MODUSTABELLE[SPIELMODUS].ANZEIGE();
+    if (!TBVORZIEHEN) TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+    if (SPIELBEENDEN) ABSCHLUSSBILD();
+    BILDSCHIRMAKTUALISIEREN();
+  }
+  BILDSCHIRMTICKS = BILDSCHIRMTICKS - 1;
+  if (BILDSCHIRMTICKS > HOECHSTERRUECKSTAND) BILDSCHIRMTICKS = HOECHSTERRUECKSTAND;
+  FPSANPASSEN();
+}
+
+bool FRAMEFAELLIG() { return BILDSCHIRMTICKS > 0 && ERRORNR != 3; }
+
+bool OHNEGROSSKLEIN(const std::string& A, const char* B) {
+  size_t N = 0;
+  for (; N < A.size() && B[N] != '\0'; N++)
+    if (toupper(static_cast<unsigned char>(A[N])) != toupper(static_cast<unsigned char>(B[N]))) return false;
+  return N == A.size() && B[N] == '\0';
+}
+
+std::string DATEIMELDUNG() {
+  std::string TEXT = SPRACHENSTRING(SPRACHE, "error7");
+  if (TEXT.empty()) TEXT = "Error 7: Unable to open file:";
+  return TEXT + "\n\"" + DATEIFEHLER + "\"";
+}
+
+std::string FEHLERNUMMERTEXT() {
+  std::string SPRACHCODE = SPRACHEGEWAEHLT() ? SPRACHE : STANDARDSPRACHE;
+  return SPRACHENSTRING(SPRACHCODE, "error" + std::to_string(ERRORNR));
+}
+
 }  // namespace
 
-void GLOBALZUSTANDZURUECKSETZEN() {}
-void SPIELSCHLEIFE() {
-  (void)MODUSTABELLE;
+void GLOBALZUSTANDZURUECKSETZEN() {
+  SPIELBEENDEN = false;
+  DATEIFEHLER.clear();
+  TBVORZIEHEN = false;
+  SPIELMODUS = 0;
+  UNTERMODUS = 0;
+  HGAUSWAHL = 0;
+  MUSIKAUSWAHL = 0;
+  ERRORNR = 0;
+  SPRACHE.clear();
+  SPIELHG = DATENPFAD(HAUPTBG);
+  HGFRAMES = 1;
+  HGDAUER = 0;
+  GELADENESBILD = nullptr;
+  GELADENEMUSIK = nullptr;
+  SPIELMUSIK = DATENPFAD(MUSIKDATEIEN[0].DATEINAME);
+  LOOPSTRING.clear();
 }
+
+void SPIELSCHLEIFE() {
+  if (SPIELTICKS > 0) LOGIKTICK();
+  if (FRAMEFAELLIG()) FRAME();
+}
+
+bool PASSFAELLIG() { return SPIELTICKS > 0 || FRAMEFAELLIG(); }
+
+void MODUSSCHRITTEERSETZEN(int32_t MODUSNR, MODUSSCHRITT LOGIK, MODUSSCHRITT ANZEIGE) {
+  if (MODUSNR < 0 || MODUSNR >= MODUSANZAHL) return;
+  MODUSTABELLE[MODUSNR] = {LOGIK, ANZEIGE};
+}
+
 void DATEIABBRUCH(const std::string& NACHRICHT) {
   if (DATEIFEHLER.empty()) DATEIFEHLER = NACHRICHT;
   SPIELBEENDEN = true;
 }
+
 void PROGRAMMBEENDEN() { SPIELBEENDEN = true; }
-bool SPRACHEGEWAEHLT() { return false; }
-std::vector<std::string> FEHLERMELDUNGEN() { return {}; }
+
+bool SPRACHEGEWAEHLT() { return !SPRACHE.empty() && !OHNEGROSSKLEIN(SPRACHE, "NIL"); }
+
+std::vector<std::string> FEHLERMELDUNGEN() {
+  std::vector<std::string> MELDUNGEN;
+  if (!DATEIFEHLER.empty()) MELDUNGEN.push_back(DATEIMELDUNG());
+  if (ERRORNR == 0) return MELDUNGEN;
+  std::string TEXT = FEHLERNUMMERTEXT();
+  if (!TEXT.empty()) {
+    MELDUNGEN.push_back(TEXT);
+    return MELDUNGEN;
+  }
+  MELDUNGEN.push_back("Error " + std::to_string(ERRORNR) + " - Couldn't load error message from language file.");
+  if (ERRORNR == 4) MELDUNGEN.push_back("Error 4: No valid language file found.");
+  return MELDUNGEN;
+}

@@ -39,6 +39,12 @@ extern int32_t MUSIKAUSWAHL;         // chosen entry of the customise screen's m
 void GLOBALZUSTANDZURUECKSETZEN();
 // One pass of the main loop: at most one logic tick and one frame. Called only by the program entry.
 void SPIELSCHLEIFE();
+// True when the next pass has a logic tick or a frame to do; the program entry rests while it is false.
+bool PASSFAELLIG();
+// A step of the mode table: a mode's logic step or display step.
+typedef void (*MODUSSCHRITT)();
+// Replaces both steps of one mode. Tests use it to watch what a pass runs.
+void MODUSSCHRITTEERSETZEN(int32_t MODUSNR, MODUSSCHRITT LOGIK, MODUSSCHRITT ANZEIGE);
 // Remembers the first file that could not be loaded and ends the program after the current pass.
 // Called by every loader; the caller carries on normally.
 void DATEIABBRUCH(const std::string& NACHRICHT);

@@ -1,10 +1,54 @@
 // Program entry of Stakkomat.
 #include <allegro.h>
 
+#include <string>
+#include <vector>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/FrameSteuerung.h"
 #include "app/SpielMain.h"
+#include "platform/Plattform.h"
+#include "settings/Einstellungen.h"
+#include "text/Ressourcen.h"
+
+namespace {
+
+void BIBLIOTHEKSTARTEN() {
+  if (allegro_init() != 0) {
+    SPIELBEENDEN = true;
+    ERRORNR = 1;
+    return;  // without a system driver even the timer would crash
+  }
+  install_timer();
+  if (!FRAMERATEINSTALLIEREN(SPIELFPS, BILDSCHIRMFPS)) {
+    SPIELBEENDEN = true;
+    ERRORNR = 2;
+  }
+}
+
+// The loop would otherwise spin a whole core between ticks; rest(1) wakes well within a tick.
+void SPIELLAUFEN() {
+  while (!SPIELBEENDEN) {
+    SPIELSCHLEIFE();
+    if (!SPIELBEENDEN && !PASSFAELLIG()) rest(1);
+  }
+}
+
+}  // namespace
 
 int main() {
   GLOBALZUSTANDZURUECKSETZEN();
+  set_uformat(U_UTF8);
+  set_config_file(CFGNAME);
+  BIBLIOTHEKSTARTEN();
+  SPIELTICKS = 1;  // the start-up opens the window before any frame is drawn
+  SPIELLAUFEN();
+  RESSOURCENLOESCHEN();
+  BILDSCHIRMLOESCHEN();
+  // The texts come from the language files, which are read while the library is still up.
+  std::vector<std::string> MELDUNGEN = FEHLERMELDUNGEN();
+  allegro_exit();
+  for (const std::string& MELDUNG : MELDUNGEN) NACHRICHTANZEIGEN(MELDUNG);
   return 0;
 }
 END_OF_MAIN()

@@ -1,9 +1,97 @@
 #include "platform/Plattform.h"
 
-std::string PROGRAMMORDNER() { return "./"; }
-void PROGRAMMORDNERSETZEN(const std::string&) {}
-std::string PFADUMSETZEN(const std::string& PFAD) { return PFAD; }
+#include <dirent.h>
+#include <fnmatch.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+extern char** environ;
+
+namespace {
+
+std::string ORDNER;  // empty until first asked for
+
+// The folder of /proc/self/exe; "./" when the link cannot be read.
+std::string ORDNERERMITTELN() {
+  char PUFFER[4096];
+  ssize_t LAENGE = readlink("/proc/self/exe", PUFFER, sizeof(PUFFER) - 1);
+  if (LAENGE <= 0) return "./";
+  std::string PFAD(PUFFER, static_cast<size_t>(LAENGE));
+  size_t SCHRAEG = PFAD.rfind('/');
+  if (SCHRAEG == std::string::npos) return "./";
+  return PFAD.substr(0, SCHRAEG + 1);
+}
+
+bool REGULAEREDATEI(const std::string& PFAD) {
+  struct stat INFO;
+  return stat(PFAD.c_str(), &INFO) == 0 && S_ISREG(INFO.st_mode);
+}
+
+// xmessage as a real dialog; false when it could not be shown (no display, no xmessage).
+bool DIALOGZEIGEN(const std::string& TEXT) {
+  const char* ANZEIGE = getenv("DISPLAY");
+  if (ANZEIGE == nullptr || ANZEIGE[0] == '\0') return false;
+  // An argument vector, never a shell: the text may hold quotes, '$' or paths of the player's files.
+  const char* ARGUMENTE[] = {"xmessage", "-buttons", "OK:0", "-default", "OK", "-center", TEXT.c_str(), nullptr};
+  pid_t KIND;
+  if (posix_spawnp(&KIND, "xmessage", nullptr, nullptr, const_cast<char* const*>(ARGUMENTE), environ) != 0)
+    return false;
+  int STATUS = 0;
+  while (waitpid(KIND, &STATUS, 0) < 0)
+    if (errno != EINTR) return false;
+  // xmessage ends with 0 for its OK button; anything else means it never reached the player.
+  return WIFEXITED(STATUS) && WEXITSTATUS(STATUS) == 0;
+}
+
+}  // namespace
+
+std::string PROGRAMMORDNER() {
+  if (ORDNER.empty()) ORDNER = ORDNERERMITTELN();
+  return ORDNER;
+}
+
+void PROGRAMMORDNERSETZEN(const std::string& NEUERORDNER) {
+  ORDNER = PFADUMSETZEN(NEUERORDNER);
+  if (!ORDNER.empty() && ORDNER.back() != '/') ORDNER += '/';
+}
+
+std::string PFADUMSETZEN(const std::string& PFAD) {
+  std::string ERGEBNIS = PFAD;
+  for (char& ZEICHEN : ERGEBNIS)
+    if (ZEICHEN == '\\') ZEICHEN = '/';
+  return ERGEBNIS;
+}
+
 std::string DATENPFAD(const std::string& RELATIV) { return PROGRAMMORDNER() + PFADUMSETZEN(RELATIV); }
-bool DATEIEXISTIERT(const std::string&) { return false; }
-std::vector<std::string> DATEIENAUFLISTEN(const std::string&) { return {}; }
-void NACHRICHTANZEIGEN(const std::string&) {}
+
+bool DATEIEXISTIERT(const std::string& PFAD) { return REGULAEREDATEI(PFADUMSETZEN(PFAD)); }
+
+std::vector<std::string> DATEIENAUFLISTEN(const std::string& MUSTER) {
+  std::string PFAD = PFADUMSETZEN(MUSTER);
+  size_t SCHRAEG = PFAD.rfind('/');
+  std::string VERZEICHNIS = SCHRAEG == std::string::npos ? "./" : PFAD.substr(0, SCHRAEG + 1);
+  std::string NAMENSMUSTER = SCHRAEG == std::string::npos ? PFAD : PFAD.substr(SCHRAEG + 1);
+  std::vector<std::string> NAMEN;
+  DIR* ORDNERLISTE = opendir(VERZEICHNIS.c_str());
+  if (ORDNERLISTE == nullptr) return NAMEN;
+  // Letter case is ignored, so that a player's "PIC.TGA" counts as a ".tga" picture.
+  while (struct dirent* EINTRAG = readdir(ORDNERLISTE)) {
+    std::string NAME = EINTRAG->d_name;
+    if (fnmatch(NAMENSMUSTER.c_str(), NAME.c_str(), FNM_CASEFOLD | FNM_PERIOD) != 0) continue;
+    if (REGULAEREDATEI(VERZEICHNIS + NAME)) NAMEN.push_back(NAME);
+  }
+  closedir(ORDNERLISTE);
+  return NAMEN;
+}
+
+void NACHRICHTANZEIGEN(const std::string& TEXT) {
+  if (DIALOGZEIGEN(TEXT)) return;
+  fprintf(stderr, "%s\n", TEXT.c_str());
+  fflush(stderr);
+}

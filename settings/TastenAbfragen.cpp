@@ -1,13 +1,239 @@
 #include "settings/TastenAbfragen.h"
 
-int32_t TASTENKONFIG[AKTIONSANZAHL + 1] = {0, 67, 59, 1, 19, 59, 85, 84, 75, 82, 83, 84, 85};
-KNOPF GAMEPADKONFIG[AKTIONSANZAHL + 1];
+#include <atomic>
+
+int32_t TASTENKONFIG[AKTIONSANZAHL + 1] = {0, KEY_ENTER, KEY_ESC, KEY_A, KEY_S, KEY_ESC, KEY_DOWN,
+                                           KEY_UP, KEY_SPACE, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
+KNOPF GAMEPADKONFIG[AKTIONSANZAHL + 1] = {
+    /*  0 unused      */ {0, 0, 0, 0},
+    /*  1 select      */ {0, 0, 0, 0},
+    /*  2 cancel      */ {1, 0, 0, 0},
+    /*  3 rotate left */ {2, 0, 0, 0},
+    /*  4 rotate right*/ {3, 0, 0, 0},
+    /*  5 pause       */ {1, 0, 0, 0},
+    /*  6 soft drop   */ {-1, 0, 1, 1},
+    /*  7 hard drop   */ {-1, 0, 1, -1},
+    /*  8 hold        */ {4, 0, 0, 0},
+    /*  9 left        */ {-1, 0, 0, -1},
+    /* 10 right       */ {-1, 0, 0, 1},
+    /* 11 up          */ {-1, 0, 1, -1},
+    /* 12 down        */ {-1, 0, 1, 1},
+};
 int32_t TASTENLAENGE[AKTIONSANZAHL + 1];
 int32_t GAMEPADNR = -1;
 JOYSTICK_INFO GAMEPADALT;
 
-void TASTENAKTUALISIEREN() {}
-bool CURSORTASTE(uint8_t) { return false; }
-bool DASTASTE(uint8_t) { return false; }
-bool ERMITTLETASTE(int32_t&) { return false; }
-bool ERMITTLEKNOPF(KNOPF&) { return false; }
+namespace {
+
+constexpr int32_t HOECHSTERZAEHLER = 2147483647;
+
+// Keys that always drive the menus, whatever the bindings say.
+struct FESTETASTE {
+  int32_t TASTE;
+  uint8_t AKTION;
+};
+const FESTETASTE FESTETASTEN[] = {
+    {KEY_ENTER, AUSWAHLTASTE}, {KEY_ESC, ABBRUCHTASTE}, {KEY_LEFT, LINKSTASTE},
+    {KEY_RIGHT, RECHTSTASTE},  {KEY_UP, HOCHTASTE},     {KEY_DOWN, RUNTERTASTE},
+};
+
+// Presses seen by the input thread since the last tick. key[] alone misses a tap that is pressed
+// and released between two polls.
+std::atomic<bool> GEMERKT[KEY_MAX];
+
+bool GUELTIGETASTE(int32_t TASTE) { return TASTE >= 1 && TASTE < KEY_MAX; }
+
+// The chosen gamepad's state record, or none when no valid gamepad is chosen.
+JOYSTICK_INFO* GEWAEHLTESGAMEPAD() {
+  if (GAMEPADNR < 0 || GAMEPADNR >= num_joysticks || GAMEPADNR >= MAX_JOYSTICKS) return nullptr;
+  return &joy[GAMEPADNR];
+}
+
+int32_t KNOPFANZAHL(const JOYSTICK_INFO& PAD) {
+  return PAD.num_buttons < MAX_JOYSTICK_BUTTONS ? PAD.num_buttons : MAX_JOYSTICK_BUTTONS;
+}
+int32_t STICKANZAHL(const JOYSTICK_INFO& PAD) {
+  return PAD.num_sticks < MAX_JOYSTICK_STICKS ? PAD.num_sticks : MAX_JOYSTICK_STICKS;
+}
+int32_t ACHSENANZAHL(const JOYSTICK_STICK_INFO& STICK) {
+  return STICK.num_axis < MAX_JOYSTICK_AXIS ? STICK.num_axis : MAX_JOYSTICK_AXIS;
+}
+
+const JOYSTICK_AXIS_INFO* ACHSE(const JOYSTICK_INFO& PAD, int32_t STICK, int32_t ACHSENNR) {
+  if (STICK < 0 || STICK >= STICKANZAHL(PAD)) return nullptr;
+  if (ACHSENNR < 0 || ACHSENNR >= ACHSENANZAHL(PAD.stick[STICK])) return nullptr;
+  return &PAD.stick[STICK].axis[ACHSENNR];
+}
+
+bool TASTEGEHALTEN(int32_t TASTE) {
+  if (!GUELTIGETASTE(TASTE)) return false;
+  return key[TASTE] != 0 || GEMERKT[TASTE].load();
+}
+
+bool KNOPFGEHALTEN(const JOYSTICK_INFO& PAD, const KNOPF& BINDUNG) {
+  if (BINDUNG.TASTE >= 0) return BINDUNG.TASTE < KNOPFANZAHL(PAD) && PAD.button[BINDUNG.TASTE].b != 0;
+  const JOYSTICK_AXIS_INFO* A = ACHSE(PAD, BINDUNG.STICK, BINDUNG.ACHSE);
+  if (A == nullptr) return false;
+  int32_t FLAGS = PAD.stick[BINDUNG.STICK].flags;
+  bool POSITIV = BINDUNG.RICHTUNG >= 0;
+  if (FLAGS & JOYFLAG_ANALOGUE) {
+    int32_t MITTE = (FLAGS & JOYFLAG_SIGNED) ? 0 : 128;
+    return POSITIV ? A->pos > MITTE : A->pos < MITTE;
+  }
+  return POSITIV ? A->d2 != 0 : A->d1 != 0;
+}
+
+void ALLEZAEHLERAUFZWEI() {
+  for (int N = 1; N <= AKTIONSANZAHL; N++) TASTENLAENGE[N] = 2;
+}
+
+void MERKERLEEREN() {
+  for (auto& MERKER : GEMERKT) MERKER.store(false);
+}
+
+// The latch only works while it is the library's callback; the start-up may have installed the
+// keyboard on its own.
+void LATCHANHAENGEN() {
+  if (keyboard_driver != nullptr && keyboard_lowlevel_callback != TASTEGEMELDET)
+    keyboard_lowlevel_callback = TASTEGEMELDET;
+}
+
+bool KNOPFSUCHEN(const JOYSTICK_INFO& PAD, KNOPF& KNOPFDRUCK) {
+  for (int32_t NR = 0; NR < KNOPFANZAHL(PAD); NR++) {
+    if (GAMEPADALT.button[NR].b) {
+      // Held when the capture began: it must be let go before it can count.
+      if (!PAD.button[NR].b) GAMEPADALT.button[NR].b = 0;
+      continue;
+    }
+    if (PAD.button[NR].b) {
+      KNOPFDRUCK = {NR, 0, 0, 0};
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ACHSESUCHEN(const JOYSTICK_INFO& PAD, KNOPF& KNOPFDRUCK) {
+  for (int32_t S = 0; S < STICKANZAHL(PAD); S++) {
+    bool ANALOG = (PAD.stick[S].flags & JOYFLAG_ANALOGUE) != 0;
+    for (int32_t A = 0; A < ACHSENANZAHL(PAD.stick[S]); A++) {
+      const JOYSTICK_AXIS_INFO& JETZT = PAD.stick[S].axis[A];
+      const JOYSTICK_AXIS_INFO& VORHER = GAMEPADALT.stick[S].axis[A];
+      int32_t RICHTUNG = 0;
+      if (ANALOG)
+        RICHTUNG = JETZT.pos > VORHER.pos ? 1 : (JETZT.pos < VORHER.pos ? -1 : 0);
+      else
+        RICHTUNG = JETZT.d2 != VORHER.d2 ? 1 : (JETZT.d1 != VORHER.d1 ? -1 : 0);
+      if (RICHTUNG != 0) {
+        KNOPFDRUCK = {-1, S, A, RICHTUNG};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::string TEXTODERLEER(const char* TEXT) { return TEXT != nullptr ? TEXT : ""; }
+
+}  // namespace
+
+void TASTEGEMELDET(int SCANCODE) {
+  if (SCANCODE & 0x80) return;  // a release: key[] already knows
+  if (GUELTIGETASTE(SCANCODE)) GEMERKT[SCANCODE].store(true);
+}
+
+void TASTENAKTUALISIEREN() {
+  LATCHANHAENGEN();
+  poll_keyboard();
+  poll_joystick();
+  bool EINGABELISTE[AKTIONSANZAHL + 1] = {};
+  const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
+  for (int N = 1; N <= AKTIONSANZAHL; N++) {
+    EINGABELISTE[N] = TASTEGEHALTEN(TASTENKONFIG[N]) || (PAD != nullptr && KNOPFGEHALTEN(*PAD, GAMEPADKONFIG[N]));
+  }
+  for (const FESTETASTE& FEST : FESTETASTEN)
+    if (TASTEGEHALTEN(FEST.TASTE)) EINGABELISTE[FEST.AKTION] = true;
+  MERKERLEEREN();
+  for (int N = 1; N <= AKTIONSANZAHL; N++) {
+    if (!EINGABELISTE[N])
+      TASTENLAENGE[N] = 0;
+    else if (TASTENLAENGE[N] < HOECHSTERZAEHLER)
+      TASTENLAENGE[N]++;
+  }
+}
+
+bool CURSORTASTE(uint8_t TASTE) {
+  if (TASTE < 1 || TASTE > AKTIONSANZAHL) return false;
+  int32_t C = TASTENLAENGE[TASTE];
+  return C == 1 || (C > 30 && C % 3 == 0);
+}
+
+bool DASTASTE(uint8_t TASTE) {
+  if (TASTE < 1 || TASTE > AKTIONSANZAHL) return false;
+  int32_t C = TASTENLAENGE[TASTE];
+  return C == 1 || (C >= 11 && (C - 11) % 5 == 0);
+}
+
+bool ERMITTLETASTE(int32_t& TASTE) {
+  poll_keyboard();
+  ALLEZAEHLERAUFZWEI();
+  MERKERLEEREN();
+  bool GEFUNDEN = false;
+  if (keypressed()) {
+    int SCANCODE = 0;
+    ureadkey(&SCANCODE);
+    TASTE = SCANCODE;
+    GEFUNDEN = true;
+  }
+  clear_keybuf();
+  return GEFUNDEN;
+}
+
+bool ERMITTLEKNOPF(KNOPF& KNOPFDRUCK) {
+  poll_joystick();
+  ALLEZAEHLERAUFZWEI();
+  const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
+  if (PAD == nullptr) return false;
+  return KNOPFSUCHEN(*PAD, KNOPFDRUCK) || ACHSESUCHEN(*PAD, KNOPFDRUCK);
+}
+
+bool TASTATURINSTALLIEREN() {
+  if (install_keyboard() != 0) return false;
+  MERKERLEEREN();
+  keyboard_lowlevel_callback = TASTEGEMELDET;
+  return true;
+}
+
+bool GAMEPADSINSTALLIEREN() {
+  if (install_joystick(JOY_TYPE_AUTODETECT) != 0) return false;
+  for (int NR = 0; NR < num_joysticks && NR < MAX_JOYSTICKS; NR++) {
+    while (joy[NR].flags & JOYFLAG_CALIBRATE) {
+      if (calibrate_joystick(NR) != 0) break;  // give up on this gamepad
+    }
+  }
+  return true;
+}
+
+std::string TASTENNAME(int32_t TASTE) {
+  if (!GUELTIGETASTE(TASTE)) return "";
+  return TEXTODERLEER(scancode_to_name(TASTE));
+}
+
+std::string KNOPFNAME(int32_t KNOPFNR) {
+  const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
+  if (PAD == nullptr || KNOPFNR < 0 || KNOPFNR >= KNOPFANZAHL(*PAD)) return "";
+  return TEXTODERLEER(PAD->button[KNOPFNR].name);
+}
+
+std::string STICKNAME(int32_t STICK) {
+  const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
+  if (PAD == nullptr || STICK < 0 || STICK >= STICKANZAHL(*PAD)) return "";
+  return TEXTODERLEER(PAD->stick[STICK].name);
+}
+
+std::string ACHSENNAME(int32_t STICK, int32_t ACHSENNR) {
+  const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
+  if (PAD == nullptr) return "";
+  const JOYSTICK_AXIS_INFO* A = ACHSE(*PAD, STICK, ACHSENNR);
+  return A != nullptr ? TEXTODERLEER(A->name) : "";
+}

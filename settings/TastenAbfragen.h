@@ -2,6 +2,7 @@
 // Keyboard and gamepad input: twelve actions with held-tick counters and two repeat tests.
 #include <allegro.h>
 #include <cstdint>
+#include <string>
 
 constexpr uint8_t AUSWAHLTASTE = 1;
 constexpr uint8_t ABBRUCHTASTE = 2;
@@ -42,3 +43,19 @@ bool DASTASTE(uint8_t TASTE);
 bool ERMITTLETASTE(int32_t& TASTE);
 // Captures one gamepad input for the controls screen, against GAMEPADALT.
 bool ERMITTLEKNOPF(KNOPF& KNOPFDRUCK);
+
+// Installs the keyboard and hooks the press latch, so that a tap between two ticks is not lost.
+// Called by the start-up mode instead of install_keyboard; false when no keyboard could be installed.
+bool TASTATURINSTALLIEREN();
+// Installs the gamepads with automatic detection and calibrates every one that asks for it.
+// Called by the start-up mode after the keyboard, before the settings are read.
+bool GAMEPADSINSTALLIEREN();
+// The keyboard's low-level callback (bit 7 set = released): remembers presses until the next tick.
+// Installed by TASTATURINSTALLIEREN; runs on the library's input thread.
+void TASTEGEMELDET(int SCANCODE);
+
+// Display names for the controls screen; empty when the number is out of range.
+std::string TASTENNAME(int32_t TASTE);               // a key code
+std::string KNOPFNAME(int32_t KNOPFNR);              // a button of the chosen gamepad
+std::string STICKNAME(int32_t STICK);                // a stick of the chosen gamepad
+std::string ACHSENNAME(int32_t STICK, int32_t ACHSE);  // an axis of a stick of the chosen gamepad
