@@ -1,27 +1,599 @@
 #include "app/Menues.h"
 
-void INTROLOGOVERARBEITEN() {}
-void INTROLOGOANZEIGEN() {}
-void HAUPTMENUEAUFBAUSC() {}
-void HAUPTMENUESC() {}
-void HAUPTMENUEBC() {}
-void SPIELMODUSAUFBAUSC() {}
-void SPIELMODUSSC() {}
-void ANPASSENAUFBAUSC() {}
-void ANPASSENSC() {}
-void ANPASSENBC() {}
-void LEVELAUSWAHLAUFBAUSC() {}
-void LEVELAUSWAHLSC() {}
-void LEVELAUSWAHLBC() {}
-void CREDITSAUFBAUSC() {}
-void CREDITSSC() {}
-void OPTIONENAUFBAUSC() {}
-void OPTIONENSC() {}
-void OPTIONENBC() {}
-void HINWEISSC() {}
-void SPRACHMENUESC() {}
-void STEUERUNGAUFBAUSC() {}
-void STEUERUNGSC() {}
-void STEUERUNGBC() {}
-bool HAUPTMENUE(int32_t) { return false; }
-bool SPIELMODUSMENUE(int32_t) { return false; }
+#include <allegro.h>
+
+#include <climits>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/Setup.h"
+#include "app/SpielMain.h"
+#include "game/SpielLogik.h"
+#include "settings/Einstellungen.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+// Intro timings in ticks: the wait before the logo (a monitor switching to full screen needs
+// longer) and how long the logo stays.
+constexpr int32_t WARTEZEIT = 6;
+constexpr int32_t WARTEZEITVOLL = 150;
+constexpr int32_t LOGODAUER = 210;
+// A fade from black or to black within one tick.
+constexpr double BLENDSCHRITT = 255;
+
+int32_t WEISS() { return makecol(255, 255, 255); }
+int32_t SCHWARZ() { return makecol(0, 0, 0); }
+int32_t DUNKELROT() { return makecol(150, 0, 0); }
+int32_t GRAU() { return makecol(128, 128, 128); }
+
+std::string TEXT(const char* SCHLUESSEL) { return SPRACHENSTRING(SPRACHE, SCHLUESSEL); }
+
+bool RICHTUNGGEHALTEN() {
+  return TASTENLAENGE[LINKSTASTE] != 0 || TASTENLAENGE[RECHTSTASTE] != 0 || TASTENLAENGE[HOCHTASTE] != 0 ||
+         TASTENLAENGE[RUNTERTASTE] != 0;
+}
+
+bool GERADEGEDRUECKT(uint8_t AKTION) { return TASTENLAENGE[AKTION] == 1; }
+
+// A menu choice counts only on a fresh press with no direction held.
+bool MENUETASTE(uint8_t AKTION) { return !RICHTUNGGEHALTEN() && GERADEGEDRUECKT(AKTION); }
+
+// A press already under way must not act on the screen that follows.
+void AUSWAHLSCHLUCKEN() {
+  TASTENLAENGE[AUSWAHLTASTE] = 2;
+  TASTENLAENGE[ABBRUCHTASTE] = 2;
+}
+
+// The look every menu box shares; only name, text, frame, size, place, sounds and colours vary.
+struct MENUEBOX {
+  BITMAP* RAHMEN;
+  int32_t BREITE, HOEHE, X, Y;
+  SAMPLE* BEWEGEN;
+  SAMPLE* AUSWAHL;
+  int32_t FARBE, SCHATTEN;
+};
+
+void MENUEBOXERSTELLEN(const std::string& NAME, const std::string& STR, const MENUEBOX& BOX) {
+  TEXTBOXERSTELLEN(NAME, STR, HAUPTFONT, BOX.RAHMEN, nullptr, BOX.BREITE, BOX.HOEHE, BOX.X, BOX.Y, 0, 1, 0, 0,
+                   nullptr, nullptr, BOX.BEWEGEN, BOX.AUSWAHL, nullptr, BOX.FARBE, BOX.SCHATTEN, WEISS(),
+                   DUNKELROT());
+}
+
+// A framed box sized by the menu box size rule, centred horizontally, with its top at Y.
+// Leaves the measurements of STR in VERWENDETEBREITE and VERWENDETEHOEHE.
+void GEMESSENEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBREITE, int32_t MESSHOEHE,
+                  int32_t Y, SAMPLE* BEWEGEN, SAMPLE* AUSWAHL) {
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(STR, MESSBREITE, MESSHOEHE, W, H);
+  MENUEBOXERSTELLEN(NAME, STR, {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, Y, BEWEGEN, AUSWAHL, WEISS(), SCHWARZ()});
+}
+
+void BOXSCHLIESSEN(const char* NAME) {
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN(NAME);
+  if (BOX != nullptr) BOX->STATUS = 3;
+}
+
+void BOXSTATUS(const char* NAME, int32_t STATUS) {
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN(NAME);
+  if (BOX != nullptr) BOX->STATUS = STATUS;
+}
+
+void ZUMHAUPTMENUE(int32_t AUSWAHL) {
+  STARTAUSWAHL = AUSWAHL;
+  UNTERMODUS = 1;
+  SPIELMODUS = 2;
+}
+
+// ---- Main menu ----
+
+// The main background becomes the scene's still background layer and the default of every game.
+void HAUPTHINTERGRUNDAUFBAUEN() {
+  if (HAUPTLAYER != nullptr) destroy_bitmap(HAUPTLAYER);
+  HAUPTLAYER = create_bitmap(321, 240);
+  if (HAUPTLAYER == nullptr) return;
+  // Column 0 carries the layer's marker pixel: black means one frame, no animation.
+  putpixel(HAUPTLAYER, 0, 0, makecol(0, 0, 0));
+  if (GLOBALEGRAFIKEN[0] != nullptr) blit(GLOBALEGRAFIKEN[0], HAUPTLAYER, 0, 0, 1, 0, 320, 240);
+  LAYERHINZUFUEGEN(HAUPTLAYER, "Hintergrund", 0, 0, 0, 0, 0, 255, 1, TILEMAPTYP());
+  GELADENESBILD = HAUPTLAYER;
+  STANDARDLAYER = HAUPTLAYER;
+  HAUPTLAYER = nullptr;
+}
+
+void HAUPTMENUEERSTERAUFBAU() {
+  AKTUELLEMUSIK = GLOBALEMUSIK[3];
+  MUSIKSPIELEN(AKTUELLEMUSIK);
+  GELADENEMUSIK = GLOBALEMUSIK[0];
+  HAUPTHINTERGRUNDAUFBAUEN();
+  BLENDGESCHW = -BLENDSCHRITT;
+  STARTAUSWAHL = 0;
+  UNTERMODUS = 1;
+}
+
+void HAUPTMENUEBOXAUFBAU() {
+  const std::string STR = TEXT("str9");
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(STR, 320, 120, W, H);
+  MENUEBOXERSTELLEN("Hauptmenue", STR,
+                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 180 - H / 2, SOUNDEFFEKTE[0], SOUNDEFFEKTE[1], WEISS(),
+                     SCHWARZ()});
+  AUSWAHLERGEBNIS.assign(4, HAUPTMENUE);
+  UNTERMODUS = 0;
+  SPIELMODUS = 3;
+}
+
+// ---- Game-mode menu ----
+
+void ANLEITUNGERSTELLEN(int32_t OPTION) {
+  MENUEBOXERSTELLEN("Anleitung", SPIELMODUSTEXT[OPTION],
+                    {nullptr, 320, 146 - TITELHOEHE, 0, TITELHOEHE + 14, nullptr, nullptr, WEISS(), SCHWARZ()});
+}
+
+void ANLEITUNGWECHSELN(int32_t OPTION) {
+  AUSWAHLSCHLUCKEN();
+  ALLEELIMINIEREN("Anleitung");
+  ANLEITUNGERSTELLEN(OPTION);
+}
+
+void SPIELMODUSSCHLIESSEN() {
+  BOXSCHLIESSEN("AnleitungHintergrund");
+  BOXSCHLIESSEN("SpielmodusTitel");
+  ALLEELIMINIEREN("Anleitung");
+}
+
+// ---- Level select ----
+
+int32_t ZEILENHOEHE() { return text_height(HAUPTFONT != nullptr ? HAUPTFONT : font); }
+
+int32_t LETZTEZEILE() { return SPIELTYP + 2; }
+
+// One line of the size template of the highscore table: room for a name and a score.
+std::string SCHABLONENZEILE(const char* ENDE) {
+  return "[align=0]" + std::string(21, 'm') + " [align=2]" + std::string(14, 'm') + ENDE;
+}
+
+void LEVELTITELAUFBAU() {
+  const std::string STR = TEXT(SPIELTYP == 0 ? "str29" : "str30") + "[halt]";
+  GEMESSENEBOX("LevelauswahlTitel", STR, 320, 240, 0, SOUNDEFFEKTE[0], nullptr);
+  TITELHOEHE = VERWENDETEHOEHE + 9;
+}
+
+// Builds the value boxes and the start-and-back box below the title, one under the other.
+void LEVELZEILENAUFBAU() {
+  int32_t Y = TITELHOEHE + 10;
+  GEMESSENEBOX("LevelauswahlMenue1", LEVELTEXT(false), 320, 240, Y, SOUNDEFFEKTE[0], nullptr);
+  Y += VERWENDETEHOEHE + 14;
+  if (SPIELTYP == 1) {
+    STARTAUSWAHL = STARTHOEHE;
+    GEMESSENEBOX("LevelauswahlMenue2", TEXT("str32"), 320, 240, Y, SOUNDEFFEKTE[0], nullptr);
+    Y += VERWENDETEHOEHE + 14;
+  }
+  const std::string STR = "[align=1]" + STRINGLISTE[1] + "[break]" + STRINGLISTE[2] + "[halt]";
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(STR, 320, 240, W, H);
+  MENUEBOXERSTELLEN("LevelauswahlMenue3", STR,
+                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, Y, SOUNDEFFEKTE[0], nullptr, GRAU(), SCHWARZ()});
+}
+
+// The table frame is sized for five full lines under the heading and stands on the bottom edge.
+void HIGHSCOREAUFBAU() {
+  std::string SCHABLONE = STRINGLISTE[0];
+  for (int32_t I = 0; I < 4; ++I) SCHABLONE += SCHABLONENZEILE("[break]");
+  SCHABLONE += SCHABLONENZEILE("[halt]");
+  TEXTFORMATIEREN(HAUPTFONT, SCHABLONE, 320, 240, 0);
+  TBBREITE = VERWENDETEBREITE + 100;
+  const int32_t INNENHOEHE = VERWENDETEHOEHE + 8;
+  const int32_t W = (TBBREITE + 24) ^ 1;
+  const int32_t H = (INNENHOEHE + 19) | 1;
+  const int32_t X = 160 - W / 2;
+  const int32_t Y = 240 - INNENHOEHE - 19;
+  MENUEBOXERSTELLEN("LevelauswahlHighscoreHintergrund", STRINGLISTE[0] + "[halt]",
+                    {GLOBALEGRAFIKEN[3], W, H, X, Y, SOUNDEFFEKTE[0], nullptr, WEISS(), SCHWARZ()});
+  MENUEBOXERSTELLEN("LevelauswahlHighscore", HIGHSCORETEXT(SPIELTYP),
+                    {nullptr, W, H, X, Y, SOUNDEFFEKTE[0], nullptr, WEISS(), SCHWARZ()});
+}
+
+void LEVELAUSWAHLSCHLIESSEN() {
+  BOXSCHLIESSEN("LevelauswahlTitel");
+  BOXSCHLIESSEN("LevelauswahlMenue1");
+  BOXSCHLIESSEN("LevelauswahlMenue2");
+  BOXSCHLIESSEN("LevelauswahlMenue3");
+  BOXSCHLIESSEN("LevelauswahlHighscoreHintergrund");
+  ALLEELIMINIEREN("LevelauswahlHighscore");
+  TBVORZIEHEN = false;
+  UNTERMODUS = 0;
+}
+
+int32_t UMLAUF(int32_t WERT, int32_t MIN, int32_t MAX) {
+  if (WERT < MIN) return MAX;
+  if (WERT > MAX) return MIN;
+  return WERT;
+}
+
+// Left and right change the value of the line under the cursor.
+void LEVELWERTSCHRITT(int32_t SCHRITT) {
+  PFEILTIMER = 26;
+  AUSWAHLSCHLUCKEN();
+  if (MENUEAUSWAHL == 0) {
+    SOUNDSPIELEN(0);
+    STARTLEVEL = UMLAUF(STARTLEVEL + SCHRITT, 1, MAXLEVEL);
+  } else {
+    // The height box plays its own move sound.
+    STARTHOEHE = UMLAUF(STARTHOEHE + SCHRITT, 0, 5);
+  }
+}
+
+void LEVELWERTAENDERN() {
+  if (MENUEAUSWAHL != 0 && MENUEAUSWAHL != SPIELTYP) return;
+  if (CURSORTASTE(LINKSTASTE)) LEVELWERTSCHRITT(-1);
+  if (CURSORTASTE(RECHTSTASTE)) LEVELWERTSCHRITT(1);
+}
+
+void LEVELCURSORSCHRITT(int32_t SCHRITT) {
+  PFEILTIMER = 26;
+  SOUNDSPIELEN(0);
+  MENUEAUSWAHL = UMLAUF(MENUEAUSWAHL + SCHRITT, 0, LETZTEZEILE());
+}
+
+void LEVELCURSORBEWEGEN() {
+  if (CURSORTASTE(RUNTERTASTE)) LEVELCURSORSCHRITT(1);
+  if (CURSORTASTE(HOCHTASTE)) LEVELCURSORSCHRITT(-1);
+}
+
+void LEVELWERTZEIGEN() {
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("LevelauswahlMenue1");
+  if (BOX == nullptr) return;
+  if (!CURSORTASTE(HOCHTASTE) && !CURSORTASTE(RUNTERTASTE) && !CURSORTASTE(LINKSTASTE) &&
+      !CURSORTASTE(RECHTSTASTE))
+    return;
+  BOX->TEXT = TEXTFORMATIEREN(BOX->FONT_, LEVELTEXT(true), BOX->BREITE - 18 - 2 * BOX->RAENDER, BOX->HOEHE - 20,
+                              static_cast<uint16_t>(BOX->AUTO));
+  BOX->TEXTPOS = 1;
+  BOX->STATUS = 2;
+}
+
+// The blinking arrows left and right of the value box under the cursor.
+void LEVELPFEILEZEICHNEN(const TBTYP& BOX) {
+  BITMAP* PFEIL = GLOBALEGRAFIKEN[2];
+  if (PFEIL == nullptr || PFEILTIMER <= 25) return;
+  const int32_t Y = BOX.YZIEL + BOX.HOEHE / 2 - PFEIL->h / 2 - 1;
+  draw_sprite(SPIELBILDSCHIRM, PFEIL, 164 - BOX.BREITE / 2 - PFEIL->w, Y);
+  draw_sprite_h_flip(SPIELBILDSCHIRM, PFEIL, 155 + BOX.BREITE / 2, Y);
+}
+
+void LEVELMARKIERUNGZEICHNEN() {
+  if (MENUEAUSWAHL <= SPIELTYP) {
+    TBTYPZEIGER BOX = TEXTBOXPRUEFEN(MENUEAUSWAHL == 0 ? "LevelauswahlMenue1" : "LevelauswahlMenue2");
+    if (BOX != nullptr) LEVELPFEILEZEICHNEN(*BOX);
+    return;
+  }
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("LevelauswahlMenue3");
+  if (BOX == nullptr) return;
+  const bool ZURUECK = MENUEAUSWAHL == LETZTEZEILE();
+  const int32_t Y = BOX->YZIEL + 11 + (ZURUECK ? ZEILENHOEHE() + 3 : 0);
+  TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, STRINGLISTE[ZURUECK ? 2 : 1], 1, 161, Y, WEISS(), DUNKELROT());
+}
+
+void POKALEZEICHNEN() {
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("LevelauswahlHighscore");
+  if (BOX == nullptr) return;
+  for (int32_t I = 0; I < 5; ++I) {
+    const int32_t NR = POKALGRAFIK(SPIELTYP, HIGHSCORES[5 * SPIELTYP + I].PUNKTZAHL);
+    if (NR < 0 || GLOBALEGRAFIKEN[NR] == nullptr) continue;
+    masked_blit(GLOBALEGRAFIKEN[NR], SPIELBILDSCHIRM, 0, 0, BOX->XZIEL + 10 + BOX->RAENDER,
+                BOX->YZIEL + 3 + (I + 1) * (ZEILENHOEHE() + 5), 10, 20);
+  }
+}
+
+// ---- Credits ----
+
+constexpr int32_t CREDITSBREITE = 220;
+
+}  // namespace
+
+void MENUEBOXMESSEN(const std::string& STR, int32_t BREITE, int32_t HOEHE, int32_t& W, int32_t& H) {
+  TEXTFORMATIEREN(HAUPTFONT, STR, BREITE, HOEHE, 0);
+  W = (VERWENDETEBREITE + 24) ^ 1;
+  H = (VERWENDETEHOEHE + 19) | 1;
+}
+
+std::string LEVELTEXT(bool NEU) {
+  const std::string ZIFFERN = (STARTLEVEL < 10 ? "0" : "") + std::to_string(STARTLEVEL);
+  return (NEU ? "[clear]" : "") + STRINGLISTE[3] + "[color=255,255,255,150,0,0]" + ZIFFERN + "[halt]";
+}
+
+std::string HIGHSCORETEXT(int32_t TYP) {
+  std::string STR = "[break][align=0]";
+  for (int32_t I = 0; I < 5; ++I) {
+    const SCOREEINTRAG& EINTRAG = HIGHSCORES[5 * TYP + I];
+    // Lines with a trophy leave room for the icon at their left.
+    STRINGLISTE[10 + I] = std::string(EINTRAG.PUNKTZAHL >= TOPSCORES[4 * TYP] ? "[jump=13," : "[jump=0,") +
+                          std::to_string((I + 1) * (ZEILENHOEHE() + 5) - 2) + "]";
+    STR += STRINGLISTE[10 + I] + UTF32ZUUTF8(EINTRAG.NAME) + "[align=2]" +
+           STRINGFORMATIEREN(std::to_string(EINTRAG.PUNKTZAHL)) + (I < 4 ? "[break][align=0]" : "[halt]");
+  }
+  return STR;
+}
+
+int32_t POKALGRAFIK(int32_t TYP, int32_t PUNKTZAHL) {
+  // A score of the fourth grade shows the third grade's icon: the table has room for three.
+  for (int32_t GRAD = 2; GRAD >= 0; --GRAD)
+    if (PUNKTZAHL >= TOPSCORES[4 * TYP + GRAD]) return 19 + GRAD - 3 * TYP;
+  return -1;
+}
+
+// ---- Intro ----
+
+void INTROLOGOVERARBEITEN() {
+  switch (UNTERMODUS) {
+    case 0:
+      INTROWARTEN = VOLLBILD < 1 ? WARTEZEIT : WARTEZEITVOLL;
+      UNTERMODUS = 1;
+      break;
+    case 1:
+      if (INTROWARTEN == 0) {
+        HINTERGRUNDFARBE = makecol(0, 0, 0);
+        BLENDSTUFE = 255;
+        BLENDGESCHW = -BLENDSCHRITT;
+        UNTERMODUS = 2;
+      } else {
+        --INTROWARTEN;
+      }
+      break;
+    case 2:
+      if (BLENDSTUFE == 0) {
+        INTROWARTEN = LOGODAUER;
+        UNTERMODUS = 3;
+      }
+      break;
+    case 3:
+      if (INTROWARTEN == 0 || GERADEGEDRUECKT(AUSWAHLTASTE)) {
+        INTROWARTEN = 0;
+        BLENDGESCHW = BLENDSCHRITT;
+        UNTERMODUS = 4;
+      } else {
+        --INTROWARTEN;
+      }
+      break;
+    case 4:
+      if (BLENDSTUFE == 255) {
+        HINTERGRUNDFARBE = makecol(0, 0, 0);
+        UNTERMODUS = 5;
+      }
+      break;
+    default:
+      UNTERMODUS = 0;
+      SPIELMODUS = 2;
+      break;
+  }
+}
+
+void INTROLOGOANZEIGEN() {
+  BITMAP* LOGO = GLOBALEGRAFIKEN[14];
+  if (UNTERMODUS < 2 || UNTERMODUS > 4 || LOGO == nullptr) return;
+  masked_blit(LOGO, SPIELBILDSCHIRM, 0, 0, 160 - LOGO->w / 2, 120 - LOGO->h / 2, LOGO->w, LOGO->h);
+}
+
+// ---- Main menu ----
+
+void HAUPTMENUEAUFBAUSC() {
+  if (UNTERMODUS == 0)
+    HAUPTMENUEERSTERAUFBAU();
+  else
+    HAUPTMENUEBOXAUFBAU();
+}
+
+void HAUPTMENUESC() { LEVELVERARBEITEN(); }
+
+void HAUPTMENUEBC() {
+  LEVELANZEIGEN();
+  BITMAP* LOGO = GLOBALEGRAFIKEN[1];
+  if (LOGO != nullptr) masked_blit(LOGO, SPIELBILDSCHIRM, 0, 0, 160 - LOGO->w / 2, 30, LOGO->w, LOGO->h);
+}
+
+bool HAUPTMENUE(int32_t AUSWAHL) {
+  switch (AUSWAHL) {
+    case 0:
+      SPIELMODUS = 4;
+      STARTAUSWAHL = 0;
+      break;
+    case 1:
+      MENUEAUSWAHL = 0;
+      SPIELMODUS = 17;
+      break;
+    case 2: SPIELMODUS = 15; break;
+    case 3: SPIELBEENDEN = true; break;
+    default: break;
+  }
+  return true;
+}
+
+// ---- Game-mode menu ----
+
+void SPIELMODUSAUFBAUSC() {
+  LEVELVERARBEITEN();
+  MENUEAUSWAHL = STARTAUSWAHL;
+  const std::string MENUETEXT = TEXT("str10");
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(MENUETEXT, 320, 90, W, H);
+  MENUEBOXERSTELLEN("Spielmodus", MENUETEXT,
+                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 195 - H / 2, SOUNDEFFEKTE[0], nullptr, WEISS(),
+                     SCHWARZ()});
+  AUSWAHLERGEBNIS.assign(4, SPIELMODUSMENUE);
+  static const char* const SCHLUESSEL[4] = {"str11", "str12", "str13", "str14"};
+  for (int32_t I = 0; I < 4; ++I) SPIELMODUSTEXT[I] = TEXT(SCHLUESSEL[I]) + "[halt]";
+  GEMESSENEBOX("SpielmodusTitel", TEXT("str24") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[0], nullptr);
+  TITELHOEHE = VERWENDETEHOEHE;
+  MENUEBOXERSTELLEN("AnleitungHintergrund", "[halt]",
+                    {GLOBALEGRAFIKEN[3], 320, 146 - TITELHOEHE, 0, TITELHOEHE + 14, nullptr, nullptr, WEISS(),
+                     SCHWARZ()});
+  ANLEITUNGERSTELLEN(MENUEAUSWAHL >= 0 && MENUEAUSWAHL < 4 ? MENUEAUSWAHL : 0);
+  STARTLEVEL = 1;
+  STARTHOEHE = 0;
+  MENUEAUSWAHL = 0;
+  SPIELMODUS = 5;
+}
+
+void SPIELMODUSSC() {
+  LEVELVERARBEITEN();
+  TBTYPZEIGER MENUE = TEXTBOXPRUEFEN("Spielmodus");
+  if (MENUE != nullptr) {
+    // The box moves its own cursor later in this same tick, in the same way.
+    int32_t OPTION = MENUE->OPTION;
+    if (CURSORTASTE(HOCHTASTE)) ANLEITUNGWECHSELN(OPTION = UMLAUF(OPTION - 1, 0, 3));
+    if (CURSORTASTE(RUNTERTASTE)) ANLEITUNGWECHSELN(OPTION = UMLAUF(OPTION + 1, 0, 3));
+  }
+  if (MENUETASTE(ABBRUCHTASTE)) {
+    BOXSCHLIESSEN("Spielmodus");
+    SPIELMODUSSCHLIESSEN();
+    ZUMHAUPTMENUE(0);
+  }
+}
+
+bool SPIELMODUSMENUE(int32_t AUSWAHL) {
+  if (AUSWAHL >= 0 && AUSWAHL <= 2) SOUNDSPIELEN(1);
+  switch (AUSWAHL) {
+    case 0:
+    case 1:
+      SPIELTYP = AUSWAHL;
+      SPIELMODUS = 8;
+      break;
+    case 2: SPIELMODUS = 6; break;
+    case 3: ZUMHAUPTMENUE(0); break;
+    default: break;
+  }
+  SPIELMODUSSCHLIESSEN();
+  return true;
+}
+
+// ---- Screens still to come: each hands back to the menu it came from at once ----
+
+void ANPASSENAUFBAUSC() {
+  STARTAUSWAHL = 2;
+  UNTERMODUS = 0;
+  SPIELMODUS = 4;
+}
+void ANPASSENSC() { ANPASSENAUFBAUSC(); }
+void ANPASSENBC() { LEVELANZEIGEN(); }
+
+void OPTIONENAUFBAUSC() { ZUMHAUPTMENUE(1); }
+void OPTIONENSC() { ZUMHAUPTMENUE(1); }
+void OPTIONENBC() { LEVELANZEIGEN(); }
+
+void STEUERUNGAUFBAUSC() {
+  UNTERMODUS = 0;
+  SPIELMODUS = 17;
+}
+void STEUERUNGSC() { STEUERUNGAUFBAUSC(); }
+void STEUERUNGBC() { LEVELANZEIGEN(); }
+
+// ---- Level select ----
+
+void LEVELAUSWAHLAUFBAUSC() {
+  switch (UNTERMODUS) {
+    case 0:
+      AUSWAHLERGEBNIS.clear();
+      LEVELTITELAUFBAU();
+      STRINGLISTE[0] = TEXT("str36");
+      STRINGLISTE[1] = TEXT("str34");
+      STRINGLISTE[2] = TEXT("str35");
+      STRINGLISTE[3] = TEXT("str31");
+      LEVELZEILENAUFBAU();
+      HIGHSCOREAUFBAU();
+      PFEILTIMER = 26;
+      TBVORZIEHEN = true;
+      UNTERMODUS = 1;
+      break;
+    case 1:
+    case 2:
+      // Two ticks in which the boxes set themselves up.
+      ++UNTERMODUS;
+      break;
+    default:
+      BOXSTATUS("LevelauswahlMenue1", 6);
+      BOXSTATUS("LevelauswahlMenue2", 6);
+      UNTERMODUS = 0;
+      SPIELMODUS = 9;
+      break;
+  }
+}
+
+void LEVELAUSWAHLSC() {
+  LEVELVERARBEITEN();
+  PFEILTIMER = (PFEILTIMER + 1) % 50;
+  // The height box follows left and right only while the cursor is on it.
+  BOXSTATUS("LevelauswahlMenue2", MENUEAUSWAHL == 1 ? 2 : 6);
+  LEVELWERTAENDERN();
+  LEVELCURSORBEWEGEN();
+  LEVELWERTZEIGEN();
+  if (MENUETASTE(ABBRUCHTASTE) || (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL == LETZTEZEILE())) {
+    LEVELAUSWAHLSCHLIESSEN();
+    STARTAUSWAHL = SPIELTYP;
+    SPIELMODUS = 4;
+  } else if (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL <= SPIELTYP + 1) {
+    LEVELAUSWAHLSCHLIESSEN();
+    SPIELMODUS = 10;
+  }
+}
+
+void LEVELAUSWAHLBC() {
+  LEVELANZEIGEN();
+  TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+  LEVELMARKIERUNGZEICHNEN();
+  POKALEZEICHNEN();
+}
+
+// ---- Credits ----
+
+void CREDITSAUFBAUSC() {
+  EINFUEGESTRING.assign(1, TEXT("translation"));
+  const std::string STR = TEXT("str15") + "[halt]";
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(STR, CREDITSBREITE, INT32_MAX, W, H);
+  MENUEBOXERSTELLEN("Credits", STR, {nullptr, W, H, 160 - W / 2, 240, nullptr, nullptr, WEISS(), SCHWARZ()});
+  SPIELMODUS = 16;
+}
+
+void CREDITSSC() {
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("Credits");
+  if (UNTERMODUS == 0) {
+    // One pixel every other tick; two every tick while down is held.
+    if (BOX != nullptr) BOX->YZIEL -= TASTENLAENGE[RUNTERTASTE] != 0 ? 2 : 1;
+    if (TASTENLAENGE[RUNTERTASTE] == 0) UNTERMODUS = 1;
+  } else {
+    UNTERMODUS = 0;
+  }
+  const bool DURCH = BOX != nullptr && -BOX->YZIEL >= BOX->HOEHE;
+  if (!DURCH && !GERADEGEDRUECKT(AUSWAHLTASTE) && !GERADEGEDRUECKT(ABBRUCHTASTE)) return;
+  if (BOX != nullptr) BOX->STATUS = 3;
+  ZUMHAUPTMENUE(2);
+}
+
+// ---- Display-mode notice and language screen ----
+
+void HINWEISSC() {
+  LEVELVERARBEITEN();
+  if (TEXTBOXPRUEFEN("Error6") == nullptr) {
+    UNTERMODUS = 1;
+    SPIELMODUS = 2;
+  }
+}
+
+void SPRACHMENUESC() {
+  if (MENUETASTE(ABBRUCHTASTE)) {
+    SPRACHE = get_config_string("system", "language", "NIL");
+    UNTERMODUS = 0;
+    SPIELMODUS = 17;
+    return;
+  }
+  if (!SPRACHAUSWAHLSC()) return;
+  FONTLOESCHEN();
+  UNTERMODUS = 0;
+  SPIELMODUS = 17;
+  FONTLADEN();
+  FENSTERTITELSETZEN();
+}

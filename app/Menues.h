@@ -1,31 +1,47 @@
 #pragma once
 // The menu screens: intro, main menu, game-mode menu, level select, credits, display-mode notice,
-// language screen, and the placeholders of the customise, settings and controls screens.
+// language screen, and the stand-ins of the customise, settings and controls screens.
+// Every step below is called by the main loop through its mode table, once per tick (logic, SC)
+// or once per frame (display, BC), while SPIELMODUS holds the mode named in the comment.
 #include <cstdint>
+#include <string>
 
-void INTROLOGOVERARBEITEN();   // mode 1
-void INTROLOGOANZEIGEN();
-void HAUPTMENUEAUFBAUSC();     // mode 2
-void HAUPTMENUESC();           // mode 3
-void HAUPTMENUEBC();
+void INTROLOGOVERARBEITEN();   // mode 1, logic: waits, fades in, shows the logo, fades out
+void INTROLOGOANZEIGEN();      // mode 1, display: the maker's logo, centred
+void HAUPTMENUEAUFBAUSC();     // mode 2, logic: menu music and background once, then the menu box
+void HAUPTMENUESC();           // mode 3, logic: advances the scene
+void HAUPTMENUEBC();           // mode 3, display: the scene and the title logo
+// Choice routine of the main-menu box, called by the box: 0 play, 1 settings, 2 credits, 3 quit.
 bool HAUPTMENUE(int32_t AUSWAHL);
-void SPIELMODUSAUFBAUSC();     // mode 4
-void SPIELMODUSSC();           // mode 5
+void SPIELMODUSAUFBAUSC();     // mode 4, logic: builds the game-mode menu
+void SPIELMODUSSC();           // mode 5, logic: instructions follow the cursor; cancel goes back
+// Choice routine of the game-mode box, called by the box: 0/1 game type, 2 customise, 3 back.
 bool SPIELMODUSMENUE(int32_t AUSWAHL);
-void ANPASSENAUFBAUSC();       // mode 6
+void ANPASSENAUFBAUSC();       // mode 6 (customise, not built yet: back to the game-mode menu)
 void ANPASSENSC();             // mode 7
 void ANPASSENBC();
-void LEVELAUSWAHLAUFBAUSC();   // mode 8
-void LEVELAUSWAHLSC();         // mode 9
-void LEVELAUSWAHLBC();
-void CREDITSAUFBAUSC();        // mode 15
-void CREDITSSC();              // mode 16
-void OPTIONENAUFBAUSC();       // mode 17
+void LEVELAUSWAHLAUFBAUSC();   // mode 8, logic: builds the level select with the highscores
+void LEVELAUSWAHLSC();         // mode 9, logic: start level, start height, start and back
+void LEVELAUSWAHLBC();         // mode 9, display: boxes, arrows, highlighted line, trophies
+void CREDITSAUFBAUSC();        // mode 15, logic: builds the credits box below the picture
+void CREDITSSC();              // mode 16, logic: scrolls the credits up
+void OPTIONENAUFBAUSC();       // mode 17 (settings, not built yet: back to the main menu)
 void OPTIONENSC();             // mode 18
 void OPTIONENBC();
-void HINWEISSC();              // mode 21
-void SPRACHMENUESC();          // mode 22
-void STEUERUNGAUFBAUSC();      // mode 23
+void HINWEISSC();              // mode 21, logic: waits until the notice "Error6" is gone
+void SPRACHMENUESC();          // mode 22, logic: the language choice from the settings
+void STEUERUNGAUFBAUSC();      // mode 23 (controls, not built yet: back to the settings)
 void STEUERUNGSC();            // mode 24
 void STEUERUNGBC();
-// Menu-layers display step shared by the menu modes: LEVELANZEIGEN.
+
+// The menu box size rule: lays STR out in the main font within BREITE x HOEHE and gives the box
+// size W = (used width + 24) xor 1, H = (used height + 19) or 1. Called by every menu screen.
+void MENUEBOXMESSEN(const std::string& STR, int32_t BREITE, int32_t HOEHE, int32_t& W, int32_t& H);
+// The text of the level-select value box for STARTLEVEL; "[clear]" in front when it replaces the
+// old value. Called by the level select.
+std::string LEVELTEXT(bool NEU);
+// The text of the level-select highscore table of game type TYP (also fills STRINGLISTE[10..14]).
+// Called by the level select.
+std::string HIGHSCORETEXT(int32_t TYP);
+// The trophy picture number for a score of game type TYP, or -1 for none. Called by the level select.
+int32_t POKALGRAFIK(int32_t TYP, int32_t PUNKTZAHL);

@@ -1,7 +1,186 @@
 #include "app/Setup.h"
 
+#include <allegro.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/SpielMain.h"
+#include "game/Highscores.h"
+#include "settings/Einstellungen.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+#include "text/VorbisFile.h"
+
 int32_t SUBSTATUS = 0;
 
-void EINSTELLUNGENSC() {}
-void EINSTELLUNGENBC() {}
-bool BILDAUSWAHL(int32_t) { return false; }
+namespace {
+
+// The fallbacks after the requested mode, tried in this order: the requested size in a window, then
+// full screen, then the standard size in a window, then full screen.
+struct ERSATZMODUS {
+  int32_t VOLLBILD;
+  bool STANDARDGROESSE;
+};
+const ERSATZMODUS ERSATZMODI[4] = {
+    {0, false},
+    {1, false},
+    {0, true},
+    {1, true},
+};
+
+bool MODUSVERSUCHEN(int32_t VOLL, int32_t BREITE, int32_t HOEHE) {
+  // GFX_AUTODETECT_FULLSCREEN is 1 and GFX_AUTODETECT_WINDOWED is 2.
+  return set_gfx_mode(2 - VOLL, BREITE, HOEHE, 0, 0) == 0;
+}
+
+// Both display-mode boxes of the start-up share everything but name, text, sounds and choice colours.
+void STARTBOXERSTELLEN(const char* NAME, const char* SCHLUESSEL, SAMPLE* BEWEGEN, SAMPLE* AUSWAHL,
+                       int32_t AUSWAHLFARBE, int32_t AUSWAHLSCHATTEN) {
+  TEXTBOXERSTELLEN(NAME, SPRACHENSTRING(SPRACHE, SCHLUESSEL), HAUPTFONT, nullptr, nullptr, 304, 224, 8, 8, 0, 1,
+                   4, 0, nullptr, nullptr, BEWEGEN, AUSWAHL, nullptr, makecol(255, 255, 255), makecol(0, 0, 0),
+                   AUSWAHLFARBE, AUSWAHLSCHATTEN);
+}
+
+void GERAETEINSTALLIEREN() {
+  install_keyboard();
+  install_joystick(JOY_TYPE_AUTODETECT);
+  // CALIBRATION-PENDING
+}
+
+void SOUNDINSTALLIEREN() {
+  // Without a sound card the game simply runs silent.
+  if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) != 0)
+    install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
+}
+
+// Sub-state 0: everything from the devices to the loaded resources, in one tick.
+void GERAETEUNDFENSTER() {
+  srand(static_cast<unsigned>(time(nullptr)));
+  GERAETEINSTALLIEREN();
+  SETTINGSLADEN();
+  FENSTERTITELSETZEN();
+  set_color_depth(32);
+  set_color_conversion(COLORCONV_TOTAL);
+  SOUNDINSTALLIEREN();
+  OGGREGISTRIEREN();
+  if (GRAFIKMODUSSETZEN() < 0) ERRORNR = 3;
+  allegro_404_char = '?';
+  three_finger_flag = 1;
+  set_close_button_callback(PROGRAMMBEENDEN);
+  RESSOURCENLADEN();
+  HIGHSCORESLADEN();
+  SUBSTATUS = 0;
+  UNTERMODUS = 1;
+}
+
+void SPRACHEGEWAEHLTWEITER() {
+  SUBSTATUS = 0;
+  UNTERMODUS = 2;
+  FONTLADEN();
+}
+
+// Sub-state 1: keep a valid stored language, otherwise let the player choose one.
+void SPRACHEKLAEREN() {
+  if (SUBSTATUS == 0) {
+    if (!SPRACHEGEWAEHLT() || SPRACHENSTRING(SPRACHE, "name").empty()) {
+      SUBSTATUS = 1;
+      SPRACHAUSWAHLINIT();
+    } else {
+      SPRACHEGEWAEHLTWEITER();
+    }
+  } else if (SPRACHAUSWAHLSC()) {
+    SPRACHEGEWAEHLTWEITER();
+    FENSTERTITELSETZEN();
+  }
+}
+
+// Sub-state 2: the display-mode question, asked only while the settings file has no answer yet.
+void BILDMODUSKLAEREN() {
+  if (SUBSTATUS == 0) {
+    VOLLBILD = get_config_int("screen", "fullscreen", -1);
+    if (VOLLBILD != -1) {
+      UNTERMODUS = 3;
+      return;
+    }
+    VOLLBILD = 0;
+    STARTBOXERSTELLEN("Bildmodus", "str1", SOUNDEFFEKTE[0], SOUNDEFFEKTE[1], makecol(255, 255, 255),
+                      makecol(150, 0, 0));
+    AUSWAHLERGEBNIS.assign(2, BILDAUSWAHL);
+    SUBSTATUS = 1;
+  } else if (SUBSTATUS == 1) {
+    if (TEXTBOXPRUEFEN("Bildmodus") != nullptr) return;
+    BILDSCHIRMLOESCHEN();
+    const int32_t ERGEBNIS = GRAFIKMODUSSETZEN();
+    if (ERGEBNIS < 0) ERRORNR = 5;
+    if (ERGEBNIS == 0) {
+      SUBSTATUS = 0;
+      UNTERMODUS = 3;
+    } else {
+      SUBSTATUS = 2;
+      STARTBOXERSTELLEN("Error6", "str2", nullptr, nullptr, 0, 0);
+    }
+  } else if (TEXTBOXPRUEFEN("Error6") == nullptr) {
+    SUBSTATUS = 0;
+    UNTERMODUS = 3;
+  }
+}
+
+// Sub-state 3: remember the answers and hand over to the intro with an empty scene.
+void STARTABSCHLIESSEN() {
+  SETTINGSSPEICHERN();
+  LAYERABBAUEN();
+  LEVELEINSTELLUNG.BREITE = 320;
+  LEVELEINSTELLUNG.HOEHE = 240;
+  LEVELEINSTELLUNG.BILDPOSX = 0;
+  LEVELEINSTELLUNG.BILDPOSY = 0;
+  LEVELEINSTELLUNG.XWRAP = 0;
+  LEVELEINSTELLUNG.YWRAP = 0;
+  UNTERMODUS = 0;
+  SPIELMODUS = 1;
+}
+
+}  // namespace
+
+int32_t GRAFIKMODUSSETZEN() {
+  if (MODUSVERSUCHEN(VOLLBILD, FENSTERBREITE, FENSTERHOEHE)) return 0;
+  for (const ERSATZMODUS& ERSATZ : ERSATZMODI) {
+    const int32_t BREITE = ERSATZ.STANDARDGROESSE ? STANDARDBREITE : FENSTERBREITE;
+    const int32_t HOEHE = ERSATZ.STANDARDGROESSE ? STANDARDHOEHE : FENSTERHOEHE;
+    if (!MODUSVERSUCHEN(ERSATZ.VOLLBILD, BREITE, HOEHE)) continue;
+    VOLLBILD = ERSATZ.VOLLBILD;
+    FENSTERBREITE = BREITE;
+    FENSTERHOEHE = HOEHE;
+    return 1;
+  }
+  SPIELBEENDEN = true;
+  return -1;
+}
+
+void FENSTERTITELSETZEN() {
+  const std::string TITEL = SPRACHENSTRING(SPRACHE, "gamename");
+  set_window_title(TITEL.empty() ? "Stakkomat" : TITEL.c_str());
+}
+
+void EINSTELLUNGENSC() {
+  switch (UNTERMODUS) {
+    case 0: GERAETEUNDFENSTER(); break;
+    case 1: SPRACHEKLAEREN(); break;
+    case 2: BILDMODUSKLAEREN(); break;
+    case 3: STARTABSCHLIESSEN(); break;
+    default: break;
+  }
+}
+
+void EINSTELLUNGENBC() {
+  if (UNTERMODUS == 1 && SUBSTATUS == 1) SPRACHAUSWAHLBC();
+}
+
+bool BILDAUSWAHL(int32_t AUSWAHL) {
+  VOLLBILD = AUSWAHL;
+  return true;
+}
