@@ -1,9 +1,171 @@
 #include "settings/Einstellungen.h"
 
+#include <allegro.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/FrameSteuerung.h"
+#include "game/SpielLogik.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Sprachen.h"
+
 int32_t VOLLBILD = 0;
 int32_t VSYNC = 1;
 int32_t MUSIKVOL = 100;
 int32_t SOUNDVOL = 100;
 
-void SETTINGSLADEN() {}
-void SETTINGSSPEICHERN() {}
+namespace {
+
+constexpr double SEITENVERHAELTNIS = 1.33;  // not 4/3: 640 x 480 must stay as it is
+constexpr int32_t GROESSTEFENSTERSEITE = 8192;  // beyond this no screen mode or buffer can be had
+constexpr size_t LAENGSTERSPRACHCODE = 16;
+
+// A decimal integer, or nothing when the text is not one. Huge values are held at the ends of
+// the 32-bit range instead of wrapping.
+bool GANZZAHL(const std::string& TEXT, int32_t& ZAHL) {
+  const char* ANFANG = TEXT.c_str();
+  char* ENDE = nullptr;
+  errno = 0;
+  long long WERT = strtoll(ANFANG, &ENDE, 10);
+  if (ENDE == ANFANG) return false;
+  while (isspace(static_cast<unsigned char>(*ENDE))) ENDE++;
+  if (*ENDE != '\0') return false;
+  if (WERT > 2147483647LL) WERT = 2147483647LL;
+  if (WERT < -2147483647LL - 1) WERT = -2147483647LL - 1;
+  ZAHL = static_cast<int32_t>(WERT);
+  return true;
+}
+
+// An integer entry; the default when it is missing or not a number (get_config_int would read
+// text as 0 and "010" as octal).
+int32_t ZAHLLESEN(const char* ABSCHNITT, const char* NAME, int32_t STANDARD) {
+  const char* TEXT = get_config_string(ABSCHNITT, NAME, nullptr);
+  int32_t ZAHL = STANDARD;
+  if (TEXT == nullptr || !GANZZAHL(TEXT, ZAHL)) return STANDARD;
+  return ZAHL;
+}
+
+int32_t BEGRENZT(int32_t WERT, int32_t MINIMUM, int32_t MAXIMUM) {
+  return WERT < MINIMUM ? MINIMUM : (WERT > MAXIMUM ? MAXIMUM : WERT);
+}
+
+// 1 only when exactly 1, as the game reads it.
+int32_t EINSODERNULL(int32_t WERT) { return WERT == 1 ? 1 : 0; }
+// Anything but 0 switches off, as the game reads it.
+int32_t NULLODEREINS(int32_t WERT) { return WERT != 0 ? 1 : 0; }
+
+// A language code names a file beside the program: only letters and digits may form it.
+std::string SPRACHCODEPRUEFEN(const std::string& CODE) {
+  if (CODE.size() > LAENGSTERSPRACHCODE) return "NIL";
+  for (char ZEICHEN : CODE)
+    if (!isalnum(static_cast<unsigned char>(ZEICHEN))) return "NIL";
+  return CODE;
+}
+
+void SPIELLESEN() {
+  FARBMODUS = EINSODERNULL(ZAHLLESEN("game", "colormode", 0));
+  HARDDROPAUS = NULLODEREINS(ZAHLLESEN("game", "harddrop", 0));
+  SCHATTENAUS = NULLODEREINS(ZAHLLESEN("game", "ghostpiece", 0));
+  MUSIKVOL = BEGRENZT(ZAHLLESEN("game", "bgmvolume", 100), 0, 100);
+  SOUNDVOL = BEGRENZT(ZAHLLESEN("game", "soundvolume", 100), 0, 100);
+}
+
+void BILDSCHIRMLESEN() {
+  VOLLBILD = ZAHLLESEN("screen", "fullscreen", 0);
+  VSYNC = NULLODEREINS(ZAHLLESEN("screen", "vsync", 1));
+  FENSTERBREITE = BEGRENZT(ZAHLLESEN("screen", "windowwidth", STANDARDBREITE), 1, GROESSTEFENSTERSEITE);
+  // The aspect rule divides by the height: a height of 0 or below is taken as the smallest one.
+  FENSTERHOEHE = ZAHLLESEN("screen", "windowheight", STANDARDHOEHE);
+  if (FENSTERHOEHE < 1) FENSTERHOEHE = SPIELHOEHE;
+  FENSTERHOEHE = BEGRENZT(FENSTERHOEHE, 1, GROESSTEFENSTERSEITE);
+  if (static_cast<double>(FENSTERBREITE) / FENSTERHOEHE < SEITENVERHAELTNIS)
+    FENSTERBREITE = static_cast<int32_t>(std::lround(FENSTERHOEHE * SEITENVERHAELTNIS));
+  USERFPS = BEGRENZT(ZAHLLESEN("screen", "fps", 60), 2, 60);
+  MOMENTANEFPS = USERFPS;
+  if (VOLLBILD < 0 || VOLLBILD > 1) VOLLBILD = 0;
+  if (FENSTERBREITE < SPIELBREITE) FENSTERBREITE = SPIELBREITE;
+  if (FENSTERHOEHE < SPIELHOEHE) FENSTERHOEHE = SPIELHOEHE;
+}
+
+void GAMEPADNUMMERLESEN() {
+  int32_t NUMMER = ZAHLLESEN("gamepad", "gamepadno", 0);
+  if (NUMMER > num_joysticks) NUMMER = num_joysticks;
+  GAMEPADNR = NUMMER < 0 ? -1 : NUMMER - 1;
+}
+
+// Fields of a binding that are missing, empty or not a number keep their current value.
+void FELDLESEN(const std::string& FELD, int32_t& ZIEL) {
+  int32_t ZAHL = 0;
+  if (!FELD.empty() && GANZZAHL(FELD, ZAHL)) ZIEL = ZAHL;
+}
+
+void BINDUNGLESEN(const std::string& TEXT, KNOPF& BINDUNG) {
+  if (TEXT.empty()) return;
+  std::string FELDER[4];
+  size_t ANFANG = 0;
+  for (int NR = 0; NR < 4 && ANFANG <= TEXT.size(); NR++) {
+    size_t KOMMA = TEXT.find(',', ANFANG);
+    if (KOMMA == std::string::npos) KOMMA = TEXT.size();
+    FELDER[NR] = TEXT.substr(ANFANG, KOMMA - ANFANG);
+    ANFANG = KOMMA + 1;
+  }
+  FELDLESEN(FELDER[0], BINDUNG.TASTE);
+  if (BINDUNG.TASTE >= 0) return;
+  FELDLESEN(FELDER[1], BINDUNG.STICK);
+  FELDLESEN(FELDER[2], BINDUNG.ACHSE);
+  FELDLESEN(FELDER[3], BINDUNG.RICHTUNG);
+}
+
+std::string BINDUNGSTEXT(const KNOPF& BINDUNG) {
+  if (BINDUNG.TASTE >= 0) return std::to_string(BINDUNG.TASTE);
+  return std::to_string(BINDUNG.TASTE) + "," + std::to_string(BINDUNG.STICK) + "," +
+         std::to_string(BINDUNG.ACHSE) + "," + std::to_string(BINDUNG.RICHTUNG);
+}
+
+std::string EINTRAGSNAME(const char* STAMM, int N) { return STAMM + std::to_string(N); }
+
+void BELEGUNGLESEN() {
+  for (int N = 1; N <= AKTIONSANZAHL; N++) {
+    // A key code the library does not have would never be held: keep the key the action has.
+    int32_t TASTE = ZAHLLESEN("keyboard", EINTRAGSNAME("key", N).c_str(), TASTENKONFIG[N]);
+    if (TASTE >= 1 && TASTE < KEY_MAX) TASTENKONFIG[N] = TASTE;
+    const char* TEXT = get_config_string("gamepad", EINTRAGSNAME("button", N).c_str(), "");
+    BINDUNGLESEN(TEXT != nullptr ? TEXT : "", GAMEPADKONFIG[N]);
+  }
+}
+
+}  // namespace
+
+void SETTINGSLADEN() {
+  SPIELLESEN();
+  BILDSCHIRMLESEN();
+  const char* CODE = get_config_string("system", "language", "NIL");
+  SPRACHE = SPRACHCODEPRUEFEN(CODE != nullptr ? CODE : "NIL");
+  GAMEPADNUMMERLESEN();
+  BELEGUNGLESEN();
+}
+
+void SETTINGSSPEICHERN() {
+  set_config_int("game", "colormode", FARBMODUS);
+  set_config_int("game", "harddrop", HARDDROPAUS);
+  set_config_int("game", "ghostpiece", SCHATTENAUS);
+  set_config_int("game", "bgmvolume", MUSIKVOL);
+  set_config_int("game", "soundvolume", SOUNDVOL);
+  set_config_int("screen", "fullscreen", VOLLBILD);
+  set_config_int("screen", "vsync", VSYNC);
+  set_config_int("screen", "windowwidth", FENSTERBREITE);
+  set_config_int("screen", "windowheight", FENSTERHOEHE);
+  set_config_int("screen", "fps", USERFPS);
+  set_config_string("system", "language", SPRACHE.c_str());
+  set_config_int("gamepad", "gamepadno", GAMEPADNR + 1);
+  for (int N = 1; N <= AKTIONSANZAHL; N++) {
+    set_config_int("keyboard", EINTRAGSNAME("key", N).c_str(), TASTENKONFIG[N]);
+    set_config_string("gamepad", EINTRAGSNAME("button", N).c_str(), BINDUNGSTEXT(GAMEPADKONFIG[N]).c_str());
+  }
+  flush_config_file();
+}
