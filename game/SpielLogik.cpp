@@ -1,18 +1,118 @@
 #include "game/SpielLogik.h"
 
-const STEIN LEERERSTEIN = {}, LSTEIN = {}, JSTEIN = {}, OSTEIN = {}, ZSTEIN = {}, SSTEIN = {}, TSTEIN = {},
-            ISTEIN = {}, SCHNELLTEST = {};
-const int32_t FARBTABELLE[20] = {};
-const double LEVELGESCHWINDIGKEIT[MAXLEVEL + 1] = {};
-const VEKTOR WALLKICKNORMAL[8][5] = {};
-const VEKTOR WALLKICKISTEIN[8][5] = {};
-const int32_t TOPSCORES[8] = {250000, 500000, 750000, 1000000, 50000, 100000, 150000, 200000};
-const SCOREEINTRAG LEEREREINTRAG = {0, std::string()};
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "app/LevelVerarbeitung.h"
+#include "app/SpielMain.h"
+#include "game/SpielAblauf.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
+
+namespace {
+
+// A template's occupied cells as (column, row) of its 5 x 5 grid.
+struct ZELLLISTE {
+  int32_t ANZAHL;
+  int32_t ZELLE[4][2];
+};
+
+// Every one of the 25 cells carries the template's colour, occupied or not: colouring and the hold
+// swap copy colours cell by cell and must never pick up a stray one.
+constexpr STEIN SCHABLONE(int32_t ART, ZELLLISTE ZELLEN, int32_t TEXTUR, int32_t FARBE, double XPOS,
+                          double YPOS, int32_t XMINUS, int32_t YMINUS) {
+  STEIN S{};
+  S.ART = ART;
+  for (int32_t C = 0; C < 5; C++)
+    for (int32_t R = 0; R < 5; R++) S.FORM.ZELLE[C][R] = BLOCK{0, FARBE};
+  for (int32_t I = 0; I < ZELLEN.ANZAHL; I++) S.FORM.ZELLE[ZELLEN.ZELLE[I][0]][ZELLEN.ZELLE[I][1]].TEXTUR = TEXTUR;
+  S.XPOS = XPOS;
+  S.YPOS = YPOS;
+  S.XMINUS = XMINUS;
+  S.YMINUS = YMINUS;
+  S.AUSRICHTUNG = 0;
+  return S;
+}
+
+}  // namespace
+
+// clang-format off
+//                                  ART  occupied cells (column,row)        TEXTUR  FARBE    XPOS YPOS XMINUS YMINUS
+const STEIN LEERERSTEIN = SCHABLONE(0, {0, {}},                               0, 0xFFFFFF,  0,  0,   0,   0);
+const STEIN LSTEIN      = SCHABLONE(1, {4, {{3,1}, {1,2}, {2,2}, {3,2}}},     1, 0xEE9214,  2, -1,   0,   4);
+const STEIN JSTEIN      = SCHABLONE(2, {4, {{1,1}, {1,2}, {2,2}, {3,2}}},     7, 0x1C17F3,  2, -1,   0,   4);
+const STEIN OSTEIN      = SCHABLONE(3, {4, {{2,2}, {3,2}, {2,3}, {3,3}}},     2, 0xFFF938,  2, -2,  -4,  -4);
+const STEIN ZSTEIN      = SCHABLONE(4, {4, {{1,1}, {2,1}, {2,2}, {3,2}}},     4, 0xFA1E1D,  2, -1,   0,   4);
+const STEIN SSTEIN      = SCHABLONE(5, {4, {{2,1}, {3,1}, {1,2}, {2,2}}},     3, 0x29FD26,  2, -1,   0,   4);
+const STEIN TSTEIN      = SCHABLONE(6, {4, {{2,1}, {1,2}, {2,2}, {3,2}}},     5, 0xFE40FF,  2, -1,   0,   4);
+const STEIN ISTEIN      = SCHABLONE(7, {4, {{1,2}, {2,2}, {3,2}, {4,2}}},     6, 0x25E1B7,  2, -2,  -4,   0);
+const STEIN SCHNELLTEST = SCHABLONE(8, {1, {{2,2}}},                          9, 0xFFFFFF,  2, -2,  -4,   0);
+
+// Random colours of colour mode 1, indices 0 to 19 read column by column.
+const int32_t FARBTABELLE[20] = {
+  0x0000FF, 0x00A216, 0x00FF00, 0x22B14C, 0x3F48CC,   //  0 to  4
+  0x400080, 0x408080, 0x7092BE, 0x880015, 0xA349A4,   //  5 to  9
+  0xB5E61D, 0xCE4E00, 0xDF2025, 0xFF0080, 0xFF4848,   // 10 to 14
+  0xFF8000, 0xFFC90E, 0xFFF200, 0xFFE16C, 0x008000,   // 15 to 19
+};
+
+// Rows per tick; entry 0 is unused.
+const double LEVELGESCHWINDIGKEIT[MAXLEVEL + 1] = {
+  0,
+  0.02, 0.03, 0.04, 0.05, 0.06,    //  1 to  5
+  0.07, 0.08, 0.09, 0.1,  0.2,     //  6 to 10
+  0.4,  0.6,  0.8,  1.0,  1.25,    // 11 to 15
+  1.5,  2.0,  2.5,  5.0,  20.0,    // 16 to 20
+};
+
+// Row = orientation before the turn x 2 + direction (1 clockwise, 0 counter-clockwise); Y points down.
+const VEKTOR WALLKICKNORMAL[8][5] = {
+  {{0, 0}, { 1, 0}, { 1, -1}, {0,  2}, { 1,  2}},   // 0 to 3
+  {{0, 0}, {-1, 0}, {-1, -1}, {0,  2}, {-1,  2}},   // 0 to 1
+  {{0, 0}, { 1, 0}, { 1,  1}, {0, -2}, { 1, -2}},   // 1 to 0
+  {{0, 0}, { 1, 0}, { 1,  1}, {0, -2}, { 1, -2}},   // 1 to 2
+  {{0, 0}, {-1, 0}, {-1, -1}, {0,  2}, {-1,  2}},   // 2 to 1
+  {{0, 0}, { 1, 0}, { 1, -1}, {0,  2}, { 1,  2}},   // 2 to 3
+  {{0, 0}, {-1, 0}, {-1,  1}, {0, -2}, {-1, -2}},   // 3 to 2
+  {{0, 0}, {-1, 0}, {-1,  1}, {0, -2}, {-1, -2}},   // 3 to 0
+};
+const VEKTOR WALLKICKISTEIN[8][5] = {
+  {{0, 0}, {-1, 0}, { 2, 0}, {-1, -2}, { 2,  1}},   // 0 to 3
+  {{0, 0}, {-2, 0}, { 1, 0}, {-2,  1}, { 1, -2}},   // 0 to 1
+  {{0, 0}, { 2, 0}, {-1, 0}, { 2, -1}, {-1,  2}},   // 1 to 0
+  {{0, 0}, {-1, 0}, { 2, 0}, {-1, -2}, { 2,  1}},   // 1 to 2
+  {{0, 0}, { 1, 0}, {-2, 0}, { 1,  2}, {-2, -1}},   // 2 to 1
+  {{0, 0}, { 2, 0}, {-1, 0}, { 2, -1}, {-1,  2}},   // 2 to 3
+  {{0, 0}, {-2, 0}, { 1, 0}, {-2,  1}, { 1, -2}},   // 3 to 2
+  {{0, 0}, { 1, 0}, {-2, 0}, { 1,  2}, {-2, -1}},   // 3 to 0
+};
+
+// Trophy thresholds, grades 1 to 4 per game type.
+const int32_t TOPSCORES[8] = {
+  250000, 500000, 750000, 1000000,   // game type 0
+   50000, 100000, 150000,  200000,   // game type 1
+};
+// clang-format on
+
+namespace {
+
+// Ten hyphens and ten blanks as UTF-32 little-endian code units.
+std::string LEERERNAME() {
+  std::string NAME;
+  for (int32_t I = 0; I < 20; I++) NAME += std::string(1, I < 10 ? '-' : ' ') + std::string(3, '\0');
+  return NAME;
+}
+
+}  // namespace
+
+const SCOREEINTRAG LEEREREINTRAG = {0, LEERERNAME()};
 
 BLOCK SPIELFELD[SPIELFELDBREITE + 1][SPIELFELDHOEHE + 1];
 bool REIHENAUFLOESEN[SPIELFELDHOEHE];
-STEIN AKTUELLERSTEIN, SCHATTENSTEIN, RESERVESTEIN;
-STEIN STEINFOLGE[7];
+STEIN AKTUELLERSTEIN = LEERERSTEIN, SCHATTENSTEIN = LEERERSTEIN, RESERVESTEIN = LEERERSTEIN;
+STEIN STEINFOLGE[7] = {LEERERSTEIN, LEERERSTEIN, LEERERSTEIN, LEERERSTEIN,
+                       LEERERSTEIN, LEERERSTEIN, LEERERSTEIN};
 std::vector<STEIN> STEINSTAPEL;
 int32_t PUNKTZAHL = 0, REIHEN = 0, LEVEL = 1, REIHENPUNKTE = 0, DROPPUNKTE = 0, SPIELTYP = 0;
 int32_t FARBMODUS = 0, HARDDROPAUS = 0, SCHATTENAUS = 0;
@@ -31,18 +131,525 @@ BITMAP* SIEGFRAME2 = nullptr;
 SAMPLE* SIEGMUSIK = nullptr;
 SCOREEINTRAG HIGHSCORES[10];
 
-bool STEINBLOCKIERT(const STEIN&) { return false; }
-void STEINDREHEN(STEIN&, int32_t) {}
-void WALLKICKDREHEN(STEIN&, int32_t) {}
-bool TSPINTEST() { return false; }
-bool STEINUNSICHTBAR(const STEIN&) { return false; }
-void STEINSETZEN() {}
-void STAKKOLOGIK() {}
-int32_t REIHENPRUEFEN() { return 0; }
-void AUFLOESENSTARTEN() {}
-void REIHENSCHWERKRAFT() {}
-int32_t LEVELBERECHNEN(int32_t, int32_t LEVEL_) { return LEVEL_; }
-void FELDFUELLEN() {}
-void SPIELGEWONNEN() {}
-void SPIELVERLOREN() {}
-void ZUFALLSTARTEN(uint32_t) {}
+namespace {
+
+// Sound effects of the rules.
+constexpr int32_t LOCKSOUND = 2, BEWEGENSOUND = 3, DREHSOUND = 4, REIHESOUND = 5, VIERERSOUND = 6,
+                  LEVELSOUND = 7, RESERVESOUND = 11, TSPINSOUND = 12, BTBSOUND = 13;
+constexpr int32_t GARBAGEFARBE = 0x808080;
+constexpr int32_t SCHWARZ = 0x000000;
+
+// ---- Random numbers: splitmix64, seeded from the clock unless a test fixed the seed. ----
+
+uint64_t ZUFALLSZUSTAND = 0;
+bool ZUFALLGESAET = false;
+bool ZUFALLFEST = false;
+
+void ZUFALLAUSUHR() {
+  ZUFALLSZUSTAND = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+                   static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  ZUFALLGESAET = true;
+}
+
+uint32_t ZUFALLSWORT() {
+  // The start garbage is drawn before the first game seeds; it must not repeat from run to run.
+  if (!ZUFALLGESAET) ZUFALLAUSUHR();
+  uint64_t Z = (ZUFALLSZUSTAND += 0x9E3779B97F4A7C15ull);
+  Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<uint32_t>((Z ^ (Z >> 31)) >> 32);
+}
+
+// A whole number 0 .. GRENZE - 1, all equally likely (the biased top of the range is thrown away).
+int32_t ZUFALL(int32_t GRENZE) {
+  const uint32_t G = static_cast<uint32_t>(std::max(GRENZE, 1));
+  const uint32_t SCHWELLE = (0u - G) % G;
+  uint32_t W;
+  do W = ZUFALLSWORT();
+  while (W < SCHWELLE);
+  return static_cast<int32_t>(W % G);
+}
+
+// ---- Small helpers of the rules. ----
+
+bool GEDRUECKT(uint8_t TASTE) { return TASTENLAENGE[TASTE] == 1; }
+bool HARDDROPGEDRUECKT() { return GEDRUECKT(HARDDROPTASTE) && HARDDROPAUS == 0; }
+bool RESERVEGEWUENSCHT() { return GEDRUECKT(RESERVETASTE) && !RESERVEBLOCK; }
+bool STEININSPIEL() { return AKTUELLERSTEIN.ART != LEERERSTEIN.ART; }
+bool NORMALERSTEIN(int32_t ART) { return ART >= LSTEIN.ART && ART <= TSTEIN.ART; }
+
+// The level is read as a table index; a level from outside 1..20 (a hand-edited start level) must
+// not read beyond the table.
+double FALLGESCHWINDIGKEIT() { return LEVELGESCHWINDIGKEIT[std::clamp(LEVEL, 1, MAXLEVEL)]; }
+
+const STEIN& SCHABLONEVON(int32_t ART) {
+  static const STEIN* const SCHABLONEN[] = {&LEERERSTEIN, &LSTEIN, &JSTEIN, &OSTEIN, &ZSTEIN,
+                                            &SSTEIN,      &TSTEIN, &ISTEIN, &SCHNELLTEST};
+  return (ART >= 0 && ART <= SCHNELLTEST.ART) ? *SCHABLONEN[ART] : LEERERSTEIN;
+}
+
+void FARBENUEBERNEHMEN(STEIN& ZIEL, const STEIN& QUELLE) {
+  for (int32_t C = 0; C < 5; C++)
+    for (int32_t R = 0; R < 5; R++) ZIEL.FORM.ZELLE[C][R].FARBE = QUELLE.FORM.ZELLE[C][R].FARBE;
+}
+
+// The lowest free position straight below; the search stops below the floor, so an empty piece
+// (which never collides) cannot hang it.
+STEIN LANDEPOSITION(const STEIN& S) {
+  STEIN T = S;
+  T.YPOS = std::trunc(T.YPOS);
+  while (!STEINBLOCKIERT(T) && T.YPOS <= SPIELFELDHOEHE) T.YPOS += 1;
+  T.YPOS -= 1;
+  return T;
+}
+
+// Every successful shift or turn buys half a second, but never more than the ground budget has left.
+void LOCKTIMERERNEUERN() { LOCKTIMER = LOCKCOUNTDOWN > 30 ? 30 : LOCKCOUNTDOWN + 1; }
+
+// One clockwise quarter turn of the square sub-grid START..4 of a piece's grid.
+void MATRIXDREHEN(STEINFORM& FORM, int32_t START) {
+  STEINFORM NEU;
+  for (int32_t C = 0; C < 5; C++)
+    for (int32_t R = 0; R < 5; R++) NEU.ZELLE[C][R] = LEERERSTEIN.FORM.ZELLE[C][R];
+  for (int32_t C = START; C <= 4; C++)
+    for (int32_t R = START; R <= 4; R++) NEU.ZELLE[START + 4 - R][C] = FORM.ZELLE[C][R];
+  FORM = NEU;
+}
+
+}  // namespace
+
+// ---- Collision, rotation and wall kicks. ----
+
+bool STEINBLOCKIERT(const STEIN& TESTSTEIN) {
+  for (int32_t C = 0; C < 5; C++)
+    for (int32_t R = 0; R < 5; R++) {
+      if (TESTSTEIN.FORM.ZELLE[C][R].TEXTUR == 0) continue;
+      const int32_t X = static_cast<int32_t>(C + TESTSTEIN.XPOS);
+      const int32_t Y = static_cast<int32_t>(R + TESTSTEIN.YPOS);
+      if (X < 0 || X >= SPIELFELDBREITE || Y >= SPIELFELDHOEHE) return true;
+      // Above the top is open air: pieces spawn partly out of the well.
+      if (Y >= 0 && SPIELFELD[X][Y].TEXTUR != 0) return true;
+    }
+  return false;
+}
+
+void STEINDREHEN(STEIN& DREHSTEIN, int32_t RICHTUNG) {
+  DREHSTEIN.AUSRICHTUNG = (DREHSTEIN.AUSRICHTUNG + (RICHTUNG > 0 ? 1 : 3)) % 4;
+  // The I turns about a corner point, all others about their centre cell; the O keeps its grid.
+  int32_t START;
+  if (NORMALERSTEIN(DREHSTEIN.ART))
+    START = 0;
+  else if (DREHSTEIN.ART == ISTEIN.ART)
+    START = 1;
+  else
+    return;
+  // Three clockwise turns make one counter-clockwise turn.
+  for (int32_t I = 0; I < (RICHTUNG == 1 ? 1 : 3); I++) MATRIXDREHEN(DREHSTEIN.FORM, START);
+}
+
+void WALLKICKDREHEN(STEIN& DREHSTEIN, int32_t RICHTUNG) {
+  if (DREHSTEIN.ART == OSTEIN.ART) return;
+  const bool ISTI = DREHSTEIN.ART == ISTEIN.ART;
+  if (!ISTI && !NORMALERSTEIN(DREHSTEIN.ART)) return;
+  const int32_t INDEX = DREHSTEIN.AUSRICHTUNG * 2 + RICHTUNG;
+  for (int32_t TEST = 0; TEST < 5; TEST++) {
+    const VEKTOR& KICK = ISTI ? WALLKICKISTEIN[INDEX][TEST] : WALLKICKNORMAL[INDEX][TEST];
+    STEIN TEMPSTEIN = DREHSTEIN;
+    STEINDREHEN(TEMPSTEIN, RICHTUNG);
+    TEMPSTEIN.XPOS += KICK.X;
+    TEMPSTEIN.YPOS += KICK.Y;
+    if (STEINBLOCKIERT(TEMPSTEIN)) continue;
+    // A kicked turn is never a T-spin; without a kick the centre cell stays where it was, so the
+    // corners may be tested before the piece moves.
+    if (DREHSTEIN.ART == TSTEIN.ART && TEST == 0 && TSPINTEST()) TSPINMOEGLICH = true;
+    LOCKTIMERERNEUERN();
+    DREHSTEIN = TEMPSTEIN;
+    return;
+  }
+}
+
+bool TSPINTEST() {
+  static const VEKTOR ECKEN[4] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  int32_t ANZAHL = 0;
+  for (const VEKTOR& ECKE : ECKEN) {
+    STEIN PROBE = SCHNELLTEST;
+    PROBE.XPOS = AKTUELLERSTEIN.XPOS + ECKE.X;
+    PROBE.YPOS = AKTUELLERSTEIN.YPOS + ECKE.Y;
+    if (STEINBLOCKIERT(PROBE)) ANZAHL++;
+  }
+  return ANZAHL >= 3;
+}
+
+bool STEINUNSICHTBAR(const STEIN& TESTSTEIN) {
+  const int32_t OBEN = static_cast<int32_t>(TESTSTEIN.YPOS);
+  for (int32_t R = 0; R < 5; R++) {
+    if (OBEN + R < 2) continue;
+    for (int32_t C = 0; C < 5; C++)
+      if (TESTSTEIN.FORM.ZELLE[C][R].TEXTUR != 0) return false;
+  }
+  return true;
+}
+
+void STEINSETZEN() {
+  for (int32_t C = 0; C < 5; C++)
+    for (int32_t R = 0; R < 5; R++) {
+      const BLOCK& ZELLE = AKTUELLERSTEIN.FORM.ZELLE[C][R];
+      if (ZELLE.TEXTUR == 0) continue;
+      const int32_t X = static_cast<int32_t>(C + AKTUELLERSTEIN.XPOS);
+      const int32_t Y = static_cast<int32_t>(R + AKTUELLERSTEIN.YPOS);
+      if (X >= 0 && X < SPIELFELDBREITE && Y >= 0 && Y < SPIELFELDHOEHE) SPIELFELD[X][Y] = ZELLE;
+    }
+  AKTUELLERSTEIN = LEERERSTEIN;
+  SCHATTENSTEIN = LEERERSTEIN;
+}
+
+// ---- The bag and the queue. ----
+
+void STAPELAUFFUELLEN() { STEINSTAPEL = {LSTEIN, JSTEIN, OSTEIN, ZSTEIN, SSTEIN, TSTEIN, ISTEIN}; }
+
+void STEINEINFAERBEN(STEIN& UMFAERBEN) {
+  const int32_t FARBE = FARBTABELLE[ZUFALL(20)];
+  for (int32_t C = 0; C < 5; C++)
+    for (int32_t R = 0; R < 5; R++) UMFAERBEN.FORM.ZELLE[C][R].FARBE = FARBE;
+}
+
+void NEUERSTEIN(int32_t STELLE) {
+  if (STELLE < 0 || STELLE > 6) return;
+  if (STEINSTAPEL.empty()) STAPELAUFFUELLEN();
+  const int32_t NR = ZUFALL(static_cast<int32_t>(STEINSTAPEL.size()));
+  STEINFOLGE[STELLE] = STEINSTAPEL[NR];
+  if (FARBMODUS == 1) STEINEINFAERBEN(STEINFOLGE[STELLE]);
+  STEINSTAPEL.erase(STEINSTAPEL.begin() + NR);
+  if (STEINSTAPEL.empty()) STAPELAUFFUELLEN();
+}
+
+void FOLGEINITIALISIEREN() {
+  STAPELAUFFUELLEN();
+  for (int32_t STELLE = 0; STELLE < 7; STELLE++) NEUERSTEIN(STELLE);
+}
+
+void FOLGENACHRUECKEN() {
+  AKTUELLERSTEIN = STEINFOLGE[0];
+  for (int32_t STELLE = 0; STELLE < 6; STELLE++) STEINFOLGE[STELLE] = STEINFOLGE[STELLE + 1];
+  NEUERSTEIN(6);
+}
+
+// ---- Line clears, scoring and levels. ----
+
+void AUFLOESENSTARTEN() {
+  AUFLOESENTIMER = 0;
+  AUFLOESENLAEUFT = true;
+  REIHENENTFERNEN = false;
+}
+
+int32_t REIHENPRUEFEN() {
+  int32_t ANZAHL = 0;
+  for (int32_t Y = 0; Y < SPIELFELDHOEHE; Y++) {
+    bool VOLL = true;
+    for (int32_t X = 0; X < SPIELFELDBREITE; X++) VOLL = VOLL && SPIELFELD[X][Y].TEXTUR != 0;
+    REIHENAUFLOESEN[Y] = VOLL;
+    if (VOLL) ANZAHL++;
+  }
+  if (ANZAHL > 0) AUFLOESENSTARTEN();
+  return ANZAHL;
+}
+
+int32_t LEVELBERECHNEN(int32_t REIHEN, int32_t LEVEL) {
+  if (REIHEN / 10 >= LEVEL && LEVEL < MAXLEVEL) {
+    SOUNDSPIELEN(LEVELSOUND);
+    return REIHEN / 10 + 1;
+  }
+  return LEVEL;
+}
+
+void REIHENSCHWERKRAFT() {
+  // Top down: everything that moves lies above the row being removed, and every marked row above
+  // it is already gone, so one pass is enough.
+  for (int32_t Z = 0; Z < SPIELFELDHOEHE; Z++) {
+    if (!REIHENAUFLOESEN[Z]) continue;
+    for (int32_t Y = Z; Y > 0; Y--)
+      for (int32_t X = 0; X < SPIELFELDBREITE; X++) SPIELFELD[X][Y] = SPIELFELD[X][Y - 1];
+    for (int32_t X = 0; X < SPIELFELDBREITE; X++) SPIELFELD[X][0] = BLOCK{0, SCHWARZ};
+    REIHENAUFLOESEN[Z] = false;
+    if (SPIELTYP == 0) {
+      REIHEN++;
+      LEVEL = LEVELBERECHNEN(REIHEN, LEVEL);
+    } else if (REIHEN > 0) {
+      REIHEN--;
+    }
+  }
+}
+
+// ---- Start garbage and the two ends of a game. ----
+
+void FELDFUELLEN() {
+  const int32_t START = std::max(SPIELFELDHOEHE - 2 * STARTHOEHE, 0);
+  for (int32_t X = 0; X < SPIELFELDBREITE; X++)
+    for (int32_t Y = 0; Y < SPIELFELDHOEHE; Y++) SPIELFELD[X][Y].TEXTUR = 0;
+  // Nine draws that may repeat a column: a garbage row is never full.
+  for (int32_t Y = START; Y < SPIELFELDHOEHE; Y++)
+    for (int32_t I = 0; I < 9; I++) SPIELFELD[ZUFALL(SPIELFELDBREITE)][Y] = BLOCK{1, GARBAGEFARBE};
+}
+
+void SPIELGEWONNEN() {
+  AKTUELLERSTEIN = LEERERSTEIN;
+  SCHATTENSTEIN = LEERERSTEIN;
+  UNTERMODUS = 0;
+  SPIELMODUS += 2;
+}
+
+void SPIELVERLOREN() {
+  AKTUELLERSTEIN = LEERERSTEIN;
+  SCHATTENSTEIN = LEERERSTEIN;
+  UNTERMODUS = 0;
+  SPIELMODUS += 3;
+}
+
+void ZUFALLSTARTEN(uint32_t SAAT) {
+  ZUFALLSZUSTAND = SAAT;
+  ZUFALLGESAET = true;
+  ZUFALLFEST = true;
+}
+
+// ---- The game tick. ----
+
+namespace {
+
+void NEUESSPIEL() {
+  if (!ZUFALLFEST) ZUFALLAUSUHR();
+  PAUSETIMER = 0;
+  REIHENENTFERNEN = AUFLOESENLAEUFT = RESERVEWECHSEL = RESERVEBLOCK = false;
+  TSPINMOEGLICH = BTBMOEGLICH = BTBAKTIV = BODENBERUEHRT = false;
+  SOFTDROPBLOCK = true;
+  ERSTERSTEIN = true;
+  LOCKTIMER = 120;
+  LOCKCOUNTDOWN = 180;
+  DROPPUNKTE = 0;
+  // Keys still held from the menus count as held, not as fresh presses.
+  for (uint8_t TASTE : {LINKSTASTE, RECHTSTASTE, HARDDROPTASTE, SOFTDROPTASTE, DREHELINKSTASTE, DREHERECHTSTASTE})
+    TASTENLAENGE[TASTE] = 2;
+  FOLGEINITIALISIEREN();
+  FOLGENACHRUECKEN();
+  UNTERMODUS = 1;
+}
+
+void DREHEN(uint8_t TASTE, int32_t RICHTUNG) {
+  if (!GEDRUECKT(TASTE)) return;
+  ERSTERSTEIN = false;
+  WALLKICKDREHEN(AKTUELLERSTEIN, RICHTUNG);
+  SOUNDSPIELEN(DREHSOUND);  // also for a turn that found no room
+}
+
+void SCHIEBEN(uint8_t TASTE, int32_t RICHTUNG) {
+  if (!DASTASTE(TASTE)) return;
+  ERSTERSTEIN = false;
+  STEIN TEMPSTEIN = AKTUELLERSTEIN;
+  TEMPSTEIN.XPOS += RICHTUNG;
+  if (STEINBLOCKIERT(TEMPSTEIN)) return;
+  TSPINMOEGLICH = false;
+  LOCKTIMERERNEUERN();
+  AKTUELLERSTEIN = TEMPSTEIN;
+  SOUNDSPIELEN(BEWEGENSOUND);
+}
+
+void STEINFESTSETZEN() {
+  UNTERMODUS = 3;
+  ERSTERSTEIN = false;
+  // Lock out: the game ends and the piece is not placed, but its drop points still count.
+  if (STEINUNSICHTBAR(AKTUELLERSTEIN)) SPIELVERLOREN();
+  STEINSETZEN();
+  RESERVEBLOCK = false;
+  SOFTDROPBLOCK = true;
+  PUNKTZAHL += DROPPUNKTE;
+  DROPPUNKTE = 0;
+  SOUNDSPIELEN(LOCKSOUND);
+}
+
+// Moves the piece by this tick's fall and runs the lock delay.
+void FALLEN(bool SOFTDROPAKTIV, double YFALL) {
+  const STEIN LANDUNG = LANDEPOSITION(AKTUELLERSTEIN);
+  if (YFALL > LANDUNG.YPOS - AKTUELLERSTEIN.YPOS) {
+    AKTUELLERSTEIN.YPOS = LANDUNG.YPOS;
+    BODENBERUEHRT = true;
+    LOCKTIMER--;
+    // A fresh soft-drop or hard-drop press on the ground locks at once (and a hard drop scores nothing).
+    if (GEDRUECKT(SOFTDROPTASTE) || HARDDROPGEDRUECKT()) LOCKTIMER = 0;
+    return;
+  }
+  if (HARDDROPGEDRUECKT()) {
+    DROPPUNKTE += 2 * (static_cast<int32_t>(LANDUNG.YPOS) - static_cast<int32_t>(AKTUELLERSTEIN.YPOS));
+    AKTUELLERSTEIN.YPOS = LANDUNG.YPOS;
+    LOCKTIMER = 0;
+  } else {
+    AKTUELLERSTEIN.YPOS += YFALL;
+    // One point for every row boundary in the half row below the new position.
+    if (SOFTDROPAKTIV)
+      DROPPUNKTE += static_cast<int32_t>(AKTUELLERSTEIN.YPOS + YFALL) - static_cast<int32_t>(AKTUELLERSTEIN.YPOS);
+    // The first piece of a game waits longer as long as the player has not touched it.
+    if (LOCKCOUNTDOWN > 30)
+      LOCKTIMER = ERSTERSTEIN ? 120 : 30;
+    else
+      LOCKTIMER = LOCKCOUNTDOWN + 1;
+  }
+  // A piece that has moved through the air since its turn did not spin into its place.
+  TSPINMOEGLICH = false;
+}
+
+void STEINSTEUERN() {
+  DREHEN(DREHELINKSTASTE, 0);
+  DREHEN(DREHERECHTSTASTE, 1);
+  SCHIEBEN(LINKSTASTE, -1);
+  SCHIEBEN(RECHTSTASTE, 1);
+  if (RESERVEGEWUENSCHT()) {
+    RESERVEWECHSEL = true;
+    SOUNDSPIELEN(RESERVESOUND);
+    UNTERMODUS = 2;
+  }
+  bool SOFTDROPAKTIV = false;
+  double YFALL = FALLGESCHWINDIGKEIT();
+  if (TASTENLAENGE[SOFTDROPTASTE] > 0 && !SOFTDROPBLOCK && YFALL < SOFTDROPGESCHWINDIGKEIT) {
+    SOFTDROPAKTIV = true;
+    YFALL = SOFTDROPGESCHWINDIGKEIT;
+    ERSTERSTEIN = false;
+  }
+  FALLEN(SOFTDROPAKTIV, YFALL);
+  if (TASTENLAENGE[SOFTDROPTASTE] == 0) SOFTDROPBLOCK = false;
+  // A hold asked for in this very tick wins over the lock.
+  if (LOCKTIMER <= 0 && !RESERVEGEWUENSCHT()) STEINFESTSETZEN();
+  if (STEININSPIEL()) SCHATTENSTEIN = LANDEPOSITION(AKTUELLERSTEIN);
+}
+
+void RESERVETAUSCHEN() {
+  RESERVEBLOCK = true;
+  RESERVEWECHSEL = false;
+  const STEIN TEMPSTEIN = AKTUELLERSTEIN;
+  // Out of hold and into hold, a piece keeps its colour but starts over at its spawn position.
+  AKTUELLERSTEIN = SCHABLONEVON(RESERVESTEIN.ART);
+  FARBENUEBERNEHMEN(AKTUELLERSTEIN, RESERVESTEIN);
+  RESERVESTEIN = SCHABLONEVON(TEMPSTEIN.ART);
+  FARBENUEBERNEHMEN(RESERVESTEIN, TEMPSTEIN);
+}
+
+void NAECHSTERSTEIN() {
+  if (RESERVEWECHSEL) RESERVETAUSCHEN();
+  if (!STEININSPIEL()) FOLGENACHRUECKEN();
+  LOCKTIMER = 30;
+  TSPINMOEGLICH = false;
+  BODENBERUEHRT = false;
+  LOCKCOUNTDOWN = 180;
+  UNTERMODUS = 1;
+  // Block out: the new piece has no room at its spawn position.
+  if (STEINBLOCKIERT(AKTUELLERSTEIN)) SPIELVERLOREN();
+}
+
+// Back-to-back effect of a clear.
+enum BTBWIRKUNG { BTBBLEIBT, BTBBRICHT, BTBWEITER };
+
+struct REIHENWERTUNG {
+  int32_t PUNKTE;        // times m = level + start height
+  BTBWIRKUNG WIRKUNG;
+};
+
+// clang-format off
+// Indexed [full rows][0 without, 1 with T-spin]. Without rows a T-spin scores at once, the others
+// only when their rows are removed.
+const REIHENWERTUNG WERTUNG[5][2] = {
+  {{  0, BTBBLEIBT}, { 400, BTBBLEIBT}},   // 0 rows
+  {{100, BTBBRICHT}, { 800, BTBWEITER}},   // 1 row
+  {{300, BTBBRICHT}, {1200, BTBWEITER}},   // 2 rows
+  {{500, BTBBRICHT}, { 500, BTBBRICHT}},   // 3 rows
+  {{800, BTBWEITER}, { 800, BTBWEITER}},   // 4 rows
+};
+// clang-format on
+
+void BTBWERTEN(BTBWIRKUNG WIRKUNG) {
+  if (WIRKUNG == BTBBRICHT) {
+    BTBMOEGLICH = false;
+    BTBAKTIV = false;
+  } else if (WIRKUNG == BTBWEITER) {
+    if (BTBMOEGLICH) {
+      BTBTIMER = 90;
+      BTBAKTIV = true;
+    } else {
+      BTBMOEGLICH = true;
+    }
+  }
+}
+
+void REIHENWERTEN() {
+  // The multiplier is taken before the level rises from these rows.
+  const int32_t M = LEVEL + STARTHOEHE;
+  if (TSPINMOEGLICH) {
+    TSPINTIMER = 90;
+    SOUNDSPIELEN(TSPINSOUND);
+  }
+  const int32_t N = REIHENPRUEFEN();
+  const REIHENWERTUNG& W = WERTUNG[std::min(N, 4)][TSPINMOEGLICH ? 1 : 0];
+  if (N == 0)
+    PUNKTZAHL += W.PUNKTE * M;
+  else
+    REIHENPUNKTE = W.PUNKTE * M;
+  BTBWERTEN(W.WIRKUNG);
+  if (N > 0) {
+    if (BTBAKTIV) SOUNDSPIELEN(BTBSOUND);
+    SOUNDSPIELEN(N == 4 ? VIERERSOUND : REIHESOUND);
+    UNTERMODUS = 4;
+  } else {
+    UNTERMODUS = 2;
+  }
+  if (BTBAKTIV) REIHENPUNKTE = static_cast<int32_t>(REIHENPUNKTE * 1.5);
+}
+
+void REIHENABRAEUMEN() {
+  if (!REIHENENTFERNEN) return;
+  PUNKTZAHL += REIHENPUNKTE;
+  REIHENPUNKTE = 0;
+  REIHENSCHWERKRAFT();
+  REIHENENTFERNEN = false;
+  if (SPIELTYP == 0 || REIHEN > 0)
+    UNTERMODUS = 2;
+  else
+    SPIELGEWONNEN();
+}
+
+void TICKENDE(int32_t MODUSVORHER) {
+  if (SPIELMODUS == MODUSVORHER && GEDRUECKT(PAUSETASTE) && PAUSETIMER <= 0) SPIELPAUSIEREN();
+  if (PAUSETIMER > 0) PAUSETIMER--;
+  LEVELVERARBEITEN();
+  if (TSPINTIMER > 0) TSPINTIMER--;
+  if (BTBTIMER > 0) BTBTIMER--;
+  // Once the ground budget is spent it alternates between 2 and 1 and never stays at 0.
+  if (BODENBERUEHRT && LOCKCOUNTDOWN > 0 && --LOCKCOUNTDOWN == 0) LOCKCOUNTDOWN = 2;
+  if (AUFLOESENLAEUFT && ++AUFLOESENTIMER > 80) {
+    AUFLOESENLAEUFT = false;
+    AUFLOESENTIMER = 0;
+    REIHENENTFERNEN = true;
+  }
+}
+
+}  // namespace
+
+void STAKKOLOGIK() {
+  const int32_t MODUSVORHER = SPIELMODUS;
+  switch (UNTERMODUS) {
+    case 0:
+      NEUESSPIEL();
+      STEINSTEUERN();  // the first piece is in play in the same tick
+      break;
+    case 1:
+      STEINSTEUERN();
+      break;
+    case 2:
+      NAECHSTERSTEIN();
+      break;
+    case 3:
+      REIHENWERTEN();
+      break;
+    case 4:
+      REIHENABRAEUMEN();
+      break;
+    default:
+      break;
+  }
+  TICKENDE(MODUSVORHER);
+}

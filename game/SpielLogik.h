@@ -99,27 +99,53 @@ extern BITMAP* SIEGFRAME2;
 extern SAMPLE* SIEGMUSIK;
 extern SCOREEINTRAG HIGHSCORES[10];
 
-// Collision, rotation and wall kicks.
+// Collision, rotation and wall kicks. The tick moves and turns the falling piece with them; the play
+// screen finds the ghost with the collision test.
+// True when a cell of the piece lies beyond a side wall, below the floor or on an occupied cell.
 bool STEINBLOCKIERT(const STEIN& TESTSTEIN);
+// Quarter turn in place without any test (1 clockwise, 0 counter-clockwise); called by WALLKICKDREHEN.
 void STEINDREHEN(STEIN& DREHSTEIN, int32_t RICHTUNG);
+// Turn with the five kick tests; on success marks a T-spin and renews the lock delay. Called by the tick.
 void WALLKICKDREHEN(STEIN& DREHSTEIN, int32_t RICHTUNG);
+// True when three of the four cells diagonal to the falling piece's centre are blocked.
 bool TSPINTEST();
+// True when no cell of the piece lies in a visible row; the tick's lock-out test.
 bool STEINUNSICHTBAR(const STEIN& TESTSTEIN);
+// Places the falling piece into the playfield and empties it and the ghost; called by the tick's lock.
 void STEINSETZEN();
 
 // The game tick: logic step of mode 11, called by the main loop once per tick.
 void STAKKOLOGIK();
 
+// The bag and the queue, dealt by the tick.
+// Refills the bag with the seven templates.
+void STAPELAUFFUELLEN();
+// Deals one piece from the bag into queue position STELLE (0..6).
+void NEUERSTEIN(int32_t STELLE);
+// Fresh bag and a full queue; called at the start of a game.
+void FOLGEINITIALISIEREN();
+// Brings queue entry 0 into play and deals a new last entry.
+void FOLGENACHRUECKEN();
+// Gives all 25 cells of the piece one colour drawn from FARBTABELLE (colour mode 1).
+void STEINEINFAERBEN(STEIN& UMFAERBEN);
+
 // Line clears, scoring and levels (phases 3 and 4 of the tick).
+// Marks the full rows in REIHENAUFLOESEN and starts the clear animation if there are any.
 int32_t REIHENPRUEFEN();
+// Starts the 81-tick clear animation.
 void AUFLOESENSTARTEN();
+// Removes the marked rows and counts lines and levels; called when the clear animation has ended.
 void REIHENSCHWERKRAFT();
+// The level after REIHEN lines; plays the level-up sound when it rises. Called per removed row.
 int32_t LEVELBERECHNEN(int32_t REIHEN, int32_t LEVEL);
 
-// Start garbage and the two ends of a game; called by the game start and the tick.
+// Empties the playfield and lays the start garbage by STARTHOEHE; called by the game start.
 void FELDFUELLEN();
+// The two ends of a game (40 lines cleared / topped out); called by the tick. Empty the pieces, enter
+// mode 13 or 14 with sub-state 0.
 void SPIELGEWONNEN();
 void SPIELVERLOREN();
 
-// Seeds the game's random generator (the game seeds from the clock; tests use a fixed seed).
+// Fixes the random generator to SAAT: from then on a new game no longer seeds from the clock.
+// Only tests and benchmarks call it.
 void ZUFALLSTARTEN(uint32_t SAAT);
