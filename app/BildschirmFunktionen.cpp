@@ -83,6 +83,7 @@ void BILDSCHIRMAKTUALISIEREN() {
   if (SPIELBILDSCHIRM == nullptr || DUNKELBUFFER == nullptr || screen == nullptr) return;
   ABDUNKELN();
   SKALIEREN();
-  if (VSYNC != 0) vsync();
+  // vsync() needs a graphics driver; without one there is no retrace to wait for.
+  if (VSYNC != 0 && gfx_driver != nullptr) vsync();
   blit(DUNKELBUFFER, screen, 0, 0, 0, 0, DUNKELBUFFER->w, DUNKELBUFFER->h);
 }

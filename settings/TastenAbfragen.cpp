@@ -216,6 +216,8 @@ bool GAMEPADSINSTALLIEREN() {
 
 std::string TASTENNAME(int32_t TASTE) {
   if (!GUELTIGETASTE(TASTE)) return "";
+  // The library asks its keyboard driver for the name and crashes without one.
+  if (keyboard_driver == nullptr) return "#" + std::to_string(TASTE);
   return TEXTODERLEER(scancode_to_name(TASTE));
 }
 

@@ -1,1 +1,2 @@
 stakko_test(test_rahmen frame app/RahmenTest.cpp)
+stakko_test(test_tasten frame settings/TastenTest.cpp)

@@ -1,0 +1,305 @@
+// The input counters as a player meets them: keys held over ticks, repeats, gamepad sticks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/RahmenHilfen.h"
+#include "settings/TastenAbfragen.h"
+
+namespace {
+
+const int32_t STANDARDTASTEN[AKTIONSANZAHL + 1] = {0,       KEY_ENTER, KEY_ESC,   KEY_A,  KEY_S,
+                                                   KEY_ESC, KEY_DOWN,  KEY_UP,    KEY_SPACE,
+                                                   KEY_LEFT, KEY_RIGHT, KEY_UP,   KEY_DOWN};
+
+class Tasten : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BIBLIOTHEKOHNEANZEIGE();
+    for (int N = 0; N < KEY_MAX; N++) key[N] = 0;
+    for (int N = 0; N <= AKTIONSANZAHL; N++) {
+      TASTENKONFIG[N] = STANDARDTASTEN[N];
+      TASTENLAENGE[N] = 0;
+    }
+    GAMEPADNR = -1;
+    num_joysticks = 0;
+    TASTENAKTUALISIEREN();  // forget anything latched by an earlier test
+  }
+  void TearDown() override {
+    num_joysticks = 0;
+    GAMEPADNR = -1;
+  }
+};
+
+// The ticks (1-based) in which TEST was true while KEY was held for TICKS ticks.
+template <typename PRUEFUNG>
+std::vector<int> HALTEN(int TASTE, uint8_t AKTION, int TICKS, PRUEFUNG PRUEFEN) {
+  std::vector<int> TREFFER;
+  key[TASTE] = 1;
+  for (int TICK = 1; TICK <= TICKS; TICK++) {
+    TASTENAKTUALISIEREN();
+    if (PRUEFEN(AKTION)) TREFFER.push_back(TICK);
+  }
+  key[TASTE] = 0;
+  return TREFFER;
+}
+
+TEST_F(Tasten, MenueWiederholungBeiGehaltenemLinks) {
+  EXPECT_EQ(HALTEN(KEY_LEFT, LINKSTASTE, 40, CURSORTASTE), (std::vector<int>{1, 33, 36, 39}));
+}
+
+TEST_F(Tasten, SchiebeWiederholungBeiGehaltenemLinks) {
+  EXPECT_EQ(HALTEN(KEY_LEFT, LINKSTASTE, 40, DASTASTE), (std::vector<int>{1, 11, 16, 21, 26, 31, 36}));
+}
+
+TEST_F(Tasten, LoslassenSetztZurueckUndNaechsterDruckIstNeu) {
+  key[KEY_A] = 1;
+  TASTENAKTUALISIEREN();
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[DREHELINKSTASTE], 2);
+  key[KEY_A] = 0;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[DREHELINKSTASTE], 0);
+  key[KEY_A] = 1;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[DREHELINKSTASTE], 1);
+}
+
+TEST_F(Tasten, ZaehlerBleibtAmHoechstwertStehen) {
+  key[KEY_SPACE] = 1;
+  TASTENLAENGE[RESERVETASTE] = 2147483646;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[RESERVETASTE], 2147483647);
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[RESERVETASTE], 2147483647);
+}
+
+TEST_F(Tasten, AufZweiGesetzterZaehlerGibtKeinenNeuenDruck) {
+  key[KEY_ENTER] = 1;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[AUSWAHLTASTE], 1);
+  TASTENLAENGE[AUSWAHLTASTE] = 2;  // a screen swallows the press under way
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[AUSWAHLTASTE], 3);
+  EXPECT_FALSE(CURSORTASTE(AUSWAHLTASTE));
+}
+
+TEST_F(Tasten, FesteMenuetastenWirkenNebenNeuerBelegung) {
+  TASTENKONFIG[AUSWAHLTASTE] = KEY_SPACE;
+  TASTENKONFIG[LINKSTASTE] = KEY_J;
+  struct FALL {
+    int TASTE;
+    uint8_t AKTION;
+  };
+  const FALL FAELLE[] = {{KEY_SPACE, AUSWAHLTASTE}, {KEY_ENTER, AUSWAHLTASTE}, {KEY_J, LINKSTASTE},
+                         {KEY_LEFT, LINKSTASTE},    {KEY_ESC, ABBRUCHTASTE},   {KEY_ESC, PAUSETASTE},
+                         {KEY_UP, HOCHTASTE},       {KEY_UP, HARDDROPTASTE},   {KEY_DOWN, RUNTERTASTE}};
+  for (const FALL& F : FAELLE) {
+    key[F.TASTE] = 1;
+    TASTENAKTUALISIEREN();
+    EXPECT_EQ(TASTENLAENGE[F.AKTION], 1) << "key " << F.TASTE << " action " << int(F.AKTION);
+    key[F.TASTE] = 0;
+    TASTENAKTUALISIEREN();
+  }
+}
+
+TEST_F(Tasten, FesteTasteGiltNichtFuerSpielaktionen) {
+  TASTENKONFIG[HARDDROPTASTE] = KEY_W;  // Up now only moves menus
+  key[KEY_UP] = 1;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[HARDDROPTASTE], 0);
+  EXPECT_EQ(TASTENLAENGE[HOCHTASTE], 1);
+}
+
+TEST_F(Tasten, KurzerTippZwischenZweiTicksZaehltAlsGehalten) {
+  // Pressed and released by the input thread between two polls: key[] never saw it.
+  TASTEGEMELDET(KEY_S);
+  TASTEGEMELDET(KEY_S | 0x80);
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[DREHERECHTSTASTE], 1);
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[DREHERECHTSTASTE], 0);
+}
+
+TEST_F(Tasten, UngueltigeTastencodesSindNieGehalten) {
+  const int32_t CODES[] = {0, -1, 127, 500, -2147483647 - 1};
+  for (int32_t CODE : CODES) {
+    TASTENKONFIG[DREHELINKSTASTE] = CODE;
+    TASTEGEMELDET(CODE);
+    TASTENAKTUALISIEREN();
+    EXPECT_EQ(TASTENLAENGE[DREHELINKSTASTE], 0) << CODE;
+    EXPECT_EQ(TASTENNAME(CODE), "") << CODE;
+  }
+  EXPECT_FALSE(CURSORTASTE(0));
+  EXPECT_FALSE(DASTASTE(13));
+}
+
+TEST_F(Tasten, OhneTastaturSchadetDasAbfragenNicht) {
+  ASSERT_EQ(keyboard_driver, nullptr);
+  EXPECT_NE(poll_keyboard(), 0);
+  key[KEY_DOWN] = 1;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(key[KEY_DOWN], 1);  // the poll leaves the array alone
+  EXPECT_EQ(TASTENLAENGE[SOFTDROPTASTE], 1);
+  EXPECT_FALSE(TASTENNAME(KEY_LEFT).empty());
+}
+
+TEST_F(Tasten, TastenfangOhneDruckSchlucktAlles) {
+  key[KEY_ENTER] = 1;
+  TASTENAKTUALISIEREN();
+  int32_t TASTE = 99;
+  EXPECT_FALSE(ERMITTLETASTE(TASTE));
+  EXPECT_EQ(TASTE, 99);
+  for (int N = 1; N <= AKTIONSANZAHL; N++) EXPECT_EQ(TASTENLAENGE[N], 2) << N;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[AUSWAHLTASTE], 3);  // still held, but no new press
+}
+
+// A gamepad as the library reports it: one stick of two axes and six buttons.
+class Gamepad : public Tasten {
+ protected:
+  void SetUp() override {
+    Tasten::SetUp();
+    joy[0] = JOYSTICK_INFO();
+    joy[0].num_buttons = 6;
+    joy[0].num_sticks = 1;
+    joy[0].stick[0].num_axis = 2;
+    joy[0].stick[0].flags = JOYFLAG_ANALOGUE | JOYFLAG_SIGNED;
+    joy[0].button[2].name = "B3";
+    joy[0].stick[0].name = "Stick";
+    joy[0].stick[0].axis[1].name = "Y";
+    num_joysticks = 1;
+    GAMEPADNR = 0;
+    TASTENAKTUALISIEREN();
+  }
+  void FANGBEGINNEN() { GAMEPADALT = joy[0]; }
+};
+
+TEST_F(Gamepad, KnopfUndAchsenrichtungen) {
+  joy[0].button[0].b = 1;  // select
+  joy[0].stick[0].axis[1].pos = 1;  // resting just below centre
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[AUSWAHLTASTE], 1);
+  EXPECT_EQ(TASTENLAENGE[SOFTDROPTASTE], 1);
+  EXPECT_EQ(TASTENLAENGE[RUNTERTASTE], 1);
+  EXPECT_EQ(TASTENLAENGE[HARDDROPTASTE], 0);
+  joy[0].stick[0].axis[1].pos = 0;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[SOFTDROPTASTE], 0);
+  EXPECT_EQ(TASTENLAENGE[HARDDROPTASTE], 0);
+}
+
+TEST_F(Gamepad, VorzeichenloseUndDigitaleAchsen) {
+  joy[0].stick[0].flags = JOYFLAG_ANALOGUE | JOYFLAG_UNSIGNED;
+  joy[0].stick[0].axis[0].pos = 128;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[RECHTSTASTE], 0);
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 0);
+  joy[0].stick[0].axis[0].pos = 129;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[RECHTSTASTE], 1);
+  joy[0].stick[0].flags = JOYFLAG_DIGITAL;
+  joy[0].stick[0].axis[0].pos = 0;
+  joy[0].stick[0].axis[0].d1 = 1;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[RECHTSTASTE], 0);
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 1);
+}
+
+TEST_F(Gamepad, BindungenAusserhalbDesGamepadsSindNieGehalten) {
+  for (int N = 0; N < MAX_JOYSTICK_BUTTONS; N++) joy[0].button[N].b = 1;
+  joy[0].stick[0].axis[0].pos = 100;
+  GAMEPADKONFIG[DREHELINKSTASTE] = {6, 0, 0, 0};        // only six buttons
+  GAMEPADKONFIG[DREHERECHTSTASTE] = {-1, 1, 0, 1};      // no second stick
+  GAMEPADKONFIG[RESERVETASTE] = {-1, 0, 2, 1};          // no third axis
+  GAMEPADKONFIG[HARDDROPTASTE] = {-1, -3, -1, 1};       // nonsense from a hand-edited file
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[DREHELINKSTASTE], 0);
+  EXPECT_EQ(TASTENLAENGE[DREHERECHTSTASTE], 0);
+  EXPECT_EQ(TASTENLAENGE[RESERVETASTE], 0);
+  EXPECT_EQ(TASTENLAENGE[HARDDROPTASTE], 0);
+  GAMEPADKONFIG[DREHELINKSTASTE] = {2, 0, 0, 0};
+  GAMEPADKONFIG[DREHERECHTSTASTE] = {3, 0, 0, 0};
+  GAMEPADKONFIG[RESERVETASTE] = {4, 0, 0, 0};
+  GAMEPADKONFIG[HARDDROPTASTE] = {-1, 0, 1, -1};
+}
+
+TEST_F(Gamepad, GewaehltesGamepadAusserhalbWirdUebergangen) {
+  joy[0].button[0].b = 1;
+  const int32_t NUMMERN[] = {1, 8, 9, -1, -5};
+  for (int32_t NR : NUMMERN) {
+    GAMEPADNR = NR;
+    TASTENAKTUALISIEREN();
+    EXPECT_EQ(TASTENLAENGE[AUSWAHLTASTE], 0) << NR;
+    KNOPF K = {7, 7, 7, 7};
+    EXPECT_FALSE(ERMITTLEKNOPF(K));
+    EXPECT_EQ(KNOPFNAME(0), "");
+  }
+}
+
+TEST_F(Gamepad, GehaltenerKnopfZaehltErstNachDemLoslassen) {
+  joy[0].button[2].b = 1;
+  FANGBEGINNEN();
+  KNOPF K = {};
+  EXPECT_FALSE(ERMITTLEKNOPF(K));
+  joy[0].button[2].b = 0;
+  EXPECT_FALSE(ERMITTLEKNOPF(K));
+  joy[0].button[2].b = 1;
+  ASSERT_TRUE(ERMITTLEKNOPF(K));
+  EXPECT_EQ(K.TASTE, 2);
+  EXPECT_EQ(K.STICK, 0);
+  EXPECT_EQ(K.RICHTUNG, 0);
+}
+
+TEST_F(Gamepad, LosgelassenerStickWirdAlsGegenrichtungGefangen) {
+  joy[0].stick[0].axis[0].pos = 127;
+  FANGBEGINNEN();
+  KNOPF K = {};
+  EXPECT_FALSE(ERMITTLEKNOPF(K));
+  joy[0].stick[0].axis[0].pos = 0;
+  ASSERT_TRUE(ERMITTLEKNOPF(K));
+  EXPECT_EQ(K.TASTE, -1);
+  EXPECT_EQ(K.STICK, 0);
+  EXPECT_EQ(K.ACHSE, 0);
+  EXPECT_EQ(K.RICHTUNG, -1);
+}
+
+TEST_F(Gamepad, KnoepfeVorAchsenUndZaehlerAufZwei) {
+  FANGBEGINNEN();
+  joy[0].stick[0].axis[1].pos = 50;
+  joy[0].button[5].b = 1;
+  TASTENLAENGE[ABBRUCHTASTE] = 1;
+  KNOPF K = {};
+  ASSERT_TRUE(ERMITTLEKNOPF(K));
+  EXPECT_EQ(K.TASTE, 5);
+  for (int N = 1; N <= AKTIONSANZAHL; N++) EXPECT_EQ(TASTENLAENGE[N], 2) << N;
+  joy[0].button[5].b = 0;
+  GAMEPADALT.button[5].b = 0;
+  ASSERT_TRUE(ERMITTLEKNOPF(K));
+  EXPECT_EQ(K.TASTE, -1);
+  EXPECT_EQ(K.ACHSE, 1);
+  EXPECT_EQ(K.RICHTUNG, 1);
+}
+
+TEST_F(Gamepad, DigitalerStickMeldetGeaenderteRichtung) {
+  joy[0].stick[0].flags = JOYFLAG_DIGITAL;
+  FANGBEGINNEN();
+  joy[0].stick[0].axis[1].d1 = 1;
+  KNOPF K = {};
+  ASSERT_TRUE(ERMITTLEKNOPF(K));
+  EXPECT_EQ(K.ACHSE, 1);
+  EXPECT_EQ(K.RICHTUNG, -1);
+}
+
+TEST_F(Gamepad, NamenVonKnopfStickUndAchse) {
+  EXPECT_EQ(KNOPFNAME(2), "B3");
+  EXPECT_EQ(STICKNAME(0), "Stick");
+  EXPECT_EQ(ACHSENNAME(0, 1), "Y");
+  EXPECT_EQ(ACHSENNAME(0, 0), "");  // the library gave no name
+  EXPECT_EQ(KNOPFNAME(6), "");
+  EXPECT_EQ(STICKNAME(1), "");
+  EXPECT_EQ(ACHSENNAME(0, 2), "");
+  EXPECT_EQ(ACHSENNAME(-1, 0), "");
+}
+
+}  // namespace
