@@ -1,6 +1,7 @@
 #include "platform/Plattform.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -94,4 +95,33 @@ void NACHRICHTANZEIGEN(const std::string& TEXT) {
   if (DIALOGZEIGEN(TEXT)) return;
   fprintf(stderr, "%s\n", TEXT.c_str());
   fflush(stderr);
+}
+
+bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT) {
+  const std::string ZIEL = PFADUMSETZEN(PFAD);
+  const std::string NEU = ZIEL + ".tmp";
+  int DATEI = open(NEU.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (DATEI < 0) return false;
+  size_t GESCHRIEBEN = 0;
+  while (GESCHRIEBEN < INHALT.size()) {
+    ssize_t TEIL = write(DATEI, INHALT.data() + GESCHRIEBEN, INHALT.size() - GESCHRIEBEN);
+    if (TEIL < 0 && errno == EINTR) continue;
+    if (TEIL <= 0) break;
+    GESCHRIEBEN += static_cast<size_t>(TEIL);
+  }
+  // Only a complete file that has reached the disk may take the old one's place.
+  const bool GANZ = GESCHRIEBEN == INHALT.size() && fsync(DATEI) == 0;
+  if (close(DATEI) != 0 || !GANZ || rename(NEU.c_str(), ZIEL.c_str()) != 0) {
+    unlink(NEU.c_str());
+    return false;
+  }
+  // The rename itself lives in the folder; flush that too, where the system allows it.
+  const size_t SCHRAEG = ZIEL.rfind('/');
+  const std::string ORDNERPFAD = SCHRAEG == std::string::npos ? "." : ZIEL.substr(0, SCHRAEG + 1);
+  int VERZEICHNIS = open(ORDNERPFAD.c_str(), O_RDONLY | O_DIRECTORY);
+  if (VERZEICHNIS >= 0) {
+    fsync(VERZEICHNIS);
+    close(VERZEICHNIS);
+  }
+  return true;
 }

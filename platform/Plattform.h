@@ -20,3 +20,7 @@ std::vector<std::string> DATEIENAUFLISTEN(const std::string& MUSTER);
 // A modal message box with an OK button, shown after Allegro has shut down; falls back to stderr.
 // Called by the program entry once per error report.
 void NACHRICHTANZEIGEN(const std::string& TEXT);
+// Replaces the file at PFAD by INHALT in one step: written beside it as PFAD + ".tmp", flushed to the
+// disk and renamed over it, so that the old or the new contents are on disk at every moment.
+// False when anything failed (the old file is then untouched). Called by the highscore saving.
+bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT);
