@@ -1,7 +1,278 @@
 #include "game/Highscores.h"
 
-void HIGHSCORESLADEN() {}
-void HIGHSCORESSPEICHERN() {}
-void HIGHSCOREAUFBAUSC() {}
-void HIGHSCORESC() {}
-void HIGHSCOREBC() {}
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/Menues.h"
+#include "app/SpielMain.h"
+#include "game/SpielLogik.h"
+#include "platform/Plattform.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+// The file: ten records of 88 bytes, no header.
+constexpr size_t SATZLAENGE = 88;
+constexpr size_t SATZANZAHL = 10;
+constexpr size_t NAMENLAENGE = 80;
+constexpr int32_t NEUEMUSIK = 4;
+constexpr int32_t MENUEMUSIK = 3;
+
+// ---- The file ----
+
+int32_t LESEINT32(const unsigned char* P) {
+  const uint32_t WERT = static_cast<uint32_t>(P[0]) | static_cast<uint32_t>(P[1]) << 8 |
+                        static_cast<uint32_t>(P[2]) << 16 | static_cast<uint32_t>(P[3]) << 24;
+  return static_cast<int32_t>(WERT);
+}
+
+// A damaged record cannot make a name longer than its 80 bytes or cut a character in half.
+SCOREEINTRAG SATZLESEN(const unsigned char* SATZ) {
+  const size_t LAENGE = std::min<size_t>(SATZ[4], NAMENLAENGE) / 4 * 4;
+  return {LESEINT32(SATZ), std::string(reinterpret_cast<const char*>(SATZ + 5), LAENGE)};
+}
+
+std::string SATZSCHREIBEN(const SCOREEINTRAG& E) {
+  std::string SATZ(SATZLAENGE, '\0');
+  const uint32_t WERT = static_cast<uint32_t>(E.PUNKTZAHL);
+  for (int32_t I = 0; I < 4; I++) SATZ[I] = static_cast<char>((WERT >> (8 * I)) & 0xFF);
+  const size_t LAENGE = std::min(E.NAME.size(), NAMENLAENGE) / 4 * 4;
+  SATZ[4] = static_cast<char>(LAENGE);
+  SATZ.replace(5, LAENGE, E.NAME, 0, LAENGE);
+  return SATZ;
+}
+
+bool TABELLESCHREIBEN(const SCOREEINTRAG* EINTRAEGE) {
+  std::string INHALT;
+  for (size_t N = 0; N < SATZANZAHL; N++) INHALT += SATZSCHREIBEN(EINTRAEGE[N]);
+  return DATEIERSETZEN(HIGHSCORENAME, INHALT);
+}
+
+// Whole records only: a short file leaves the entries beyond its end as they were.
+void TABELLELESEN(FILE* DATEI) {
+  unsigned char SATZ[SATZLAENGE];
+  for (size_t N = 0; N < SATZANZAHL; N++) {
+    if (fread(SATZ, 1, SATZLAENGE, DATEI) != SATZLAENGE) return;
+    HIGHSCORES[N] = SATZLESEN(SATZ);
+  }
+}
+
+// ---- The results screen ----
+
+int32_t TYP() { return std::clamp<int32_t>(SPIELTYP, 0, 1); }
+SCOREEINTRAG& EINTRAG(int32_t I) { return HIGHSCORES[5 * TYP() + I]; }
+std::string TEXT(const char* SCHLUESSEL) { return SPRACHENSTRING(SPRACHE, SCHLUESSEL); }
+FONT* SCHRIFT() { return HAUPTFONT ? HAUPTFONT : font; }
+int32_t ZEILENHOEHE() { return text_height(SCHRIFT()); }
+int32_t WEISS() { return makecol(255, 255, 255); }
+int32_t SCHWARZ() { return makecol(0, 0, 0); }
+int32_t DUNKELROT() { return makecol(150, 0, 0); }
+
+bool RICHTUNGGEHALTEN() {
+  return TASTENLAENGE[LINKSTASTE] != 0 || TASTENLAENGE[RECHTSTASTE] != 0 || TASTENLAENGE[HOCHTASTE] != 0 ||
+         TASTENLAENGE[RUNTERTASTE] != 0;
+}
+
+bool GEDRUECKT(uint8_t AKTION) { return TASTENLAENGE[AKTION] == 1 && !RICHTUNGGEHALTEN(); }
+
+std::string PUNKTETEXT(int32_t PUNKTE) { return STRINGFORMATIEREN(std::to_string(PUNKTE)); }
+
+// The five lines of the table; NEUEZEILE (0..4) is the entry just made, -1 before a name entry.
+std::string TABELLENTEXT(int32_t NEUEZEILE) {
+  std::string STR;
+  for (int32_t I = 0; I < 5; I++) {
+    const SCOREEINTRAG& E = EINTRAG(I);
+    const bool POKAL = E.PUNKTZAHL >= TOPSCORES[4 * TYP()];
+    STRINGLISTE[10 + I] = std::string(POKAL ? "[jump=13," : "[jump=0,") + std::to_string(I * (ZEILENHOEHE() + 5)) + "]";
+    STR += "[align=0]" + STRINGLISTE[10 + I];
+    if (NEUEZEILE >= 0) STR += I == NEUEZEILE ? "[color=255,255,255,150,0,0]" : "[color=255,255,255,0,0,0]";
+    STR += UTF32ZUUTF8(E.NAME) + "[align=2]" + PUNKTETEXT(E.PUNKTZAHL) + (I < 4 ? "[break]" : "[halt]");
+  }
+  return STR;
+}
+
+// The size template: room for a 20-character name and a 14-digit score on every line.
+std::string TABELLENMUSTER() {
+  std::string STR;
+  for (int32_t I = 0; I < 5; I++)
+    STR += "[align=0]" + std::string(21, 'm') + " [align=2]" + std::string(14, 'm') + (I < 4 ? "[break]" : "[halt]");
+  return STR;
+}
+
+void BOXERSTELLEN(const char* NAME, const std::string& STR, BITMAP* RAHMEN, int32_t W, int32_t H, int32_t Y) {
+  TEXTBOXERSTELLEN(NAME, STR, HAUPTFONT, RAHMEN, nullptr, W, H, 160 - W / 2, Y, 0, 1, 0, 0, nullptr, nullptr,
+                   SOUNDEFFEKTE[0], nullptr, nullptr, WEISS(), SCHWARZ(), WEISS(), DUNKELROT());
+}
+
+// A framed box sized to its text with its top at Y; returns the text's used height.
+int32_t TEXTBOX(const char* NAME, const std::string& STR, int32_t Y) {
+  int32_t W, H;
+  MENUEBOXMESSEN(STR, 320, 240, W, H);
+  const int32_t TEXTHOEHE = VERWENDETEHOEHE;
+  BOXERSTELLEN(NAME, STR, GLOBALEGRAFIKEN[3], W, H, Y);
+  return TEXTHOEHE;
+}
+
+// The table lies in a frame box of its own, so that the frame stays while the table is rebuilt.
+void TABELLENBOX(const std::string& STR, int32_t TABELLENHOEHE) {
+  const int32_t W = (TBBREITE + 24) ^ 1, H = (TABELLENHOEHE + 19) | 1;
+  BOXERSTELLEN("HighscoresAuflistung", STR, nullptr, W, H, TITELHOEHE + 14);
+}
+
+void MUSIKWECHSELN(int32_t NR) {
+  MUSIKSTOPPEN(AKTUELLEMUSIK);
+  AKTUELLEMUSIK = GLOBALEMUSIK[NR];
+  MUSIKSPIELEN(AKTUELLEMUSIK);
+}
+
+void BOXSCHLIESSEN(const char* NAME) {
+  if (TBTYPZEIGER BOX = TEXTBOXPRUEFEN(NAME)) BOX->STATUS = 3;
+}
+
+// Ties keep the older entry in front; the former fifth entry drops out. Returns the new line.
+int32_t EINTRAGEINFUEGEN(int32_t PUNKTE, const std::string& NAME) {
+  if (PUNKTE <= EINTRAG(4).PUNKTZAHL) return -1;
+  int32_t PLATZ = 4;
+  while (PLATZ > 0 && EINTRAG(PLATZ - 1).PUNKTZAHL < PUNKTE) {
+    EINTRAG(PLATZ) = EINTRAG(PLATZ - 1);
+    PLATZ--;
+  }
+  EINTRAG(PLATZ) = {PUNKTE, NAME};
+  return PLATZ;
+}
+
+void ZEICHENANHAENGEN(int32_t ZEICHEN) {
+  if (NAMENEINGABE.size() < NAMENLAENGE && ZEICHEN > 31) {
+    for (int32_t I = 0; I < 4; I++) NAMENEINGABE += static_cast<char>((ZEICHEN >> (8 * I)) & 0xFF);
+  }
+  if (ZEICHEN == 8 && !NAMENEINGABE.empty()) NAMENEINGABE.resize(NAMENEINGABE.size() - 4);
+}
+
+void NAMENEINGEBEN() {
+  PFEILTIMER = (PFEILTIMER + 1) % 16;
+  ZEICHENANHAENGEN(keypressed() ? ureadkey(nullptr) : 0);
+  clear_keybuf();
+  if (!GEDRUECKT(AUSWAHLTASTE)) return;
+  SOUNDSPIELEN(1);
+  BOXSCHLIESSEN("HighscoresName");
+  const int32_t ZEILE = EINTRAGEINFUEGEN(PUNKTZAHL, NAMENEINGABE);
+  ALLEELIMINIEREN("HighscoresAuflistung");
+  const std::string STR = TABELLENTEXT(ZEILE);
+  TEXTFORMATIEREN(HAUPTFONT, STR, 320, 240, 0);
+  TABELLENBOX(STR, VERWENDETEHOEHE + 8);
+  MUSIKWECHSELN(MENUEMUSIK);
+  HIGHSCORESSPEICHERN();
+  UNTERMODUS = 1;
+}
+
+void TABELLEANSEHEN() {
+  if (!GEDRUECKT(AUSWAHLTASTE) && !GEDRUECKT(ABBRUCHTASTE)) return;
+  BOXSCHLIESSEN("HighscoresTitel");
+  BOXSCHLIESSEN("HighscoresHintergrund");
+  BOXSCHLIESSEN("HighscoresPunktzahl");
+  ALLEELIMINIEREN("HighscoresAuflistung");
+  TBVORZIEHEN = false;
+  UNTERMODUS = 0;
+  SPIELMODUS = 8;
+}
+
+// The cursor blinks behind the name without moving it: without the cursor the name is shifted
+// left by half the cursor's width.
+void NAMENZEICHNEN() {
+  const std::string NAME = UTF32ZUUTF8(NAMENEINGABE);
+  const int32_t X = 160;
+  if (NAMENEINGABE.size() >= NAMENLAENGE)
+    TEXTANZEIGEN(SPIELBILDSCHIRM, SCHRIFT(), NAME, 1, X, NAMENPOS, WEISS(), DUNKELROT());
+  else if (PFEILTIMER > 8)
+    TEXTANZEIGEN(SPIELBILDSCHIRM, SCHRIFT(), NAME + "_", 1, X, NAMENPOS, WEISS(), DUNKELROT());
+  else
+    TEXTANZEIGEN(SPIELBILDSCHIRM, SCHRIFT(), NAME, 1, X - text_length(SCHRIFT(), "_") / 2, NAMENPOS, WEISS(),
+                 DUNKELROT());
+}
+
+void POKALEZEICHNEN() {
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("HighscoresHintergrund");
+  if (!BOX) return;
+  for (int32_t I = 4; I >= 0; I--) {
+    const int32_t NR = POKALGRAFIK(TYP(), EINTRAG(I).PUNKTZAHL);
+    if (NR < 0 || !GLOBALEGRAFIKEN[NR]) continue;
+    masked_blit(GLOBALEGRAFIKEN[NR], SPIELBILDSCHIRM, 0, 0, BOX->XZIEL + 10 + BOX->RAENDER,
+                BOX->YZIEL + 5 + I * (ZEILENHOEHE() + 5), 10, 20);
+  }
+}
+
+}  // namespace
+
+void HIGHSCORESLADEN() {
+  FILE* DATEI = fopen(HIGHSCORENAME, "rb");
+  // Only a missing file is made anew; one that exists but cannot be read is never overwritten.
+  if (!DATEI && errno == ENOENT) {
+    SCOREEINTRAG LEER[SATZANZAHL];
+    std::fill(LEER, LEER + SATZANZAHL, LEEREREINTRAG);
+    TABELLESCHREIBEN(LEER);
+    DATEI = fopen(HIGHSCORENAME, "rb");
+  }
+  if (!DATEI) return;
+  TABELLELESEN(DATEI);
+  fclose(DATEI);
+}
+
+void HIGHSCORESSPEICHERN() { TABELLESCHREIBEN(HIGHSCORES); }
+
+void HIGHSCOREAUFBAUSC() {
+  LEVELVERARBEITEN();
+  const bool NEU = PUNKTZAHL > EINTRAG(4).PUNKTZAHL;
+  MUSIKWECHSELN(NEU ? NEUEMUSIK : MENUEMUSIK);
+  HINTERGRUNDERSETZEN(STANDARDLAYER);
+  TITELHOEHE = TEXTBOX("HighscoresTitel", TEXT("str37") + "[halt]", 0);
+  TEXTFORMATIEREN(HAUPTFONT, TABELLENMUSTER(), 320, 240, 0);
+  TBBREITE = VERWENDETEBREITE + 100;
+  const int32_t TABELLENHOEHE = VERWENDETEHOEHE + 8;
+  BOXERSTELLEN("HighscoresHintergrund", "[halt]", GLOBALEGRAFIKEN[3], (TBBREITE + 24) ^ 1, (TABELLENHOEHE + 19) | 1,
+               TITELHOEHE + 14);
+  TABELLENBOX(TABELLENTEXT(-1), TABELLENHOEHE);
+  int32_t Y = TITELHOEHE + TABELLENHOEHE + 14 + 20;
+  EINFUEGESTRING = {PUNKTETEXT(PUNKTZAHL), ""};
+  const int32_t PUNKTHOEHE = TEXTBOX("HighscoresPunktzahl", TEXT("str38") + "[halt]", Y);
+  if (NEU) {
+    Y += PUNKTHOEHE + 20;
+    // Measured with a full-length name in place, typed into an empty slot.
+    const std::string STR = TEXT("str39") + "[halt]";
+    int32_t W, H;
+    EINFUEGESTRING[1] = std::string(21, 'm');
+    MENUEBOXMESSEN(STR, 320, 240, W, H);
+    EINFUEGESTRING[1].clear();
+    BOXERSTELLEN("HighscoresName", STR, GLOBALEGRAFIKEN[3], W, H, Y);
+    NAMENEINGABE.clear();
+    NAMENPOS = Y + 14 + ZEILENHOEHE();
+    UNTERMODUS = 0;
+  } else {
+    UNTERMODUS = 1;
+  }
+  TBVORZIEHEN = true;
+  PFEILTIMER = 0;
+  clear_keybuf();
+  SPIELMODUS = 20;
+}
+
+void HIGHSCORESC() {
+  LEVELVERARBEITEN();
+  if (UNTERMODUS == 0)
+    NAMENEINGEBEN();
+  else
+    TABELLEANSEHEN();
+}
+
+void HIGHSCOREBC() {
+  LEVELANZEIGEN();
+  TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+  if (UNTERMODUS == 0) NAMENZEICHNEN();
+  POKALEZEICHNEN();
+}

@@ -1,15 +1,420 @@
 #include "game/SpielAblauf.h"
 
-void SPIELSTARTSC() {}
-void SPIELPAUSIEREN() {}
-void PAUSESC() {}
-bool PAUSENMENUE(int32_t) { return false; }
-void GEWONNENSC() {}
-void VERLORENSC() {}
-void SPIELENDEBC() {}
-void GEWONNENANIMATION() {}
-void VERLORENANIMATION() {}
-void SIEGESANIMATION() {}
-void SIEGESANIMATIONANZEIGE() {}
-void SPIELFELDBILD(int32_t, int32_t, int32_t, int32_t, BITMAP*) {}
-void TREPPENBILD(int32_t, BITMAP*) {}
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/Menues.h"
+#include "app/SpielMain.h"
+#include "game/SpielAnzeige.h"
+#include "game/SpielLogik.h"
+#include "platform/Plattform.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Medien.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+int32_t SIEGSTUFE = 0;
+
+namespace {
+
+constexpr int32_t MENUEMUSIK = 3;
+
+// Phases of the end-of-game sequences; 0 to 3 belong to the won and lost animations.
+enum : int32_t {
+  POKALWAHL = 4,
+  LEERESFELD = 5,
+  TREPPE = 6,
+  POKALPAUSE = 7,
+  POKALSTEIGT = 8,
+  POKALSTEHT = 9,
+  GRAD4WARTEN = 10,
+  POKALWECHSEL = 11,
+  SIEGESTEXT = 12,
+  ZURTABELLE = 13,
+};
+
+std::string TEXT(const char* SCHLUESSEL) { return SPRACHENSTRING(SPRACHE, SCHLUESSEL); }
+
+int32_t WEISS() { return makecol(255, 255, 255); }
+int32_t SCHWARZ() { return makecol(0, 0, 0); }
+
+bool RICHTUNGGEHALTEN() {
+  return TASTENLAENGE[LINKSTASTE] != 0 || TASTENLAENGE[RECHTSTASTE] != 0 || TASTENLAENGE[HOCHTASTE] != 0 ||
+         TASTENLAENGE[RUNTERTASTE] != 0;
+}
+
+// The pause and game-over boxes: sized to their text and centred on the screen.
+void MITTIGEBOX(const char* NAME, const std::string& STR, int32_t FARBE, SAMPLE* BEWEGEN) {
+  int32_t W, H;
+  MENUEBOXMESSEN(STR, 320, 240, W, H);
+  TEXTBOXERSTELLEN(NAME, STR, HAUPTFONT, GLOBALEGRAFIKEN[3], nullptr, W, H, 160 - W / 2, 120 - H / 2, 0, 1, 0, 0,
+                   nullptr, nullptr, BEWEGEN, nullptr, nullptr, FARBE, SCHWARZ(), WEISS(), makecol(150, 0, 0));
+}
+
+void LABELSHOLEN() {
+  PUNKTENAME = TEXT("str3");
+  LEVELNAME = TEXT("str4");
+  REIHENNAME = TEXT("str5");
+  LAGERNAME = TEXT("str78");
+  FOLGENAME = TEXT("str79");
+  TSPINNAME = TEXT("str80");
+  BTBNAME = TEXT("str81");
+  SIEGSTRING = TEXT("str89");
+}
+
+// A picture of any size becomes a full-screen animated layer picture: the marker column in front,
+// the frames stretched to 320 x 240 each.
+BITMAP* HINTERGRUNDAUFBEREITEN(BITMAP* GELADEN) {
+  const int32_t FRAMES = std::max<int32_t>(HGFRAMES, 1);
+  BITMAP* BILD = create_bitmap(SPIELBREITE + 1, SPIELHOEHE * FRAMES);
+  if (!BILD) return nullptr;
+  clear_to_color(BILD, makecol(0, 0, 0));
+  putpixel(BILD, 0, 0, makecol(FRAMES - 1, HGDAUER, 0));
+  stretch_blit(GELADEN, BILD, 0, 0, GELADEN->w, GELADEN->h, 1, 0, SPIELBREITE, SPIELHOEHE * FRAMES);
+  return BILD;
+}
+
+void SPIELHINTERGRUNDSETZEN() {
+  if (!GELADENESBILD) {
+    BITMAP* GELADEN = load_bitmap(PFADUMSETZEN(SPIELHG).c_str(), nullptr);
+    if (!GELADEN) {
+      DATEIABBRUCH(SPIELHG);
+      return;
+    }
+    GELADENESBILD = HINTERGRUNDAUFBEREITEN(GELADEN);
+    destroy_bitmap(GELADEN);
+    if (!GELADENESBILD) return;
+  }
+  HINTERGRUNDERSETZEN(GELADENESBILD);
+}
+
+void SPIELMUSIKSTARTEN() {
+  if (!GELADENEMUSIK) {
+    SAMPLE* MUSIK = load_sample(PFADUMSETZEN(SPIELMUSIK).c_str());
+    if (!MUSIK) {
+      DATEIABBRUCH(SPIELMUSIK);
+      return;
+    }
+    MUSIK->priority = 255;
+    MUSIK->loop_start = FINDESCHLEIFENANFANG(MUSIK, LOOPSTRING);
+    GELADENEMUSIK = MUSIK;
+  }
+  AKTUELLEMUSIK = GELADENEMUSIK;
+  MUSIKSPIELEN(AKTUELLEMUSIK);
+}
+
+// The game is over or abandoned: menu music and the standard background, no overlay.
+void ZURUECKZUMMENUE() {
+  MUSIKSTOPPEN(AKTUELLEMUSIK);
+  AKTUELLEMUSIK = GLOBALEMUSIK[MENUEMUSIK];
+  MUSIKSPIELEN(AKTUELLEMUSIK);
+  HINTERGRUNDERSETZEN(STANDARDLAYER);
+  LAYERENTFERNEN("Vordergrund");
+  UNTERMODUS = 0;
+}
+
+// The pause ends: back to the game, the music from its beginning.
+void WEITERSPIELEN() {
+  SPIELMODUS = 11;
+  PAUSETIMER = 30;
+  MUSIKSTOPPEN(AKTUELLEMUSIK);
+  MUSIKSPIELEN(AKTUELLEMUSIK);
+}
+
+int32_t TYPINDEX() { return std::clamp<int32_t>(SPIELTYP, 0, 1); }
+
+void SIEGGRADWAEHLEN() {
+  const int32_t T = TYPINDEX();
+  SIEGSTUFE = 0;
+  for (int32_t GRAD = 4; GRAD >= 1 && SIEGSTUFE == 0; GRAD--)
+    if (PUNKTZAHL >= TOPSCORES[4 * T + GRAD - 1]) SIEGSTUFE = GRAD;
+  if (SIEGSTUFE == 0) return;
+  if (SIEGSTUFE == 4) {
+    SIEGHG = GLOBALEGRAFIKEN[22];
+    SIEGFRAME1 = GLOBALEGRAFIKEN[23];
+    SIEGFRAME2 = GLOBALEGRAFIKEN[24];
+  } else {
+    SIEGHG = GLOBALEGRAFIKEN[15];
+    SIEGFRAME1 = GLOBALEGRAFIKEN[18 + SIEGSTUFE - 3 * T];
+    SIEGFRAME2 = SIEGFRAME1;
+  }
+  SIEGMUSIK = SOUNDEFFEKTE[13 + SIEGSTUFE];
+}
+
+void FELDLEEREN() {
+  for (int32_t C = 0; C < SPIELFELDBREITE; C++)
+    for (int32_t R = 0; R < SPIELFELDHOEHE; R++) SPIELFELD[C][R] = {0, makecol(0, 0, 0)};
+}
+
+void POKALGANZ() {
+  SPIELFELDBILD(0, 9, 0, 19, SIEGHG);
+  SPIELFELDBILD(0, 9, 0, 19, ANIMATIONSTIMER % 60 < 30 ? SIEGFRAME1 : SIEGFRAME2);
+}
+
+void PHASEWECHSELN(int32_t PHASE) {
+  UNTERMODUS = PHASE;
+  ANIMATIONSTIMER = 0;
+}
+
+// A phase that only counts up to its end.
+void WARTEPHASE(int32_t DAUER, int32_t NAECHSTE) {
+  if (++ANIMATIONSTIMER >= DAUER) PHASEWECHSELN(NAECHSTE);
+}
+
+void POKALSTEHTENDE() {
+  const int32_t NAECHSTE = SIEGSTUFE == 4 ? GRAD4WARTEN : POKALWECHSEL;
+  if (SIEGSTUFE == 4)
+    MUSIKSPIELEN(SIEGMUSIK);
+  else
+    MUSIKEINMALSPIELEN(SIEGMUSIK);
+  PHASEWECHSELN(NAECHSTE);
+}
+
+void SIEGESTEXTSCHRITT() {
+  if (ANIMATIONSTIMER < INT32_MAX) ANIMATIONSTIMER++;
+  POKALGANZ();
+  if (ANIMATIONSTIMER >= 120 && TASTENLAENGE[AUSWAHLTASTE] == 1) {
+    MUSIKSTOPPEN(SIEGMUSIK);
+    PHASEWECHSELN(ZURTABELLE);
+  }
+}
+
+void VERLORENFUELLEN() {
+  for (int32_t R = SPIELFELDHOEHE - 1; R >= ANIMATIONSTIMER / 2 && R >= 0; R--)
+    for (int32_t C = 0; C < SPIELFELDBREITE; C++) SPIELFELD[C][R] = {8, makecol(255, 0, 255)};
+  if (ANIMATIONSTIMER <= 0)
+    PHASEWECHSELN(2);
+  else
+    ANIMATIONSTIMER--;
+}
+
+void VERLORENWARTEN() {
+  if (ANIMATIONSTIMER >= 162) {
+    PHASEWECHSELN(3);
+    return;
+  }
+  if (++ANIMATIONSTIMER == 28) MITTIGEBOX("GameOver", TEXT("str6"), WEISS(), nullptr);
+}
+
+void SPIELENDEBEGINNEN(int32_t SOUND, int32_t DAUER) {
+  TSPINTIMER = 0;
+  BTBTIMER = 0;
+  MUSIKSTOPPEN(AKTUELLEMUSIK);
+  SOUNDSPIELEN(SOUND);
+  ANIMATIONSTIMER = DAUER;
+  UNTERMODUS = 1;
+}
+
+// Darkens the whole picture; 0 leaves it, 255 would be black.
+void ABDUNKELN(int32_t STAERKE) {
+  if (!ALLGEMEINERBUFFER || !SPIELBILDSCHIRM) return;
+  clear_to_color(ALLGEMEINERBUFFER, makecol(0, 0, 0));
+  set_trans_blender(STAERKE, STAERKE, STAERKE, STAERKE);
+  draw_trans_sprite(SPIELBILDSCHIRM, ALLGEMEINERBUFFER, 0, 0);
+}
+
+int32_t UTF8ZEICHENLAENGE(unsigned char ERSTES) {
+  if (ERSTES >= 0xF0) return 4;
+  if (ERSTES >= 0xE0) return 3;
+  if (ERSTES >= 0xC0) return 2;
+  return 1;
+}
+
+// The victory text is typed out spread to twice its width, each character on a sine wave.
+void SIEGESTEXTZEICHNEN() {
+  FONT* F = HAUPTFONT ? HAUPTFONT : font;
+  const int32_t GESAMT = text_length(F, SIEGSTRING.c_str());
+  const int32_t LAENGE = static_cast<int32_t>(SIEGSTRING.size());
+  const int32_t SICHTBAR = static_cast<int32_t>(ANIMATIONSTIMER / 60.0 * LAENGE);
+  for (int32_t P = 1; P <= LAENGE && P <= SICHTBAR;) {
+    const int32_t N = std::min(UTF8ZEICHENLAENGE(static_cast<unsigned char>(SIEGSTRING[P - 1])), LAENGE - P + 1);
+    const std::string ZEICHEN = SIEGSTRING.substr(P - 1, N);
+    const int32_t DAVOR = text_length(F, SIEGSTRING.substr(0, P - 1).c_str());
+    const int32_t Y = static_cast<int32_t>(std::sin(ANIMATIONSTIMER / 6.0 + (P - 1)) * 6 + 120);
+    TEXTANZEIGEN(SPIELBILDSCHIRM, F, ZEICHEN, 0, 160 - GESAMT + 2 * DAVOR, Y, WEISS(), makecol(255, 0, 0));
+    P += N;
+  }
+}
+
+}  // namespace
+
+void SPIELSTARTSC() {
+  LEVELVERARBEITEN();
+  LABELSHOLEN();
+  PUNKTZAHL = 0;
+  LEVEL = STARTLEVEL;
+  REIHEN = SPIELTYP == 0 ? 0 : 40;
+  FELDFUELLEN();
+  ANZEIGEINITIALISIEREN();
+  SPIELHINTERGRUNDSETZEN();
+  // A game left unfinished by a file error must not leave a second overlay behind.
+  LAYERENTFERNEN("Vordergrund");
+  LAYERHINZUFUEGEN(GLOBALEGRAFIKEN[4], "Vordergrund", 0, 0, 0, 0, 0, -1, 1, TILEMAPTYP());
+  SPIELMUSIKSTARTEN();
+  if (GLOBALEMUSIK[MENUEMUSIK] != AKTUELLEMUSIK) MUSIKSTOPPEN(GLOBALEMUSIK[MENUEMUSIK]);
+  UNTERMODUS = 0;
+  SPIELMODUS = 11;
+}
+
+void SPIELPAUSIEREN() {
+  SPIELMODUS = 12;
+  SOUNDSPIELEN(8);
+  PAUSETIMER = 30;
+  MUSIKSTOPPEN(AKTUELLEMUSIK);
+  AUSWAHLERGEBNIS.assign(2, PAUSENMENUE);
+  MITTIGEBOX("Pause", TEXT("str7"), makecol(0, 255, 255), SOUNDEFFEKTE[0]);
+}
+
+void PAUSESC() {
+  const bool WEITER = TASTENLAENGE[PAUSETASTE] == 1 || TASTENLAENGE[ABBRUCHTASTE] == 1;
+  if (!RICHTUNGGEHALTEN() && WEITER && PAUSETIMER <= 0) {
+    WEITERSPIELEN();
+    if (TBTYPZEIGER BOX = TEXTBOXPRUEFEN("Pause")) BOX->STATUS = 4;
+  }
+  if (PAUSETIMER > 0) PAUSETIMER--;
+}
+
+bool PAUSENMENUE(int32_t AUSWAHL) {
+  if (AUSWAHL == 0) {
+    if (PAUSETIMER > 0) return false;
+    WEITERSPIELEN();
+    return true;
+  }
+  if (AUSWAHL == 1) {
+    ZURUECKZUMMENUE();
+    SPIELMODUS = 8;
+    return true;
+  }
+  return false;
+}
+
+void GEWONNENSC() {
+  LEVELVERARBEITEN();
+  GEWONNENANIMATION();
+  SIEGESANIMATION();
+}
+
+void VERLORENSC() {
+  LEVELVERARBEITEN();
+  VERLORENANIMATION();
+  SIEGESANIMATION();
+}
+
+void SPIELENDEBC() {
+  STAKKOANZEIGE();
+  SIEGESANIMATIONANZEIGE();
+}
+
+void GEWONNENANIMATION() {
+  if (UNTERMODUS == 0) {
+    SPIELENDEBEGINNEN(10, 180);
+  } else if (UNTERMODUS == 1) {
+    if (--ANIMATIONSTIMER <= 0) PHASEWECHSELN(POKALWAHL);
+  }
+}
+
+void VERLORENANIMATION() {
+  switch (UNTERMODUS) {
+    case 0:
+      SPIELENDEBEGINNEN(9, 43);
+      break;
+    case 1:
+      VERLORENFUELLEN();
+      break;
+    case 2:
+      VERLORENWARTEN();
+      break;
+    case 3:
+      if (SPIELTYP == 0) {
+        PHASEWECHSELN(POKALWAHL);
+      } else {
+        // A lost forty-line game has neither trophy nor highscore.
+        ZURUECKZUMMENUE();
+        SPIELMODUS = 8;
+      }
+      break;
+  }
+}
+
+void SIEGESANIMATION() {
+  switch (UNTERMODUS) {
+    case POKALWAHL:
+      SIEGGRADWAEHLEN();
+      if (SIEGSTUFE == 0) {
+        PHASEWECHSELN(ZURTABELLE);
+        break;
+      }
+      FELDLEEREN();
+      PHASEWECHSELN(LEERESFELD);
+      break;
+    case LEERESFELD:
+      WARTEPHASE(60, TREPPE);
+      break;
+    case TREPPE:
+      ANIMATIONSTIMER++;
+      TREPPENBILD(static_cast<int32_t>(ANIMATIONSTIMER / 60.0 * 40), SIEGHG);
+      if (ANIMATIONSTIMER >= 60) PHASEWECHSELN(POKALPAUSE);
+      break;
+    case POKALPAUSE:
+      WARTEPHASE(15, POKALSTEIGT);
+      break;
+    case POKALSTEIGT:
+      ANIMATIONSTIMER++;
+      SPIELFELDBILD(0, 9, 19 - static_cast<int32_t>(ANIMATIONSTIMER / 60.0 * 20), 19, SIEGFRAME1);
+      if (ANIMATIONSTIMER >= 60) PHASEWECHSELN(POKALSTEHT);
+      break;
+    case POKALSTEHT:
+      // A trophy music that failed to load must not hold the sequence here for ever.
+      if (++ANIMATIONSTIMER >= 60) POKALSTEHTENDE();
+      break;
+    case GRAD4WARTEN:
+      WARTEPHASE(240, POKALWECHSEL);
+      break;
+    case POKALWECHSEL:
+      ANIMATIONSTIMER++;
+      POKALGANZ();
+      if (ANIMATIONSTIMER >= 300) PHASEWECHSELN(SIEGSTUFE == 4 ? SIEGESTEXT : ZURTABELLE);
+      break;
+    case SIEGESTEXT:
+      SIEGESTEXTSCHRITT();
+      break;
+    case ZURTABELLE:
+      LAYERENTFERNEN("Vordergrund");
+      UNTERMODUS = 0;
+      SPIELMODUS = 19;
+      break;
+  }
+}
+
+void SIEGESANIMATIONANZEIGE() {
+  if (UNTERMODUS == POKALWECHSEL && SIEGSTUFE == 4 && ANIMATIONSTIMER >= 240) {
+    ABDUNKELN(static_cast<int32_t>((ANIMATIONSTIMER - 240) / 60.0 * 160));
+  } else if (UNTERMODUS == SIEGESTEXT && !SIEGSTRING.empty()) {
+    ABDUNKELN(160);
+    SIEGESTEXTZEICHNEN();
+  }
+}
+
+void SPIELFELDBILD(int32_t ANFANGX, int32_t ENDEX, int32_t ANFANGY, int32_t ENDEY, BITMAP* BITMAP) {
+  if (!BITMAP) return;
+  for (int32_t Y = std::max(ANFANGY, 0); Y <= ENDEY && Y < 20 && Y < BITMAP->h; Y++)
+    for (int32_t X = std::max(ANFANGX, 0); X <= ENDEX && X < 10 && X < BITMAP->w; X++) {
+      const int32_t PUNKT = getpixel(BITMAP, X, Y);
+      const int32_t ALPHA = geta32(PUNKT);
+      if (ALPHA == 0) continue;
+      SPIELFELD[X][Y + 2] = {ALPHA, makecol(getr32(PUNKT), getg32(PUNKT), getb32(PUNKT))};
+    }
+}
+
+void TREPPENBILD(int32_t STUFE, BITMAP* BITMAP) {
+  for (int32_t K = 1; K <= STUFE; K++) {
+    const int32_t HOEHE = std::min(K, 20);
+    const int32_t BREITE = std::min((STUFE + 1 - K) / 2 + 1, 10);
+    SPIELFELDBILD(0, BREITE - 1, 0, HOEHE - 1, BITMAP);
+  }
+}

@@ -1,4 +1,193 @@
 #include "game/SpielAnzeige.h"
 
-void STAKKOANZEIGE() {}
-void ANZEIGEINITIALISIEREN() {}
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "game/SpielLogik.h"
+#include "text/Ressourcen.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+// The well's top left corner; piece rows count from the hidden rows, so pieces sit 16 pixels higher.
+constexpr int32_t FELDX = 120;
+constexpr int32_t FELDY = 40;
+constexpr int32_t STEINY = FELDY - 16;
+constexpr int32_t ZELLE = 8;
+constexpr int32_t ZAHLRECHTS = 287;
+
+struct VORSCHAUPLATZ {
+  int32_t X, Y;
+};
+
+// Hold box and the three queue entries shown, each piece grid's top left corner.
+const VORSCHAUPLATZ RESERVEPLATZ = {56, 48};
+const VORSCHAUPLATZ FOLGEPLAETZE[3] = {
+    {56, 112},
+    {48, 144},
+    {40, 176},
+};
+
+FONT* SCHRIFT() { return HAUPTFONT ? HAUPTFONT : font; }
+
+int32_t WEISS() { return makecol(255, 255, 255); }
+int32_t SCHWARZ() { return makecol(0, 0, 0); }
+int32_t GRAU() { return makecol(128, 128, 128); }
+
+void TEXTLINKS(const std::string& TEXT, int32_t X, int32_t Y, int32_t FARBE, int32_t RAND) {
+  TEXTANZEIGEN(SPIELBILDSCHIRM, SCHRIFT(), TEXT, 0, X, Y, FARBE, RAND);
+}
+
+void TEXTMITTIG(const std::string& TEXT, int32_t X, int32_t Y, int32_t FARBE, int32_t RAND) {
+  TEXTLINKS(TEXT, X - text_length(SCHRIFT(), TEXT.c_str()) / 2, Y, FARBE, RAND);
+}
+
+// A number grouped in thousands, its right edge and bottom at (RECHTS, UNTEN).
+void ZAHLANZEIGEN(int32_t ZAHL, int32_t RECHTS, int32_t UNTEN) {
+  const std::string TEXT = STRINGFORMATIEREN(std::to_string(ZAHL));
+  TEXTLINKS(TEXT, RECHTS - text_length(SCHRIFT(), TEXT.c_str()), UNTEN - text_height(SCHRIFT()), WEISS(),
+            SCHWARZ());
+}
+
+int32_t KANAL(int32_t WERT) { return std::clamp(WERT, 0, 255); }
+
+// A label that pulses in colour while its timer runs, then rests in RUHEFARBE.
+void PULSLABEL(const std::string& TEXT, int32_t Y, int32_t TIMER, int32_t RUHEFARBE) {
+  if (TIMER <= 0) {
+    TEXTMITTIG(TEXT, 252, Y, RUHEFARBE, SCHWARZ());
+    return;
+  }
+  const int32_t S = static_cast<int32_t>(std::sin(TIMER / 4.0) * 128);
+  const int32_t C = static_cast<int32_t>(std::cos(TIMER / 4.0) * 128);
+  TEXTMITTIG(TEXT, 252, Y, makecol(KANAL(128 + S), 128, KANAL(128 + S)),
+             makecol(KANAL(128 + C), 128, KANAL(128 + S)));
+}
+
+BITMAP* TEXTURBILD(int32_t TEXTUR) {
+  if (TEXTUR < 1 || TEXTUR > 8) return nullptr;
+  return GLOBALEGRAFIKEN[5 + TEXTUR];
+}
+
+// The cell drawing: a square of the cell's colour, the texture masked over it. The top V pixel rows
+// are cut off (a cell half hidden above the well). MASKIERT lets a mask-coloured square stay see-through.
+void BLOCKZEICHNEN(const BLOCK& B, int32_t X, int32_t Y, int32_t FARBE, int32_t V = 0, bool MASKIERT = false) {
+  BITMAP* QUADRAT = GLOBALEGRAFIKEN[5];
+  if (QUADRAT) {
+    clear_to_color(QUADRAT, FARBE);
+    if (MASKIERT)
+      masked_blit(QUADRAT, SPIELBILDSCHIRM, 0, V, X, Y, ZELLE, ZELLE - V);
+    else
+      blit(QUADRAT, SPIELBILDSCHIRM, 0, V, X, Y, ZELLE, ZELLE - V);
+  }
+  if (BITMAP* TEXTUR = TEXTURBILD(B.TEXTUR)) masked_blit(TEXTUR, SPIELBILDSCHIRM, 0, V, X, Y, ZELLE, ZELLE - V);
+}
+
+void VORSCHAUZEICHNEN(const STEIN& S, const VORSCHAUPLATZ& P) {
+  if (S.ART == 0) return;
+  for (int32_t C = 0; C < 5; C++)
+    for (int32_t R = 0; R < 5; R++) {
+      const BLOCK& B = S.FORM.ZELLE[C][R];
+      if (B.TEXTUR != 0) BLOCKZEICHNEN(B, P.X + ZELLE * C + S.XMINUS, P.Y + ZELLE * R + S.YMINUS, B.FARBE);
+    }
+}
+
+bool REIHEVERSTECKT(int32_t R) {
+  return AUFLOESENLAEUFT && REIHENAUFLOESEN[R] && AUFLOESENTIMER % 15 >= 7;
+}
+
+void FELDZEICHNEN() {
+  for (int32_t R = 2; R < SPIELFELDHOEHE; R++) {
+    if (REIHEVERSTECKT(R)) continue;
+    for (int32_t C = 0; C < SPIELFELDBREITE; C++) {
+      const BLOCK& B = SPIELFELD[C][R];
+      if (B.TEXTUR != 0) BLOCKZEICHNEN(B, FELDX + ZELLE * C, FELDY + ZELLE * (R - 2), B.FARBE, 0, B.TEXTUR == 8);
+    }
+  }
+}
+
+// A piece cell is shown when it lies in the ten columns and below the two hidden rows.
+bool IMSICHTBARENFELD(double SPALTE, double REIHE) {
+  return SPALTE >= 0 && SPALTE < SPIELFELDBREITE && REIHE > 1 && REIHE < SPIELFELDHOEHE;
+}
+
+void SCHATTENZEICHNEN() {
+  if (SCHATTENAUS != 0 || SCHATTENSTEIN.ART == 0) return;
+  BITMAP* QUADRAT = GLOBALEGRAFIKEN[5];
+  for (int32_t C = 0; C < 5; C++)
+    for (int32_t R = 0; R < 5; R++) {
+      const BLOCK& B = SCHATTENSTEIN.FORM.ZELLE[C][R];
+      const double SPALTE = C + SCHATTENSTEIN.XPOS, REIHE = R + SCHATTENSTEIN.YPOS;
+      if (B.TEXTUR == 0 || !IMSICHTBARENFELD(SPALTE, REIHE)) continue;
+      const int32_t X = static_cast<int32_t>(FELDX + ZELLE * SPALTE);
+      const int32_t Y = static_cast<int32_t>(STEINY + ZELLE * REIHE);
+      set_trans_blender(80, 80, 80, 80);
+      if (QUADRAT) {
+        clear_to_color(QUADRAT, B.FARBE);
+        draw_trans_sprite(SPIELBILDSCHIRM, QUADRAT, X, Y);
+      }
+      if (BITMAP* TEXTUR = TEXTURBILD(B.TEXTUR)) draw_trans_sprite(SPIELBILDSCHIRM, TEXTUR, X, Y);
+    }
+}
+
+// A piece whose ground-time budget runs out flickers in inverted colours during its last 60 ticks.
+int32_t STEINFARBE(int32_t FARBE) {
+  if (!(BODENBERUEHRT && LOCKCOUNTDOWN < 60 && LOCKCOUNTDOWN % 2 == 0)) return FARBE;
+  return makecol(255 - getr(FARBE), 255 - getg(FARBE), 255 - getb(FARBE));
+}
+
+// The falling piece moves down smoothly between rows; the cell entering the well from the hidden
+// rows is cut at the well's top edge.
+void STEINZEICHNEN() {
+  const STEIN& S = AKTUELLERSTEIN;
+  if (S.ART == 0) return;
+  for (int32_t C = 0; C < 5; C++)
+    for (int32_t R = 0; R < 5; R++) {
+      const BLOCK& B = S.FORM.ZELLE[C][R];
+      const double SPALTE = C + S.XPOS, REIHE = R + S.YPOS;
+      if (B.TEXTUR == 0 || !IMSICHTBARENFELD(SPALTE, REIHE)) continue;
+      const int32_t X = static_cast<int32_t>(FELDX + ZELLE * SPALTE);
+      int32_t Y = static_cast<int32_t>(STEINY + ZELLE * REIHE);
+      int32_t V = 0;
+      if (static_cast<int32_t>(REIHE) == 1) {
+        V = ZELLE - static_cast<int32_t>((REIHE - 1) * ZELLE);
+        Y = FELDY;
+      }
+      BLOCKZEICHNEN(B, X, Y, STEINFARBE(B.FARBE), V);
+    }
+}
+
+void LABELSZEICHNEN() {
+  TEXTMITTIG(LAGERNAME, 68, 36, WEISS(), SCHWARZ());
+  TEXTMITTIG(FOLGENAME, 68, 100, WEISS(), SCHWARZ());
+  TEXTLINKS(PUNKTENAME, 218, 44, WEISS(), SCHWARZ());
+  ZAHLANZEIGEN(PUNKTZAHL, ZAHLRECHTS, 70);
+  TEXTLINKS(LEVELNAME, 218, 84, WEISS(), SCHWARZ());
+  ZAHLANZEIGEN(LEVEL, ZAHLRECHTS, 110);
+  TEXTLINKS(REIHENNAME, 218, 124, WEISS(), SCHWARZ());
+  ZAHLANZEIGEN(REIHEN, ZAHLRECHTS, 150);
+  PULSLABEL(TSPINNAME, 164, TSPINTIMER, GRAU());
+  PULSLABEL(BTBNAME, 188, BTBTIMER, BTBAKTIV ? WEISS() : GRAU());
+}
+
+}  // namespace
+
+void STAKKOANZEIGE() {
+  if (!SPIELBILDSCHIRM) return;
+  LEVELANZEIGEN();
+  LABELSZEICHNEN();
+  VORSCHAUZEICHNEN(RESERVESTEIN, RESERVEPLATZ);
+  for (int32_t I = 0; I < 3; I++) VORSCHAUZEICHNEN(STEINFOLGE[I], FOLGEPLAETZE[I]);
+  FELDZEICHNEN();
+  SCHATTENZEICHNEN();
+  STEINZEICHNEN();
+}
+
+void ANZEIGEINITIALISIEREN() {
+  RESERVESTEIN = LEERERSTEIN;
+  AKTUELLERSTEIN = LEERERSTEIN;
+  SCHATTENSTEIN = LEERERSTEIN;
+  for (int32_t I = 0; I < 3; I++) STEINFOLGE[I] = LEERERSTEIN;
+}
