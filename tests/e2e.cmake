@@ -1,0 +1,14 @@
+# Whole-program scenarios: the real game in a virtual X display, driven with xdotool.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+find_package(X11 REQUIRED)
+
+add_executable(stakko_schliessknopf ${CMAKE_CURRENT_SOURCE_DIR}/e2e/Schliessknopf.cpp)
+target_compile_options(stakko_schliessknopf PRIVATE ${STAKKO_WARNUNGEN})
+target_link_libraries(stakko_schliessknopf PRIVATE X11::X11)
+
+foreach(SZENARIO erster_start ganzes_spiel startreihen fehlende_datei schliessknopf)
+  add_test(NAME e2e_${SZENARIO}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/szenarien.py ${SZENARIO} ${SPIELORDNER}
+            $<TARGET_FILE:stakko_schliessknopf>)
+  set_tests_properties(e2e_${SZENARIO} PROPERTIES LABELS e2e TIMEOUT 180)
+endforeach()

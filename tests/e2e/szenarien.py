@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""Whole-program scenarios: python3 szenarien.py SCENARIO GAMEFOLDER [HELPER].
+
+Each scenario plays the real game in its own virtual display and exits non-zero with a reason when
+the game does not behave as a player expects.
+"""
+import os
+import sys
+
+from stakko_e2e import GRAU, Fehlschlag, MAGENTA, Sitzung, nahe, schwarz, tga_laden, weiss
+
+SPIELORDNER = None
+SCHLIESSKNOPF = None
+
+# A stored language and display mode: the game goes straight to the intro.
+EINSTELLUNGEN = "[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n"
+
+EINTRAEGE = {
+    "game": ["colormode", "harddrop", "ghostpiece", "bgmvolume", "soundvolume"],
+    "screen": ["fullscreen", "vsync", "windowwidth", "windowheight", "fps"],
+    "system": ["language"],
+    "gamepad": ["gamepadno"] + ["button%d" % n for n in range(1, 13)],
+    "keyboard": ["key%d" % n for n in range(1, 13)],
+}
+
+
+# ---- What the screens show ----
+
+_BILDER = {}
+
+
+def bild(name):
+    if name not in _BILDER:
+        _BILDER[name] = tga_laden(os.path.join(SPIELORDNER, "graphics", name))
+    return _BILDER[name]
+
+
+def stichproben(name, anzahl=24):
+    """Opaque pixels of a picture, spread over it: (x, y, colour)."""
+    breite, hoehe, zeilen = bild(name)
+    punkte = [(x, y, zeilen[y][x]) for y in range(hoehe) for x in range(breite) if zeilen[y][x] != MAGENTA]
+    schritt = max(1, len(punkte) // anzahl)
+    return punkte[::schritt][:anzahl]
+
+
+def zeigt(bildschirm, name, x0, y0, anteil=0.8):
+    """True when most sample pixels of the picture appear at offset (x0, y0)."""
+    proben = stichproben(name)
+    treffer = sum(1 for x, y, farbe in proben if nahe(bildschirm.px(x0 + x, y0 + y), farbe, 12))
+    return treffer >= anteil * len(proben)
+
+
+def hintergrund(bildschirm):
+    """The main background shows in the four corners, where no box of the menus reaches."""
+    _, _, zeilen = bild("Stakko-Main_BG.tga")
+    ecken = [(2, 2), (317, 2), (2, 237), (317, 237), (2, 120), (317, 120)]
+    return sum(1 for x, y in ecken if nahe(bildschirm.px(x, y), zeilen[y][x], 12)) >= 5
+
+
+def hauptmenue(bildschirm):
+    breite, _, _ = bild("Stakko-Title_Logo.tga")
+    return hintergrund(bildschirm) and zeigt(bildschirm, "Stakko-Title_Logo.tga", 160 - breite // 2, 30)
+
+
+def intro(bildschirm):
+    breite, hoehe, _ = bild("Kelvrin-Intro_Logo.tga")
+    return zeigt(bildschirm, "Kelvrin-Intro_Logo.tga", 160 - breite // 2, 120 - hoehe // 2)
+
+
+def sprachauswahl(bildschirm):
+    """The flag of the highlighted language at (148, 101) on a black screen."""
+    flagge = bildschirm.anteil(148, 101, 172, 119, lambda f: not schwarz(f))
+    rand = bildschirm.anteil(0, 0, 320, 60, schwarz)
+    return flagge > 0.5 and rand > 0.98
+
+
+def textseite(bildschirm):
+    """A frameless box of white text on black, as the display-mode question is."""
+    return (bildschirm.anteil(148, 101, 172, 119, schwarz) > 0.6 and
+            bildschirm.anteil(8, 8, 312, 232, weiss) > 0.005 and bildschirm.anteil(0, 0, 320, 6, schwarz) > 0.99)
+
+
+def spielfeld(bildschirm):
+    """The play-screen overlay is in place around the well."""
+    return zeigt(bildschirm, "Stakko-Overlay.tga", 0, 0, 0.7)
+
+
+def grauezellen(bildschirm, reihe):
+    """Columns of a playfield row whose cell shows the grey of garbage."""
+    spalten = []
+    for spalte in range(10):
+        x0, y0 = 120 + 8 * spalte, 40 + 8 * (reihe - 2)
+        if bildschirm.anteil(x0, y0, x0 + 8, y0 + 8, lambda f: nahe(f, GRAU, 20)) >= 0.25:
+            spalten.append(spalte)
+    return spalten
+
+
+def anders(vorher):
+    return lambda bildschirm: not bildschirm.gleich(vorher)
+
+
+# ---- Steps shared by the scenarios ----
+
+def bis_zum_hauptmenue(spiel):
+    spiel.starten()
+    spiel.fenster_suchen()
+    return spiel.warten(hauptmenue, "main menu")
+
+
+def beenden_ueber_menue(spiel):
+    """Quit is the fourth line of the main menu."""
+    for _ in range(3):
+        spiel.taste("Down")
+    spiel.taste("Return")
+    if spiel.ende_abwarten() != 0:
+        raise Fehlschlag("the game did not end cleanly")
+
+
+def pruefen(bedingung, meldung):
+    if not bedingung:
+        raise Fehlschlag(meldung)
+
+
+# ---- Scenarios ----
+
+def erster_start():
+    """No settings file: language choice, window question, intro, main menu; quitting saves it all."""
+    with Sitzung(SPIELORDNER) as spiel:
+        spiel.starten()
+        spiel.fenster_suchen()
+        spiel.warten(sprachauswahl, "language choice")
+        vorher = spiel.bild()
+        spiel.taste("Right")
+        spiel.warten(lambda b: sprachauswahl(b) and not b.gleich(vorher), "the other language's flag")
+        spiel.taste("Return")
+        spiel.warten(textseite, "display-mode question")
+        spiel.taste("Return")
+        spiel.warten(intro, "intro logo", 20)
+        spiel.warten(hauptmenue, "main menu")
+        pruefen(not os.path.exists(spiel.datei("settings.ini")) or
+                "language" in spiel.einstellungen_lesen().get("system", {}),
+                "settings.ini written before the start-up ended")
+        beenden_ueber_menue(spiel)
+        werte = spiel.einstellungen_lesen()
+        for abschnitt, schluessel in EINTRAEGE.items():
+            for name in schluessel:
+                pruefen(name in werte.get(abschnitt, {}), "settings.ini lacks [%s] %s" % (abschnitt, name))
+        pruefen(werte["system"]["language"] == "DE", "language %r saved, DE chosen" % werte["system"]["language"])
+        pruefen(werte["screen"]["fullscreen"] == "0", "display mode %r saved, window chosen"
+                % werte["screen"]["fullscreen"])
+
+
+def zur_levelauswahl(spiel, spieltyp):
+    hauptmenue_bild = bis_zum_hauptmenue(spiel)
+    spiel.taste("Return")
+    menue = spiel.warten(lambda b: hintergrund(b) and not hauptmenue(b), "game-mode menu")
+    for _ in range(spieltyp):
+        spiel.taste("Down")
+    spiel.taste("Return")
+    return spiel.warten(lambda b: hintergrund(b) and not b.gleich(menue) and not b.gleich(hauptmenue_bild),
+                        "level select")
+
+
+def bis_verloren(spiel, maximal=60):
+    """Hard drops in the middle column until the play screen is gone."""
+    for _ in range(maximal):
+        if not spielfeld(spiel.bild()):
+            return
+        spiel.taste("Up", 4, 8)
+    raise Fehlschlag("still playing after %d hard drops" % maximal)
+
+
+def ganzes_spiel():
+    """A whole endless game: level select, hard drops until lost, a name in the table, quit."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        zur_levelauswahl(spiel, 0)
+        spiel.taste("Return")
+        spiel.warten(spielfeld, "play screen")
+        bis_verloren(spiel)
+        eingabe = spiel.warten(lambda b: hintergrund(b) and not spielfeld(b), "highscore name entry", 60)
+        spiel.tippen("Erika")
+        spiel.warten(anders(eingabe), "typed name")
+        spiel.taste("Return")
+        tabelle = spiel.bild()
+        spiel.warten(anders(tabelle), "highscore table after the name")
+        # The table waits for a confirmation before it leads back to the level select.
+        spiel.taste("Return")
+        spiel.warten(lambda b: hintergrund(b) and not b.gleich(tabelle), "level select")
+        spiel.taste("Escape")
+        spiel.taste("Escape")
+        spiel.warten(hauptmenue, "main menu")
+        beenden_ueber_menue(spiel)
+        punkte, name = spiel.highscores_lesen()[0]
+        pruefen(name == "Erika", "best endless entry is %r, not Erika" % name)
+        pruefen(punkte > 0, "the hard drops scored nothing")
+
+
+def startreihen():
+    """A forty-line game at start height 3 begins with six rows of grey garbage."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        zur_levelauswahl(spiel, 1)
+        spiel.taste("Down")
+        for _ in range(3):
+            spiel.taste("Right")
+        spiel.taste("Return")
+        spielbild = spiel.warten(spielfeld, "play screen")
+        for reihe in range(16, 22):
+            zellen = grauezellen(spielbild, reihe)
+            pruefen(1 <= len(zellen) <= 9, "row %d holds %d garbage cells" % (reihe, len(zellen)))
+        for reihe in range(10, 16):
+            pruefen(not grauezellen(spielbild, reihe), "garbage above the start height in row %d" % reihe)
+        spiel.schliessknopf_senden(SCHLIESSKNOPF)
+
+
+def fehlende_datei():
+    """Without the title logo the game ends and a message box names the file."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN, entfernen=["graphics/Stakko-Title_Logo.tga"]) as spiel:
+        spiel.starten()
+        meldung = spiel.nachricht_abwarten()
+        pruefen("graphics/Stakko-Title_Logo.tga" in meldung, "the message does not name the file: %r" % meldung)
+        spiel.nachricht_bestaetigen()
+        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly after the message")
+
+
+def schliessknopf():
+    """The window's close button ends the game from the main menu, without a message."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        bis_zum_hauptmenue(spiel)
+        spiel.schliessknopf_senden(SCHLIESSKNOPF)
+        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly")
+        pruefen(not spiel.kinder(), "a message box after the close button")
+
+
+SZENARIEN = {
+    "erster_start": erster_start,
+    "ganzes_spiel": ganzes_spiel,
+    "startreihen": startreihen,
+    "fehlende_datei": fehlende_datei,
+    "schliessknopf": schliessknopf,
+}
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[1] not in SZENARIEN:
+        sys.exit("usage: szenarien.py {%s} GAMEFOLDER [CLOSEHELPER]" % "|".join(SZENARIEN))
+    SPIELORDNER = sys.argv[2]
+    SCHLIESSKNOPF = sys.argv[3] if len(sys.argv) > 3 else None
+    try:
+        SZENARIEN[sys.argv[1]]()
+    except Fehlschlag as fehler:
+        sys.exit("FAILED: %s" % fehler)
+    print("passed")
