@@ -12,6 +12,9 @@ extern std::string SPRACHE;        // code of the chosen language
 extern int32_t GUELTIGESPRACHEN;   // valid language files found by the last set-up
 extern BITMAP* SPRACHEFLAGGE;
 extern BITMAP* SPRACHENAME;
+namespace SPRACHEN {
+extern int32_t PFEILTIMER;         // blink counter of the choice's arrows (the main module has its own)
+}
 
 // The value of key ID in the language file of code SPRACHE; empty when missing.
 std::string SPRACHENSTRING(const std::string& SPRACHE, const std::string& ID);

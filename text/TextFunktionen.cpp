@@ -1,5 +1,12 @@
 #include "text/TextFunktionen.h"
 
+#include <algorithm>
+
+#include "settings/Einstellungen.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+
 std::vector<std::string> EINFUEGESTRING;
 int32_t VERWENDETEBREITE = 0;
 int32_t VERWENDETEHOEHE = 0;
@@ -8,20 +15,764 @@ TBZEIGER TBKOPF = nullptr;
 std::vector<FUNKTIONSTYP> AUSWAHLERGEBNIS;
 int32_t STARTAUSWAHL = 0;
 
-std::string TEXTFORMATIEREN(FONT*, const std::string& STR, int32_t, int32_t, uint16_t) { return STR; }
-void TEXTANZEIGEN(BITMAP*, FONT*, const std::string&, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-std::string STRINGFORMATIEREN(const std::string& HAUPTSTR) { return HAUPTSTR; }
-std::string UTF32ZUUTF8(const std::string&) { return std::string(); }
-int32_t UTFLAENGE(const std::string&, int32_t) { return 1; }
-std::string FINDETOKEN(const std::string&, const std::string&) { return std::string(); }
-void SUBSTRERSETZEN(const std::string&, std::string&, uint8_t) {}
-void SUBSTREXTRAHIEREN(const std::string&, std::string&, uint8_t) {}
-void TEXTBOXERSTELLEN(const std::string&, const std::string&, FONT*, BITMAP*, BITMAP*, int32_t, int32_t, int32_t,
-                      int32_t, uint16_t, int32_t, int32_t, int32_t, SAMPLE*, SAMPLE*, SAMPLE*, SAMPLE*, SAMPLE*,
-                      int32_t, int32_t, int32_t, int32_t) {}
-void TEXTBOXANZEIGEN(BITMAP*, TBTYP&, int32_t) {}
-void TEXTBOXLISTE(BITMAP*, int32_t) {}
-TBTYPZEIGER TEXTBOXPRUEFEN(const std::string&) { return nullptr; }
-void ALLEELIMINIEREN(const std::string&) {}
-void TBLABBAUEN() {}
+namespace {
+
+// Control bytes of compiled text.
+constexpr uint8_t POSITIONSCODE = 0;
+constexpr uint8_t FARBCODE = 1;
+constexpr uint8_t AUSRICHTUNGSCODE = 2;
+constexpr uint8_t WARTECODE = 3;
+constexpr uint8_t KNOPFCODE = 4;
+constexpr uint8_t TEMPOCODE = 5;
+constexpr uint8_t BYTECODE = 6;
+constexpr uint8_t LOESCHCODE = 7;
+constexpr uint8_t OPTIONENCODE = 8;
+constexpr uint8_t AUSWAHLCODE = 9;
+constexpr uint8_t ENDECODE = 10;
+constexpr uint8_t EINFUEGECODE = 11;
+constexpr uint8_t HALTCODE = 12;
+constexpr uint8_t UMBRUCHCODE = 13;
+
+constexpr int32_t MASKENFARBE = 0xFF00FF;
+// Pictures larger than this are refused: Allegro computes their size in an int and would overflow.
+constexpr int32_t GROESSTESBILD = 4096;
+
+// The byte at 0-based index I, or 0 behind the end: misplaced values read zeros, never foreign memory.
+uint8_t BYTEAN(const std::string& STR, size_t I) {
+  return I < STR.size() ? static_cast<uint8_t>(STR[I]) : 0;
+}
+
+// The 16-bit value whose high byte stands at index I.
+int32_t WERTAN(const std::string& STR, size_t I) { return BYTEAN(STR, I) * 256 + BYTEAN(STR, I + 1); }
+
+// How far a reader steps over a control byte and its values; 0 for text bytes.
+size_t CODELAENGE(uint8_t ZEICHEN) {
+  switch (ZEICHEN) {
+    case FARBCODE: return 13;
+    case WARTECODE: case TEMPOCODE: case AUSWAHLCODE: return 3;
+    case OPTIONENCODE: return 5;
+    case KNOPFCODE: case ENDECODE: case HALTCODE: return 1;
+    default: return 0;
+  }
+}
+
+FONT* SCHRIFTODERSTANDARD(FONT* SCHRIFT) { return SCHRIFT ? SCHRIFT : font; }
+
+int32_t TEXTBREITE(FONT* SCHRIFT, const std::string& STR) { return text_length(SCHRIFTODERSTANDARD(SCHRIFT), STR.c_str()); }
+
+int32_t TEXTHOEHE(FONT* SCHRIFT) { return text_height(SCHRIFTODERSTANDARD(SCHRIFT)); }
+
+// The position code 0, X, Y as the readers expect it: (v div 256) and 255, then (v mod 256) and 255.
+std::string POSITIONSBYTES(int32_t X, int32_t Y) {
+  std::string CODE(1, static_cast<char>(POSITIONSCODE));
+  for (int32_t WERT : {X, Y}) {
+    CODE += static_cast<char>((WERT / 256) & 255);
+    CODE += static_cast<char>((WERT % 256) & 255);
+  }
+  return CODE;
+}
+
+// ---- Tag compilation ----
+
+// Replaces every insert tag (already compiled to byte 11 and one value) by its insertion string.
+// Scanning goes on behind what was inserted, so an insertion string holding byte 11 cannot recurse.
+void EINFUEGUNGENAUFLOESEN(std::string& STR) {
+  size_t I = 0;
+  while ((I = STR.find(static_cast<char>(EINFUEGECODE), I)) != std::string::npos) {
+    if (I + 3 > STR.size()) {  // a tag cut off at the end vanishes
+      STR.erase(I);
+      break;
+    }
+    const size_t NR = static_cast<size_t>(WERTAN(STR, I + 1));
+    const std::string EINTRAG = NR < EINFUEGESTRING.size() ? EINFUEGESTRING[NR] : std::string();
+    STR.replace(I, 3, EINTRAG);
+    I += EINTRAG.size();
+  }
+}
+
+// Every byte tag leaves only the low byte of its value, which stays a raw byte even if it is a 6.
+void ROHBYTESAUFLOESEN(std::string& STR) {
+  size_t I = 0;
+  while ((I = STR.find(static_cast<char>(BYTECODE), I)) != std::string::npos) {
+    STR.erase(I, std::min<size_t>(2, STR.size() - I));
+    ++I;
+  }
+}
+
+// ---- Layout, pass 1: word wrapping and page cuts ----
+
+struct UMBRUCHLAUF {
+  FONT* SCHRIFT;
+  std::string& STR;
+  int32_t BREITE, HOEHE;
+  uint16_t AUTO;
+  int32_t X = 0, Y = 0;
+  std::string WORT;
+  size_t WORTANFANG = 0;            // where the current word began
+  bool LEERZEICHENDA = false;       // a space on this line to break at
+  size_t LEERZEICHEN = 0;
+  size_t PASSEND = 0;               // just behind the last character that still fitted
+  size_t POS = 0;
+};
+
+void ZEILEBEGINNEN(UMBRUCHLAUF& L) {
+  L.X = 0;
+  L.Y += TEXTHOEHE(L.SCHRIFT) + 3;
+  std::string EINSCHUB(1, static_cast<char>(UMBRUCHCODE));
+  if (L.Y + TEXTHOEHE(L.SCHRIFT) > L.HOEHE) {
+    L.Y = 0;
+    if (L.AUTO == 0) EINSCHUB = {static_cast<char>(KNOPFCODE), static_cast<char>(LOESCHCODE)};
+    else if (L.AUTO == 1) EINSCHUB = std::string(1, static_cast<char>(LOESCHCODE));
+    else EINSCHUB.clear();
+  }
+  L.STR.insert(L.POS, EINSCHUB);
+  L.POS += EINSCHUB.size();
+  L.WORT.clear();
+  L.LEERZEICHENDA = false;
+  L.PASSEND = L.POS;
+}
+
+// Ends the word being collected; true when it did not fit and a new line was started.
+bool WORTSCHLIESSEN(UMBRUCHLAUF& L) {
+  const int32_t W = TEXTBREITE(L.SCHRIFT, L.WORT);
+  if (W <= L.BREITE - L.X) {
+    L.X += W;
+    L.WORT.clear();
+    return false;
+  }
+  if (L.LEERZEICHENDA) {
+    L.POS = L.LEERZEICHEN;
+    L.STR.erase(L.POS, 1);
+  } else if (L.PASSEND > L.WORTANFANG || L.X > 0) {
+    L.POS = L.PASSEND;
+  } else {
+    // Not even the first character fits an empty line: it takes a line of its own, or the
+    // area could never be filled and the text would grow without end.
+    L.POS = L.WORTANFANG + static_cast<size_t>(UTFLAENGE(L.STR, static_cast<int32_t>(L.WORTANFANG) + 1));
+    L.POS = std::min(L.POS, L.STR.size());
+  }
+  ZEILEBEGINNEN(L);
+  return true;
+}
+
+// One scan step at L.POS.
+void UMBRUCHSCHRITT(UMBRUCHLAUF& L) {
+  const uint8_t ZEICHEN = BYTEAN(L.STR, L.POS);
+  switch (ZEICHEN) {
+    case POSITIONSCODE:
+      if (WORTSCHLIESSEN(L)) return;
+      if (WERTAN(L.STR, L.POS + 1) <= L.BREITE) L.X = WERTAN(L.STR, L.POS + 1);
+      if (WERTAN(L.STR, L.POS + 3) <= L.HOEHE) L.Y = WERTAN(L.STR, L.POS + 3);
+      L.POS += 5;
+      L.LEERZEICHENDA = false;
+      L.PASSEND = L.POS;
+      return;
+    case AUSRICHTUNGSCODE:
+      if (!WORTSCHLIESSEN(L)) L.POS += 3;
+      L.LEERZEICHENDA = false;
+      L.PASSEND = L.POS;
+      return;
+    case LOESCHCODE:
+      if (WORTSCHLIESSEN(L)) return;
+      L.X = L.Y = 0;
+      L.POS += 1;
+      L.LEERZEICHENDA = false;
+      L.PASSEND = L.POS;
+      return;
+    case UMBRUCHCODE:
+      if (WORTSCHLIESSEN(L)) return;
+      L.STR.erase(L.POS, 1);
+      ZEILEBEGINNEN(L);
+      return;
+    case ' ':
+      if (WORTSCHLIESSEN(L)) return;
+      if (TEXTBREITE(L.SCHRIFT, " ") > L.BREITE - L.X) {
+        L.STR.erase(L.POS, 1);
+        ZEILEBEGINNEN(L);
+      } else {
+        L.X += TEXTBREITE(L.SCHRIFT, " ");
+        L.LEERZEICHENDA = true;
+        L.LEERZEICHEN = L.POS;
+        L.POS += 1;
+      }
+      return;
+    default:
+      break;
+  }
+  if (const size_t SCHRITT = CODELAENGE(ZEICHEN)) {
+    L.POS += SCHRITT;
+    return;
+  }
+  if (L.WORT.empty()) L.WORTANFANG = L.POS;
+  const size_t LAENGE = std::min<size_t>(UTFLAENGE(L.STR, static_cast<int32_t>(L.POS) + 1), L.STR.size() - L.POS);
+  L.WORT.append(L.STR, L.POS, LAENGE);
+  L.POS += LAENGE;
+  if (TEXTBREITE(L.SCHRIFT, L.WORT) <= L.BREITE - L.X) L.PASSEND = L.POS;
+}
+
+void ZEILENUMBRECHEN(FONT* SCHRIFT, std::string& STR, int32_t BREITE, int32_t HOEHE, uint16_t AUTO) {
+  UMBRUCHLAUF L{SCHRIFT, STR, BREITE, HOEHE, AUTO, 0, 0, std::string(), 0, false, 0, 0, 0};
+  for (;;) {
+    if (L.POS < STR.size()) {
+      UMBRUCHSCHRITT(L);
+    } else if (!WORTSCHLIESSEN(L)) {
+      break;
+    }
+  }
+}
+
+// ---- Layout, pass 2: positions and alignment ----
+
+struct POSITIONSLAUF {
+  FONT* SCHRIFT;
+  std::string& STR;
+  int32_t BREITE, HOEHE;
+  int32_t AUSRICHTUNG = 0;
+  int32_t X = 0, Y = 0;
+  std::string SEGMENT;
+  size_t SEGMENTANFANG = 0;
+  size_t POS = 0;
+};
+
+// MITAUSRICHTUNG false places the segment at X whatever alignment is in force (used before an align tag).
+void SEGMENTSCHLIESSEN(POSITIONSLAUF& L, bool MITAUSRICHTUNG) {
+  const int32_t W = TEXTBREITE(L.SCHRIFT, L.SEGMENT);
+  int32_t XPOS = L.X;
+  if (MITAUSRICHTUNG && L.AUSRICHTUNG == 1) XPOS = L.X + (L.BREITE - L.X - W) / 2;
+  if (MITAUSRICHTUNG && L.AUSRICHTUNG == 2) XPOS = L.BREITE - W - 1;
+  L.STR.insert(L.SEGMENTANFANG, POSITIONSBYTES(XPOS, L.Y));
+  L.X += W;
+  L.SEGMENT.clear();
+  L.POS += 5;
+  L.SEGMENTANFANG = L.POS;
+}
+
+void POSITIONSSCHRITT(POSITIONSLAUF& L) {
+  const uint8_t ZEICHEN = BYTEAN(L.STR, L.POS);
+  switch (ZEICHEN) {
+    case POSITIONSCODE:
+      SEGMENTSCHLIESSEN(L, true);
+      if (WERTAN(L.STR, L.POS + 1) <= L.BREITE) L.X = WERTAN(L.STR, L.POS + 1);
+      if (WERTAN(L.STR, L.POS + 3) <= L.HOEHE) L.Y = WERTAN(L.STR, L.POS + 3);
+      L.POS += 5;
+      L.SEGMENTANFANG = L.POS;
+      return;
+    case AUSRICHTUNGSCODE: {
+      SEGMENTSCHLIESSEN(L, false);
+      const int32_t WERT = WERTAN(L.STR, L.POS + 1);
+      if (WERT < 3) L.AUSRICHTUNG = WERT;
+      L.STR.erase(L.POS, std::min<size_t>(3, L.STR.size() - L.POS));
+      L.SEGMENTANFANG = L.POS;
+      return;
+    }
+    case LOESCHCODE:
+      SEGMENTSCHLIESSEN(L, true);
+      L.POS += 1;
+      L.SEGMENTANFANG = L.POS;
+      L.X = L.Y = 0;
+      return;
+    case UMBRUCHCODE:
+      SEGMENTSCHLIESSEN(L, true);
+      L.STR.erase(L.POS, 1);
+      L.SEGMENTANFANG = L.POS;
+      L.X = 0;
+      L.Y += TEXTHOEHE(L.SCHRIFT) + 3;
+      return;
+    default:
+      break;
+  }
+  if (const size_t SCHRITT = CODELAENGE(ZEICHEN)) {
+    L.POS += SCHRITT;
+    return;
+  }
+  L.SEGMENT += static_cast<char>(ZEICHEN);
+  L.POS += 1;
+}
+
+void POSITIONENSETZEN(FONT* SCHRIFT, std::string& STR, int32_t BREITE, int32_t HOEHE) {
+  POSITIONSLAUF L{SCHRIFT, STR, BREITE, HOEHE, 0, 0, 0, std::string(), 0, 0};
+  while (L.POS < STR.size()) POSITIONSSCHRITT(L);
+  SEGMENTSCHLIESSEN(L, true);
+  VERWENDETEHOEHE = L.Y + TEXTHOEHE(SCHRIFT) + 1;
+}
+
+// The widest run of text between position codes and clear bytes, without its x offset.
+int32_t BREITESTESSEGMENT(FONT* SCHRIFT, const std::string& STR) {
+  int32_t BREITESTE = 0;
+  std::string LAUF;
+  size_t POS = 0;
+  while (POS < STR.size()) {
+    const uint8_t ZEICHEN = BYTEAN(STR, POS);
+    if (ZEICHEN == POSITIONSCODE || ZEICHEN == LOESCHCODE) {
+      BREITESTE = std::max(BREITESTE, TEXTBREITE(SCHRIFT, LAUF));
+      LAUF.clear();
+      POS += ZEICHEN == POSITIONSCODE ? 5 : 1;
+    } else if (const size_t SCHRITT = CODELAENGE(ZEICHEN)) {
+      POS += SCHRITT;
+    } else {
+      LAUF += static_cast<char>(ZEICHEN);
+      POS += 1;
+    }
+  }
+  return std::max(BREITESTE, TEXTBREITE(SCHRIFT, LAUF));
+}
+
+}  // namespace
+
+// ---- Mark-up text engine ----
+
+void SUBSTRERSETZEN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR) {
+  const std::string TAG = "[" + SUBSTR + "]";
+  size_t P;
+  while ((P = HAUPTSTR.find(TAG)) != std::string::npos)
+    HAUPTSTR.replace(P, TAG.size(), 1, static_cast<char>(ZEICHENNR));
+}
+
+void SUBSTREXTRAHIEREN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR) {
+  const std::string ANFANG = "[" + SUBSTR + "=";
+  size_t P;
+  while ((P = HAUPTSTR.find(ANFANG)) != std::string::npos) {
+    std::string CODE(1, static_cast<char>(ZEICHENNR));
+    size_t I = P + ANFANG.size();
+    for (;;) {
+      bool ZIFFERN = false;
+      uint32_t WERT = 0;
+      while (I < HAUPTSTR.size() && HAUPTSTR[I] >= '0' && HAUPTSTR[I] <= '9') {
+        WERT = (WERT * 10 + static_cast<uint32_t>(HAUPTSTR[I] - '0')) % 65536;
+        ZIFFERN = true;
+        ++I;
+      }
+      if (ZIFFERN) {
+        CODE += static_cast<char>(WERT / 256);
+        CODE += static_cast<char>(WERT % 256);
+      }
+      // "]" or any other character ends the tag and goes with it; at the very end nothing is left.
+      if (I >= HAUPTSTR.size()) break;
+      if (HAUPTSTR[I++] != ',') break;
+    }
+    HAUPTSTR.replace(P, I - P, CODE);
+  }
+}
+
+std::string TEXTFORMATIEREN(FONT* SCHRIFT, const std::string& STR, int32_t BREITE, int32_t HOEHE, uint16_t AUTO) {
+  std::string TEXT = STR;
+  SUBSTRERSETZEN("break", TEXT, UMBRUCHCODE);
+  SUBSTRERSETZEN("button", TEXT, KNOPFCODE);
+  SUBSTRERSETZEN("clear", TEXT, LOESCHCODE);
+  SUBSTRERSETZEN("end", TEXT, ENDECODE);
+  SUBSTRERSETZEN("halt", TEXT, HALTCODE);
+  SUBSTREXTRAHIEREN("insert", TEXT, EINFUEGECODE);
+  EINFUEGUNGENAUFLOESEN(TEXT);
+  SUBSTREXTRAHIEREN("byte", TEXT, BYTECODE);
+  ROHBYTESAUFLOESEN(TEXT);
+  SUBSTREXTRAHIEREN("jump", TEXT, POSITIONSCODE);
+  SUBSTREXTRAHIEREN("color", TEXT, FARBCODE);
+  SUBSTREXTRAHIEREN("align", TEXT, AUSRICHTUNGSCODE);
+  SUBSTREXTRAHIEREN("wait", TEXT, WARTECODE);
+  SUBSTREXTRAHIEREN("speed", TEXT, TEMPOCODE);
+  SUBSTREXTRAHIEREN("options", TEXT, OPTIONENCODE);
+  SUBSTREXTRAHIEREN("choice", TEXT, AUSWAHLCODE);
+  ZEILENUMBRECHEN(SCHRIFT, TEXT, BREITE, HOEHE, AUTO);
+  POSITIONENSETZEN(SCHRIFT, TEXT, BREITE, HOEHE);
+  VERWENDETEBREITE = BREITESTESSEGMENT(SCHRIFT, TEXT);
+  return TEXT;
+}
+
+void TEXTANZEIGEN(BITMAP* ZIEL, FONT* SCHRIFT, const std::string& STR, int32_t LAYOUT, int32_t X, int32_t Y,
+                  int32_t HAUPTFARBE, int32_t SCHATTFARBE) {
+  typedef void (*AUSGABE)(BITMAP*, const FONT*, const char*, int, int, int, int);
+  AUSGABE AUSGEBEN = LAYOUT == 0 ? textout_ex : LAYOUT == 1 ? textout_centre_ex : LAYOUT == 2 ? textout_right_ex : nullptr;
+  if (!AUSGEBEN || !ZIEL) return;
+  SCHRIFT = SCHRIFTODERSTANDARD(SCHRIFT);
+  for (int32_t DX = -1; DX <= 1; ++DX)
+    for (int32_t DY = -1; DY <= 1; ++DY) AUSGEBEN(ZIEL, SCHRIFT, STR.c_str(), X + DX, Y + DY, SCHATTFARBE, -1);
+  AUSGEBEN(ZIEL, SCHRIFT, STR.c_str(), X, Y, HAUPTFARBE, -1);
+}
+
+std::string STRINGFORMATIEREN(const std::string& HAUPTSTR) {
+  const std::string TRENNER = SPRACHENSTRING(SPRACHE, "formatchar");
+  std::string ERGEBNIS = HAUPTSTR;
+  for (int64_t POS = static_cast<int64_t>(ERGEBNIS.size()) - 2; POS > 1; POS -= 3)
+    ERGEBNIS.insert(static_cast<size_t>(POS - 1), TRENNER);
+  return ERGEBNIS;
+}
+
+std::string UTF32ZUUTF8(const std::string& UTF32) {
+  std::string UTF8;
+  for (size_t I = 0; I + 4 <= UTF32.size(); I += 4) {
+    const uint32_t ROH = BYTEAN(UTF32, I) | BYTEAN(UTF32, I + 1) << 8 | BYTEAN(UTF32, I + 2) << 16 |
+                         static_cast<uint32_t>(BYTEAN(UTF32, I + 3)) << 24;
+    const int32_t C = static_cast<int32_t>(ROH);
+    if (C <= 127) {
+      UTF8 += static_cast<char>(C & 127);
+    } else if (C <= 2047) {
+      UTF8 += static_cast<char>(192 + (C >> 6));
+      UTF8 += static_cast<char>(128 + (C & 63));
+    } else if (C <= 65535) {
+      UTF8 += static_cast<char>(224 + ((C >> 12) & 15));
+      UTF8 += static_cast<char>(128 + ((C >> 6) & 63));
+      UTF8 += static_cast<char>(128 + (C & 63));
+    } else {
+      UTF8 += static_cast<char>(240 + ((C >> 18) & 7));
+      UTF8 += static_cast<char>(128 + ((C >> 12) & 63));
+      UTF8 += static_cast<char>(128 + ((C >> 6) & 63));
+      UTF8 += static_cast<char>(128 + (C & 63));
+    }
+  }
+  return UTF8;
+}
+
+int32_t UTFLAENGE(const std::string& HAUPTSTR, int32_t STRPOS) {
+  if (STRPOS < 1 || static_cast<size_t>(STRPOS) > HAUPTSTR.size()) return 1;
+  const uint8_t B = static_cast<uint8_t>(HAUPTSTR[STRPOS - 1]);
+  if (B < 192 || B > 253) return 1;
+  if (B <= 223) return 2;
+  if (B <= 239) return 3;
+  if (B <= 247) return 4;
+  if (B <= 251) return 5;
+  return 6;
+}
+
+std::string FINDETOKEN(const std::string& NEUSTR, const std::string& DELIMITER) {
+  if (!NEUSTR.empty()) {
+    TOKENSTRING = NEUSTR;
+    return std::string();
+  }
+  for (char TRENNER : DELIMITER) {
+    const size_t P = TOKENSTRING.find(TRENNER);
+    if (P == std::string::npos) continue;
+    std::string TOKEN = TOKENSTRING.substr(0, P);
+    TOKENSTRING.erase(0, P + 1);
+    return TOKEN;
+  }
+  std::string REST;
+  REST.swap(TOKENSTRING);
+  return REST;
+}
+
+// ---- Text boxes ----
+
+namespace {
+
+void BOXKLANGSPIELEN(SAMPLE* KLANG) {
+  if (KLANG) play_sample(KLANG, LAUTSTAERKE(SOUNDVOL), 128, 1000, 0);
+}
+
+void KLANG(SAMPLE* KLANG_) {
+  if (KLANG_ && BOXKLANG) BOXKLANG(KLANG_);
+}
+
+int32_t BEGRENZT(int64_t WERT) {
+  return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(WERT, INT32_MIN), INT32_MAX));
+}
+
+// Width of the text area: the box less its frame of 9 + 9 pixels and the margins.
+int32_t TEXTFLAECHENBREITE(const TBTYP& TB) { return BEGRENZT(int64_t{TB.BREITE} - 18 - 2 * int64_t{TB.RAENDER}); }
+
+BITMAP* MASKENBILD(int32_t BREITE, int32_t HOEHE) {
+  if (BREITE <= 0 || HOEHE <= 0 || BREITE > GROESSTESBILD || HOEHE > GROESSTESBILD) return nullptr;
+  BITMAP* BILD = create_bitmap(BREITE, HOEHE);
+  if (BILD) clear_to_color(BILD, MASKENFARBE);
+  return BILD;
+}
+
+void BILDFREIGEBEN(BITMAP*& BILD) {
+  if (BILD) destroy_bitmap(BILD);
+  BILD = nullptr;
+}
+
+std::string ZEICHENAN(const std::string& STR, size_t I) {
+  return STR.substr(I, static_cast<size_t>(UTFLAENGE(STR, static_cast<int32_t>(I) + 1)));
+}
+
+// The page that starts at TEXTPOS is formatted again on its own to learn its height.
+void VERTIKALZENTRIEREN(TBTYP& TB) {
+  if (TB.VERTZENTRIEREN == 0) {
+    TB.VERTMITTE = 0;
+    return;
+  }
+  const size_t ANFANG = static_cast<size_t>(std::max(TB.TEXTPOS, 1) - 1);
+  size_t ENDE = ANFANG;
+  while (ENDE < TB.TEXT.size() && BYTEAN(TB.TEXT, ENDE) != LOESCHCODE) {
+    const uint8_t ZEICHEN = BYTEAN(TB.TEXT, ENDE);
+    ENDE += ZEICHEN == POSITIONSCODE ? 5 : std::max<size_t>(CODELAENGE(ZEICHEN), 1);
+  }
+  const std::string SEITE = ANFANG < TB.TEXT.size() ? TB.TEXT.substr(ANFANG, ENDE - ANFANG) : std::string();
+  TEXTFORMATIEREN(TB.FONT_, SEITE, TEXTFLAECHENBREITE(TB), BEGRENZT(int64_t{TB.HOEHE} - 20),
+                  static_cast<uint16_t>(TB.AUTO));
+  TB.VERTMITTE = TB.HOEHE / 2 - VERWENDETEHOEHE / 2 - 10;
+}
+
+void BOXEINRICHTEN(TBTYP& TB) {
+  if (!TB.FONT_) TB.FONT_ = HAUPTFONT ? HAUPTFONT : font;
+  const int64_t RAND = 18 + 2 * int64_t{TB.RAENDER};
+  TB.BREITE = BEGRENZT(std::max<int64_t>(TB.BREITE, text_length(TB.FONT_, "_") + RAND));
+  TB.HOEHE = std::max(TB.HOEHE, text_height(TB.FONT_) + 20);
+  TB.TEXT = TEXTFORMATIEREN(TB.FONT_, TB.TEXT, TEXTFLAECHENBREITE(TB), TB.HOEHE - 20, static_cast<uint16_t>(TB.AUTO));
+  VERTIKALZENTRIEREN(TB);
+  TB.TEXTBITMAP = MASKENBILD(TEXTFLAECHENBREITE(TB), TB.HOEHE - 18);
+  TB.BOXBITMAP = MASKENBILD(TB.BREITE, TB.HOEHE);
+  TB.STATUS = 1;
+}
+
+// The centre tile stretched over everything, the edges stretched along the sides, the corners as they are.
+void RAHMENZEICHNEN(TBTYP& TB) {
+  BITMAP* T = TB.BOXTILES;
+  BITMAP* B = TB.BOXBITMAP;
+  if (T && B) {
+    const int W = B->w, H = B->h;
+    masked_stretch_blit(T, B, 9, 9, 8, 8, 0, 0, W, H);
+    masked_stretch_blit(T, B, 9, 0, 8, 8, 0, 0, W, 8);
+    masked_stretch_blit(T, B, 9, 18, 8, 8, 0, H - 8, W, 8);
+    masked_stretch_blit(T, B, 0, 9, 8, 8, 0, 0, 8, H);
+    masked_stretch_blit(T, B, 18, 9, 8, 8, W - 8, 0, 8, H);
+    masked_blit(T, B, 0, 0, 0, 0, 8, 8);
+    masked_blit(T, B, 18, 0, W - 8, 0, 8, 8);
+    masked_blit(T, B, 0, 18, 0, H - 8, 8, 8);
+    masked_blit(T, B, 18, 18, W - 8, H - 8, 8, 8);
+  }
+  TB.STATUS = 2;
+}
+
+// Types one character in the colours of its place: the selected choice in the selection colours.
+void ZEICHENTIPPEN(TBTYP& TB, int32_t AUSWAHLANZEIGEN) {
+  const std::string ZEICHEN = ZEICHENAN(TB.TEXT, static_cast<size_t>(TB.TEXTPOS - 1));
+  if (TB.TEXTBITMAP) {
+    const bool GEWAEHLT = AUSWAHLANZEIGEN - 2 == TB.OPTION;
+    TEXTANZEIGEN(TB.TEXTBITMAP, TB.FONT_, ZEICHEN, 0, TB.XPOS + 1, TB.YPOS + 1,
+                 GEWAEHLT ? TB.AUSWAHLHAUPTFARBE : TB.HAUPTFARBE, GEWAEHLT ? TB.AUSWAHLSCHATTFARBE : TB.SCHATTFARBE);
+  }
+  TB.XPOS = BEGRENZT(int64_t{TB.XPOS} + text_length(TB.FONT_, ZEICHEN.c_str()));
+  TB.TEXTPOS += static_cast<int32_t>(ZEICHEN.size());
+  if (AUSWAHLANZEIGEN == 0) {
+    TB.WARTEN = TB.GESCHW;
+    if (TB.GESCHW > 0) KLANG(TB.BEEP);
+  }
+}
+
+// Handles the byte at TEXTPOS; AUSWAHLANZEIGEN tells whether and which choice is being typed.
+void BYTEVERARBEITEN(TBTYP& TB, int32_t& AUSWAHLANZEIGEN) {
+  const size_t I = static_cast<size_t>(TB.TEXTPOS - 1);
+  const std::string& T = TB.TEXT;
+  switch (BYTEAN(T, I)) {
+    case POSITIONSCODE:
+      if (TB.TEXTBITMAP) {
+        if (WERTAN(T, I + 1) <= TB.TEXTBITMAP->w) TB.XPOS = WERTAN(T, I + 1);
+        if (WERTAN(T, I + 3) <= TB.TEXTBITMAP->h) TB.YPOS = WERTAN(T, I + 3);
+      }
+      TB.TEXTPOS += 5;
+      return;
+    case FARBCODE:
+      TB.HAUPTFARBE = BYTEAN(T, I + 2) * 65536 + BYTEAN(T, I + 4) * 256 + BYTEAN(T, I + 6);
+      TB.SCHATTFARBE = BYTEAN(T, I + 8) * 65536 + BYTEAN(T, I + 10) * 256 + BYTEAN(T, I + 12);
+      TB.TEXTPOS += 13;
+      return;
+    case WARTECODE: TB.WARTEN = WERTAN(T, I + 1); TB.TEXTPOS += 3; return;
+    case KNOPFCODE: TB.WARTEN = -1; KLANG(TB.BEEPWARTEN); TB.TEXTPOS += 1; return;
+    case TEMPOCODE: TB.GESCHW = static_cast<uint16_t>(WERTAN(T, I + 1)); TB.TEXTPOS += 3; return;
+    case LOESCHCODE:
+      if (TB.TEXTBITMAP) clear_to_color(TB.TEXTBITMAP, MASKENFARBE);
+      TB.XPOS = TB.YPOS = 0;
+      TB.TEXTPOS += 1;
+      VERTIKALZENTRIEREN(TB);
+      return;
+    case OPTIONENCODE:
+      TB.OPTIONH = WERTAN(T, I + 1);
+      TB.OPTIONV = WERTAN(T, I + 3);
+      TB.OPTIONMAX = 0;
+      TB.OPTIONSTART = TB.TEXTPOS;
+      TB.OPTIONX = TB.XPOS;
+      TB.OPTIONY = TB.YPOS;
+      TB.OPTIONHAUPTFARBE = TB.HAUPTFARBE;
+      TB.OPTIONSCHATTFARBE = TB.SCHATTFARBE;
+      AUSWAHLANZEIGEN = 1;
+      TB.TEXTPOS += 5;
+      return;
+    case AUSWAHLCODE: TB.OPTIONMAX += 1; AUSWAHLANZEIGEN = WERTAN(T, I + 1) + 2; TB.TEXTPOS += 3; return;
+    case ENDECODE:
+      if (TB.OPTIONMAX > 0) TB.WARTEN = -2;
+      AUSWAHLANZEIGEN = 0;
+      TB.TEXTPOS += 1;
+      return;
+    case HALTCODE: TB.WARTEN = 2; TB.STATUS = 6; TB.TEXTPOS += 1; return;
+    default: ZEICHENTIPPEN(TB, AUSWAHLANZEIGEN); return;
+  }
+}
+
+// Moves the selection by SCHRITT, wrapping once, and rewinds to redraw the whole block.
+void AUSWAHLBEWEGEN(TBTYP& TB, int32_t SCHRITT, int32_t& AUSWAHLANZEIGEN) {
+  int64_t OPTION = int64_t{TB.OPTION} + SCHRITT;
+  if (OPTION < 0) OPTION += TB.OPTIONMAX;
+  else if (OPTION >= TB.OPTIONMAX) OPTION -= TB.OPTIONMAX;
+  TB.OPTION = BEGRENZT(OPTION);
+  TB.TEXTPOS = TB.OPTIONSTART;
+  TB.XPOS = TB.OPTIONX;
+  TB.YPOS = TB.OPTIONY;
+  TB.HAUPTFARBE = TB.OPTIONHAUPTFARBE;
+  TB.SCHATTFARBE = TB.OPTIONSCHATTFARBE;
+  AUSWAHLANZEIGEN = 1;
+  TB.WARTEN = 0;
+  KLANG(TB.BEEPBEWEGEN);
+}
+
+bool RICHTUNGGEHALTEN() {
+  return TASTENLAENGE[LINKSTASTE] || TASTENLAENGE[RECHTSTASTE] || TASTENLAENGE[HOCHTASTE] || TASTENLAENGE[RUNTERTASTE];
+}
+
+void AUSWAHLABFRAGEN(TBTYP& TB, int32_t& AUSWAHLANZEIGEN) {
+  if (CURSORTASTE(HOCHTASTE) && TB.OPTIONV != 0) AUSWAHLBEWEGEN(TB, -TB.OPTIONV, AUSWAHLANZEIGEN);
+  if (CURSORTASTE(RUNTERTASTE) && TB.OPTIONV != 0) AUSWAHLBEWEGEN(TB, TB.OPTIONV, AUSWAHLANZEIGEN);
+  if (CURSORTASTE(LINKSTASTE) && TB.OPTIONH != 0) AUSWAHLBEWEGEN(TB, -TB.OPTIONH, AUSWAHLANZEIGEN);
+  if (CURSORTASTE(RECHTSTASTE) && TB.OPTIONH != 0) AUSWAHLBEWEGEN(TB, TB.OPTIONH, AUSWAHLANZEIGEN);
+  if (RICHTUNGGEHALTEN() || TASTENLAENGE[AUSWAHLTASTE] != 1) return;
+  // A selection outside the list of callbacks (also a negative one) has no callback to call.
+  if (TB.OPTION < 0 || static_cast<size_t>(TB.OPTION) >= AUSWAHLERGEBNIS.size()) return;
+  FUNKTIONSTYP FUNKTION = AUSWAHLERGEBNIS[static_cast<size_t>(TB.OPTION)];
+  if (!FUNKTION) return;
+  if (FUNKTIONAUFRUFEN(FUNKTION, TB.OPTION)) {
+    TB.WARTEN = 0;
+    KLANG(TB.BEEPAUSWAHL);
+  } else {
+    KLANG(TB.BEEPFEHLER);
+  }
+}
+
+void BOXLAUFEN(TBTYP& TB) {
+  int32_t AUSWAHLANZEIGEN = 0;
+  while (TB.WARTEN == 0 && TB.TEXTPOS >= 1 && static_cast<size_t>(TB.TEXTPOS) <= TB.TEXT.size())
+    BYTEVERARBEITEN(TB, AUSWAHLANZEIGEN);
+  if (TB.WARTEN > 0) TB.WARTEN -= 1;
+  if (TB.WARTEN == -1) {
+    if (TASTENLAENGE[AUSWAHLTASTE] == 1) {
+      TB.WARTEN = 0;
+      TB.PFEILTIMER = 0;
+    } else {
+      TB.PFEILTIMER = (TB.PFEILTIMER + 1) % 61;
+    }
+  }
+  if (TB.WARTEN == -2) AUSWAHLABFRAGEN(TB, AUSWAHLANZEIGEN);
+  if (AUSWAHLANZEIGEN != 0) TB.WARTEN = 0;
+  // Only a running or closing box moves on: one that a choice callback already set to be
+  // removed must stay removable.
+  const bool AUSGELESEN = TB.TEXTPOS < 1 || static_cast<size_t>(TB.TEXTPOS) > TB.TEXT.size();
+  if (AUSGELESEN && TB.WARTEN == 0 && (TB.STATUS == 2 || TB.STATUS == 3)) TB.STATUS += 1;
+}
+
+void BOXSCHLIESSEN(TBTYP& TB) {
+  BILDFREIGEBEN(TB.TEXTBITMAP);
+  BILDFREIGEBEN(TB.BOXBITMAP);
+  TB.STATUS = 4;
+}
+
+void BOXLOGIK(TBTYP& TB) {
+  switch (TB.STATUS) {
+    case 0: BOXEINRICHTEN(TB); return;
+    case 1: RAHMENZEICHNEN(TB); return;
+    case 2: BOXLAUFEN(TB); return;
+    case 3: BOXSCHLIESSEN(TB); return;
+    default: return;
+  }
+}
+
+void BOXZEICHNEN(BITMAP* ZIEL, const TBTYP& TB) {
+  if (!ZIEL || (TB.STATUS != 2 && TB.STATUS != 6)) return;
+  set_alpha_blender();
+  if (TB.BOXBITMAP) draw_trans_sprite(ZIEL, TB.BOXBITMAP, TB.XZIEL, TB.YZIEL);
+  const bool LAEUFT = TB.STATUS == 2;
+  const int32_t TEXTY = LAEUFT ? TB.YZIEL + TB.VERTMITTE + 9 + (TB.HOEHE & 1) : TB.YZIEL + 10;
+  if (TB.TEXTBITMAP)
+    masked_blit(TB.TEXTBITMAP, ZIEL, 0, 0, TB.XZIEL + 9 + TB.RAENDER, TEXTY, TB.TEXTBITMAP->w, TB.TEXTBITMAP->h);
+  BITMAP* PFEIL = TB.PFEILGRAFIK;
+  if (LAEUFT && PFEIL && TB.WARTEN == -1 && TB.PFEILTIMER > 30)
+    masked_blit(PFEIL, ZIEL, 0, 0, TB.XZIEL + TB.BREITE / 2 - PFEIL->w / 2, TB.YZIEL + TB.HOEHE - 8, PFEIL->w, PFEIL->h);
+}
+
+void ELEMENTFREIGEBEN(TBZEIGER ELEMENT) {
+  BILDFREIGEBEN(ELEMENT->TEXTBOX.TEXTBITMAP);
+  BILDFREIGEBEN(ELEMENT->TEXTBOX.BOXBITMAP);
+  delete ELEMENT;
+}
+
+}  // namespace
+
+void (*BOXKLANG)(SAMPLE* KLANG) = BOXKLANGSPIELEN;
+
+void TEXTBOXERSTELLEN(const std::string& INNAME, const std::string& INTEXT, FONT* INFONT, BITMAP* INBOXTILES,
+                      BITMAP* INPFEILGRAFIK, int32_t INBREITE, int32_t INHOEHE, int32_t INXZIEL, int32_t INYZIEL,
+                      uint16_t INGESCHW, int32_t INVERTZENTRIEREN, int32_t INRAENDER, int32_t INAUTO,
+                      SAMPLE* INBEEP, SAMPLE* INBEEPWARTEN, SAMPLE* INBEEPBEWEGEN, SAMPLE* INBEEPAUSWAHL,
+                      SAMPLE* INBEEPFEHLER, int32_t INHAUPTFARBE, int32_t INSCHATTFARBE,
+                      int32_t INAUSWAHLHAUPTFARBE, int32_t INAUSWAHLSCHATTFARBE) {
+  TBZEIGER NEU = new TBLISTELEM();
+  TBTYP& TB = NEU->TEXTBOX;
+  TB.NAME = INNAME;
+  TB.STATUS = 0;
+  TB.TEXT = INTEXT;
+  TB.FONT_ = INFONT;
+  TB.TEXTPOS = 1;
+  TB.BOXTILES = INBOXTILES;
+  TB.PFEILGRAFIK = INPFEILGRAFIK;
+  TB.VERTZENTRIEREN = INVERTZENTRIEREN;
+  TB.RAENDER = INRAENDER;
+  TB.AUTO = INAUTO;
+  TB.BEEP = INBEEP;
+  TB.BEEPWARTEN = INBEEPWARTEN;
+  TB.BEEPBEWEGEN = INBEEPBEWEGEN;
+  TB.BEEPAUSWAHL = INBEEPAUSWAHL;
+  TB.BEEPFEHLER = INBEEPFEHLER;
+  TB.XZIEL = INXZIEL;
+  TB.YZIEL = INYZIEL;
+  TB.BREITE = INBREITE;
+  TB.HOEHE = INHOEHE;
+  TB.HAUPTFARBE = INHAUPTFARBE;
+  TB.SCHATTFARBE = INSCHATTFARBE;
+  TB.AUSWAHLHAUPTFARBE = INAUSWAHLHAUPTFARBE;
+  TB.AUSWAHLSCHATTFARBE = INAUSWAHLSCHATTFARBE;
+  TB.GESCHW = INGESCHW;
+  TB.OPTIONSTART = 1;
+  TB.OPTION = STARTAUSWAHL;
+  STARTAUSWAHL = 0;
+  TBZEIGER* ENDE = &TBKOPF;
+  while (*ENDE) ENDE = &(*ENDE)->NAECHSTE;
+  *ENDE = NEU;
+}
+
+void TEXTBOXANZEIGEN(BITMAP* ZIEL, TBTYP& TEXTBOX, int32_t FRAME) {
+  if (FRAME == 0) BOXLOGIK(TEXTBOX);
+  if (FRAME == 1) BOXZEICHNEN(ZIEL, TEXTBOX);
+}
+
+void TEXTBOXLISTE(BITMAP* ZIEL, int32_t FRAME) {
+  TBZEIGER* GLIED = &TBKOPF;
+  while (*GLIED) {
+    TEXTBOXANZEIGEN(ZIEL, (*GLIED)->TEXTBOX, FRAME);
+    if ((*GLIED)->TEXTBOX.STATUS == 4) {
+      TBZEIGER WEG = *GLIED;
+      *GLIED = WEG->NAECHSTE;
+      ELEMENTFREIGEBEN(WEG);
+    } else {
+      GLIED = &(*GLIED)->NAECHSTE;
+    }
+  }
+}
+
+TBTYPZEIGER TEXTBOXPRUEFEN(const std::string& NAME) {
+  for (TBZEIGER E = TBKOPF; E; E = E->NAECHSTE)
+    if (E->TEXTBOX.NAME == NAME) return &E->TEXTBOX;
+  return nullptr;
+}
+
+void ALLEELIMINIEREN(const std::string& NAME) {
+  for (TBZEIGER E = TBKOPF; E; E = E->NAECHSTE)
+    if (E->TEXTBOX.NAME == NAME) E->TEXTBOX.STATUS = 3;
+}
+
+void TBLABBAUEN() {
+  while (TBKOPF) {
+    TBZEIGER WEG = TBKOPF;
+    TBKOPF = WEG->NAECHSTE;
+    ELEMENTFREIGEBEN(WEG);
+  }
+}
+
 bool FUNKTIONAUFRUFEN(FUNKTIONSTYP FUNKTION, int32_t AUSWAHL) { return FUNKTION(AUSWAHL); }

@@ -9,15 +9,24 @@
 extern std::vector<std::string> EINFUEGESTRING;  // insertion strings of the insert tag
 extern int32_t VERWENDETEBREITE;                 // measurements of the last TEXTFORMATIEREN
 extern int32_t VERWENDETEHOEHE;
-extern std::string TOKENSTRING;
+extern std::string TOKENSTRING;                  // what FINDETOKEN has not handed out yet
 
+// Compiles mark-up into positioned text for an area of BREITE x HOEHE and sets the two measurements.
+// Called by the text boxes at set-up and by every screen that sizes a box to its text.
 std::string TEXTFORMATIEREN(FONT* SCHRIFT, const std::string& STR, int32_t BREITE, int32_t HOEHE, uint16_t AUTO);
+// Draws STR with a one-pixel outline; LAYOUT 0 left, 1 centred, 2 right edge at X. Called by the
+// boxes for every typed character and by screens that write lines over their boxes.
 void TEXTANZEIGEN(BITMAP* ZIEL, FONT* SCHRIFT, const std::string& STR, int32_t LAYOUT, int32_t X, int32_t Y,
                   int32_t HAUPTFARBE, int32_t SCHATTFARBE);
+// Groups a string of digits with the language's separator. Called where scores are shown.
 std::string STRINGFORMATIEREN(const std::string& HAUPTSTR);
+// Little-endian UTF-32 to UTF-8. Called for the highscore names.
 std::string UTF32ZUUTF8(const std::string& UTF32);
+// Length of the UTF-8 sequence whose first byte is at STRPOS (1-based); 1 outside the string.
 int32_t UTFLAENGE(const std::string& HAUPTSTR, int32_t STRPOS);
+// A new NEUSTR is stored; each call with an empty one returns its next token. Called by the settings reader.
 std::string FINDETOKEN(const std::string& NEUSTR, const std::string& DELIMITER);
+// The tag compilers of TEXTFORMATIEREN; SUBSTREXTRAHIEREN also serves the file-name tags of the customise screen.
 void SUBSTRERSETZEN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR);
 void SUBSTREXTRAHIEREN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR);
 
@@ -66,20 +75,29 @@ struct TBLISTELEM {
 };
 typedef TBLISTELEM* TBZEIGER;
 
-extern TBZEIGER TBKOPF;
-extern std::vector<FUNKTIONSTYP> AUSWAHLERGEBNIS;
-extern int32_t STARTAUSWAHL;
+extern TBZEIGER TBKOPF;                          // all boxes in creation order
+extern std::vector<FUNKTIONSTYP> AUSWAHLERGEBNIS; // choice callbacks by choice number
+extern int32_t STARTAUSWAHL;                     // choice preselected in the next box created
+// Plays a box sound at the sound volume; tests put a counter here.
+extern void (*BOXKLANG)(SAMPLE* KLANG);
 
+// Appends a box to the list; it sets itself up in its first two logic steps. Called by every screen.
 void TEXTBOXERSTELLEN(const std::string& INNAME, const std::string& INTEXT, FONT* INFONT, BITMAP* INBOXTILES,
                       BITMAP* INPFEILGRAFIK, int32_t INBREITE, int32_t INHOEHE, int32_t INXZIEL, int32_t INYZIEL,
                       uint16_t INGESCHW, int32_t INVERTZENTRIEREN, int32_t INRAENDER, int32_t INAUTO,
                       SAMPLE* INBEEP, SAMPLE* INBEEPWARTEN, SAMPLE* INBEEPBEWEGEN, SAMPLE* INBEEPAUSWAHL,
                       SAMPLE* INBEEPFEHLER, int32_t INHAUPTFARBE, int32_t INSCHATTFARBE,
                       int32_t INAUSWAHLHAUPTFARBE, int32_t INAUSWAHLSCHATTFARBE);
+// FRAME 0: one logic step of the box; FRAME 1: draws it onto ZIEL. Called by TEXTBOXLISTE and by
+// screens that draw a single box themselves.
 void TEXTBOXANZEIGEN(BITMAP* ZIEL, TBTYP& TEXTBOX, int32_t FRAME);
 // Steps (FRAME 0) or draws (FRAME 1) every box. Called by the main loop once per tick and per frame.
 void TEXTBOXLISTE(BITMAP* ZIEL, int32_t FRAME);
+// The first box named NAME, or none. Called by screens to find, read or close their boxes.
 TBTYPZEIGER TEXTBOXPRUEFEN(const std::string& NAME);
+// Closes every box named NAME. Called by screens when they are left.
 void ALLEELIMINIEREN(const std::string& NAME);
+// Frees every box at once. Called when the resources are released at program end.
 void TBLABBAUEN();
+// Calls a choice callback. Called by a box when a choice is confirmed.
 bool FUNKTIONAUFRUFEN(FUNKTIONSTYP FUNKTION, int32_t AUSWAHL);
