@@ -1,0 +1,1 @@
+stakko_test(test_bilder assets tools/BilderTest.cpp)

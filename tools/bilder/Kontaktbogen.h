@@ -1,0 +1,15 @@
+#pragma once
+// The contact sheet: every generated picture enlarged on a checker board, with its file name, and a
+// few mock-ups of the screens the pictures meet on. Only for looking at; the game never reads it.
+#include <string>
+#include <vector>
+
+#include "tools/bilder/Bild.h"
+
+struct KONTAKTEINTRAG {
+  std::string NAME;
+  BILD B;
+};
+
+// Lays out the pictures (and the mock-ups built from them) into one sheet.
+BILD KONTAKTBOGEN(const std::vector<KONTAKTEINTRAG>& BILDER);

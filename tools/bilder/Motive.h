@@ -1,0 +1,49 @@
+#pragma once
+// The game's pictures, each painted from code. One palette for all of them keeps the screens of a piece.
+#include <string>
+
+#include "tools/bilder/Bild.h"
+
+// The palette: night blues for panels and backgrounds, a cool light for frames, warm gold for glory.
+namespace PALETTE {
+constexpr uint32_t NACHT = FARBE(10, 12, 30);
+constexpr uint32_t TIEFBLAU = FARBE(20, 26, 64);
+constexpr uint32_t BLAU = FARBE(38, 50, 112);
+constexpr uint32_t HIMMEL = FARBE(70, 100, 190);
+constexpr uint32_t RAHMENLICHT = FARBE(178, 204, 255);
+constexpr uint32_t WEISS = FARBE(244, 248, 255);
+constexpr uint32_t SCHWARZ = FARBE(6, 6, 14);
+constexpr uint32_t GOLD = FARBE(255, 200, 64);
+constexpr uint32_t GOLDHELL = FARBE(255, 238, 150);
+constexpr uint32_t GOLDDUNKEL = FARBE(176, 112, 24);
+constexpr uint32_t SILBER = FARBE(196, 206, 222);
+constexpr uint32_t SILBERHELL = FARBE(246, 250, 255);
+constexpr uint32_t SILBERDUNKEL = FARBE(112, 122, 146);
+constexpr uint32_t BRONZE = FARBE(206, 128, 62);
+constexpr uint32_t BRONZEHELL = FARBE(244, 184, 120);
+constexpr uint32_t BRONZEDUNKEL = FARBE(122, 64, 26);
+constexpr uint32_t ROTTON = FARBE(220, 48, 56);
+// The piece colours of the game's templates, for backgrounds and the logo.
+constexpr uint32_t STEINFARBEN[7] = {FARBE(0xEE, 0x92, 0x14), FARBE(0x1C, 0x17, 0xF3), FARBE(0xFF, 0xF9, 0x38),
+                                     FARBE(0xFA, 0x1E, 0x1D), FARBE(0x29, 0xFD, 0x26), FARBE(0xFE, 0x40, 0xFF),
+                                     FARBE(0x25, 0xE1, 0xB7)};
+}  // namespace PALETTE
+
+// Screens and frames (Oberflaeche.cpp).
+BILD HAUPTHINTERGRUND();
+BILD TITELLOGO();
+BILD PFEILLINKS();
+BILD TEXTBOXKACHELN();
+BILD SPIELUEBERLAGE();
+BILD INTROLOGO();
+
+// Cells and trophies (Steine.cpp).
+BILD KRATZQUADRAT();
+// Texture 1..8 of the cells.
+BILD STEINTEXTUR(int NUMMER);
+// Victory picture 1..10 (pictures 15..24 of the game's table).
+BILD SIEGESBILD(int NUMMER);
+
+// Language pictures (Sprachbilder.cpp): CODE "EN", "DE" or "XX" (the fallback).
+BILD FLAGGE(const std::string& CODE);
+BILD SPRACHNAME(const std::string& CODE);
