@@ -1,1 +1,2 @@
 stakko_test(test_szene screens app/LevelVerarbeitungTest.cpp)
+stakko_test(test_spielbild screens game/SpielAnzeigeTest.cpp)

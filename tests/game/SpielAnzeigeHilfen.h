@@ -2,6 +2,7 @@
 // Shared set-up of the screen tests: Allegro without a display, the 320 x 240 pictures, and pixels
 // read back as plain RGB.
 #include <allegro.h>
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -44,3 +45,60 @@ inline int32_t FARBEALPHA(int32_t R, int32_t G, int32_t B, int32_t A) { return m
 inline int32_t ROTTEIL(int32_t C) { return getr32(C); }
 inline int32_t GRUENTEIL(int32_t C) { return getg32(C); }
 inline int32_t BLAUTEIL(int32_t C) { return getb32(C); }
+
+#include <string>
+#include <vector>
+
+#include "game/SpielLogik.h"
+#include "platform/Plattform.h"
+#include "text/Ressourcen.h"
+
+// The shipped pictures from the generated game folder, loaded once per test program.
+inline void SPIELBILDERLADEN() {
+  SPIELBILDERERSTELLEN();
+  PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
+  for (int32_t N = 0; N <= GFXANZAHL; N++)
+    if (!GLOBALEGRAFIKEN[N]) GLOBALEGRAFIKEN[N] = load_bitmap(DATENPFAD(GFXDATEIEN[N]).c_str(), nullptr);
+}
+
+inline bool MASKIERT(int32_t FARBWERT) { return FARBWERT == MASK_COLOR_32; }
+
+// What a cell drawn with texture T over colour F shows at (DX, DY) of its square.
+inline int32_t ZELLPIXEL(int32_t T, int32_t F, int32_t DX, int32_t DY) {
+  BITMAP* TEXTUR = GLOBALEGRAFIKEN[5 + T];
+  const int32_t PUNKT = getpixel(TEXTUR, DX, DY);
+  const int32_t C = MASKIERT(PUNKT) ? F : PUNKT;
+  return makecol32(getr32(C), getg32(C), getb32(C));
+}
+
+// Whether the 8 x 8 square at (X, Y) of the screen shows a cell of texture T and colour F, counting
+// only the pixel rows from VON on (a cell cut at the top edge).
+inline ::testing::AssertionResult ZELLEZU(int32_t X, int32_t Y, int32_t T, int32_t F, int32_t VON = 0) {
+  for (int32_t DY = VON; DY < 8; DY++)
+    for (int32_t DX = 0; DX < 8; DX++) {
+      const int32_t IST = PIXEL(SPIELBILDSCHIRM, X + DX, Y + DY - VON);
+      if (IST != ZELLPIXEL(T, F, DX, DY))
+        return ::testing::AssertionFailure() << "pixel (" << X + DX << ", " << Y + DY - VON << ") of the cell";
+    }
+  return ::testing::AssertionSuccess();
+}
+
+// Whether the 8 x 8 square at (X, Y) is exactly as in the reference picture.
+inline ::testing::AssertionResult WIEVORHER(BITMAP* VORHER, int32_t X, int32_t Y, int32_t W = 8, int32_t H = 8) {
+  for (int32_t DY = 0; DY < H; DY++)
+    for (int32_t DX = 0; DX < W; DX++)
+      if (PIXEL(SPIELBILDSCHIRM, X + DX, Y + DY) != PIXEL(VORHER, X + DX, Y + DY))
+        return ::testing::AssertionFailure() << "pixel (" << X + DX << ", " << Y + DY << ") changed";
+  return ::testing::AssertionSuccess();
+}
+
+// A playfield written as text, the last line being row 21: '.' empty, '1'..'8' a cell of that
+// texture in FARBE.
+inline void FELDSETZEN(const std::vector<std::string>& ZEILEN, int32_t FARBWERT) {
+  for (int32_t C = 0; C < SPIELFELDBREITE; C++)
+    for (int32_t R = 0; R < SPIELFELDHOEHE; R++) SPIELFELD[C][R] = {0, 0};
+  const int32_t ERSTE = SPIELFELDHOEHE - static_cast<int32_t>(ZEILEN.size());
+  for (size_t I = 0; I < ZEILEN.size(); I++)
+    for (int32_t C = 0; C < SPIELFELDBREITE && C < static_cast<int32_t>(ZEILEN[I].size()); C++)
+      if (ZEILEN[I][C] != '.') SPIELFELD[C][ERSTE + I] = {ZEILEN[I][C] - '0', FARBWERT};
+}
