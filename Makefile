@@ -19,3 +19,13 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Every generated picture enlarged on one sheet, with the screen mock-ups, for looking at the art.
+.PHONY: kontaktbogen
+kontaktbogen:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --build $(BUILD) --target stakko_bildgen -j $(JOBS)
+	@mkdir -p $(BUILD)/kontaktbogen
+	$(BUILD)/tools/stakko_bildgen $(BUILD)/kontaktbogen $(BUILD)/kontaktbogen.tga
+	convert $(BUILD)/kontaktbogen.tga $(BUILD)/kontaktbogen.png
+	@echo "$(BUILD)/kontaktbogen.png"
