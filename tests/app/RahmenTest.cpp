@@ -1,6 +1,300 @@
+// The main loop pass by pass, the picture's way to the screen, and the reports at the end.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/FrameSteuerung.h"
+#include "app/RahmenHilfen.h"
 #include "app/SpielMain.h"
+#include "platform/Plattform.h"
+#include "settings/Einstellungen.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+
+namespace {
+
+std::vector<std::string> PROTOKOLL;
+int32_t WEISS() { return makecol(255, 255, 255); }
+int32_t SCHWARZ() { return makecol(0, 0, 0); }
+
+void LOGIKMERKEN() { PROTOKOLL.push_back("logic " + std::to_string(SPIELMODUS)); }
+void ANZEIGEMERKEN() {
+  PROTOKOLL.push_back("frame " + std::to_string(SPIELMODUS));
+  clear_to_color(SPIELBILDSCHIRM, WEISS());
+}
+void WECHSELZUSECHS() {
+  LOGIKMERKEN();
+  SPIELMODUS = 6;
+}
+void KEINGRAFIKMODUS() {
+  LOGIKMERKEN();
+  ERRORNR = 3;
+  SPIELBEENDEN = true;
+}
+void BEENDEN() {
+  LOGIKMERKEN();
+  SPIELBEENDEN = true;
+}
+
+// A pass of the real loop over a memory bitmap standing in for the window.
+class Schleife : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BIBLIOTHEKOHNEANZEIGE();
+    PROGRAMMORDNERSETZEN(NEUERORDNER());  // no language files: the built-in texts
+    screen = create_bitmap(640, 480);
+    BILDSCHIRMLOESCHEN();
+    PROTOKOLL.clear();
+    for (int MODUS = 0; MODUS <= 24; MODUS++) MODUSSCHRITTEERSETZEN(MODUS, LOGIKMERKEN, ANZEIGEMERKEN);
+    SPIELMODUS = 0;
+    UNTERMODUS = 0;
+    SPIELBEENDEN = false;
+    ERRORNR = 0;
+    DATEIFEHLER.clear();
+    TBVORZIEHEN = false;
+    SPRACHE = "NIL";
+    SPIELTICKS = 0;
+    BILDSCHIRMTICKS = 0;
+    USERFPS = 60;
+    MOMENTANEFPS = 60;
+    VSYNC = 0;
+    BLENDSTUFE = 0;
+    BLENDGESCHW = 0;
+  }
+  void TearDown() override {
+    BILDSCHIRMLOESCHEN();
+    destroy_bitmap(screen);
+    screen = nullptr;
+  }
+};
+
+TEST_F(Schleife, ErsterDurchlaufRechnetVorDemErstenBild) {
+  SPIELTICKS = 1;
+  BILDSCHIRMTICKS = 1;
+  SPIELSCHLEIFE();
+  EXPECT_EQ(PROTOKOLL, (std::vector<std::string>{"logic 0", "frame 0"}));
+  EXPECT_EQ(SPIELTICKS, 0);
+  EXPECT_EQ(BILDSCHIRMTICKS, 0);
+  ASSERT_NE(SPIELBILDSCHIRM, nullptr);  // the first frame made the buffers
+  EXPECT_EQ(DUNKELBUFFER->w, 640);
+}
+
+TEST_F(Schleife, OhneFaelligesPassiertNichts) {
+  EXPECT_FALSE(PASSFAELLIG());
+  SPIELSCHLEIFE();
+  EXPECT_TRUE(PROTOKOLL.empty());
+  BILDSCHIRMTICKS = 1;
+  EXPECT_TRUE(PASSFAELLIG());
+  SPIELSCHLEIFE();
+  EXPECT_EQ(PROTOKOLL, (std::vector<std::string>{"frame 0"}));
+}
+
+TEST_F(Schleife, OhneGrafikmodusWirdNieGezeichnet) {
+  MODUSSCHRITTEERSETZEN(0, KEINGRAFIKMODUS, ANZEIGEMERKEN);
+  SPIELTICKS = 1;
+  BILDSCHIRMTICKS = 5;
+  SPIELSCHLEIFE();
+  EXPECT_EQ(PROTOKOLL, (std::vector<std::string>{"logic 0"}));
+  EXPECT_EQ(SPIELBILDSCHIRM, nullptr);
+  EXPECT_EQ(BILDSCHIRMTICKS, 5);
+  EXPECT_FALSE(PASSFAELLIG());
+  std::vector<std::string> MELDUNGEN = FEHLERMELDUNGEN();
+  ASSERT_EQ(MELDUNGEN.size(), 1u);
+  EXPECT_EQ(MELDUNGEN[0], "Error 3 - Couldn't load error message from language file.");
+}
+
+TEST_F(Schleife, ModuswechselGiltAbDemBildDesselbenDurchlaufs) {
+  SPIELMODUS = 5;
+  MODUSSCHRITTEERSETZEN(5, WECHSELZUSECHS, ANZEIGEMERKEN);
+  SPIELTICKS = 2;
+  BILDSCHIRMTICKS = 1;
+  SPIELSCHLEIFE();
+  SPIELSCHLEIFE();
+  EXPECT_EQ(PROTOKOLL, (std::vector<std::string>{"logic 5", "frame 6", "logic 6"}));
+}
+
+TEST_F(Schleife, NachEinemStillstandHoechstensDreissigSchnelleTicks) {
+  SPIELTICKS = 600;  // ten seconds in which the loop did not run
+  SPIELSCHLEIFE();
+  EXPECT_EQ(SPIELTICKS, 30);
+  int TICKS = 1;
+  while (SPIELTICKS > 0 && TICKS < 1000) {
+    SPIELSCHLEIFE();
+    TICKS++;
+  }
+  EXPECT_EQ(TICKS, 31);
+}
+
+TEST_F(Schleife, BildrueckstandWirdGekapptUndVerworfen) {
+  BILDSCHIRMTICKS = 100;
+  SPIELSCHLEIFE();
+  EXPECT_EQ(PROTOKOLL.size(), 1u);
+  EXPECT_EQ(BILDSCHIRMTICKS, 0);  // capped at 30, then more than two overdue are dropped
+  EXPECT_EQ(MOMENTANEFPS, 59);
+}
+
+TEST_F(Schleife, UnbekannterModusRuftKeinenSchritt) {
+  SPIELMODUS = 25;
+  SPIELTICKS = 1;
+  BILDSCHIRMTICKS = 1;
+  SPIELSCHLEIFE();
+  SPIELMODUS = -1;
+  SPIELTICKS = 1;
+  BILDSCHIRMTICKS = 1;
+  SPIELSCHLEIFE();
+  EXPECT_TRUE(PROTOKOLL.empty());
+}
+
+TEST_F(Schleife, SchlussbildIstSchwarzOhneSprache) {
+  MODUSSCHRITTEERSETZEN(0, BEENDEN, ANZEIGEMERKEN);
+  SPIELTICKS = 1;
+  BILDSCHIRMTICKS = 1;
+  SPIELSCHLEIFE();
+  ASSERT_EQ(PROTOKOLL.size(), 2u);
+  for (int Y = 0; Y < SPIELHOEHE; Y += 7)
+    for (int X = 0; X < SPIELBREITE; X += 7) ASSERT_EQ(getpixel(SPIELBILDSCHIRM, X, Y), SCHWARZ());
+}
+
+TEST_F(Schleife, SchlussbildZeigtDenAbschiedstext) {
+  PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
+  SPRACHE = "EN";
+  std::string TEXT = SPRACHENSTRING("EN", "str0");
+  if (TEXT.empty()) GTEST_SKIP() << "no str0 in the English language file";
+  MODUSSCHRITTEERSETZEN(0, BEENDEN, ANZEIGEMERKEN);
+  SPIELTICKS = 1;
+  BILDSCHIRMTICKS = 1;
+  SPIELSCHLEIFE();
+  int WEISSEPUNKTE = 0;
+  for (int Y = 0; Y < SPIELHOEHE; Y++)
+    for (int X = 0; X < SPIELBREITE; X++) {
+      if (getpixel(SPIELBILDSCHIRM, X, Y) == SCHWARZ()) continue;
+      EXPECT_GE(X, 10);
+      EXPECT_GE(Y, 220);
+      WEISSEPUNKTE++;
+    }
+  EXPECT_GT(WEISSEPUNKTE, 0);
+}
+
+// --- The picture's way to the window ---
+
+TEST(Blende, EinSchrittEndetGenauAufNullOder255) {
+  struct FALL {
+    double STUFE, GESCHW, NEUESTUFE, NEUEGESCHW;
+  };
+  const FALL FAELLE[] = {{255, -255, 0, 0}, {0, 255, 255, 0},   {0, 0, 0, 0},       {100, 0, 100, 0},
+                         {100, 50, 150, 50}, {200, 100, 255, 0}, {30, -40, 0, 0},   {254.5, 0.5, 255, 0}};
+  for (const FALL& F : FAELLE) {
+    BLENDSTUFE = F.STUFE;
+    BLENDGESCHW = F.GESCHW;
+    BILDSCHIRMBLENDEN();
+    EXPECT_EQ(BLENDSTUFE, F.NEUESTUFE) << F.STUFE << " " << F.GESCHW;
+    EXPECT_EQ(BLENDGESCHW, F.NEUEGESCHW) << F.STUFE << " " << F.GESCHW;
+  }
+  BLENDSTUFE = 0;
+  BLENDGESCHW = 0;
+}
+
+class Ausgabe : public ::testing::Test {
+ protected:
+  void FENSTER(int BREITE, int HOEHE) {
+    BIBLIOTHEKOHNEANZEIGE();
+    screen = create_bitmap(BREITE, HOEHE);
+    BILDSCHIRMLOESCHEN();
+    BILDSCHIRMERSTELLEN();
+    VSYNC = 1;  // no retrace without a graphics driver: must not wait or crash
+    BLENDSTUFE = 0;
+    clear_to_color(SPIELBILDSCHIRM, WEISS());
+  }
+  void TearDown() override {
+    BILDSCHIRMLOESCHEN();
+    destroy_bitmap(screen);
+    screen = nullptr;
+    BLENDSTUFE = 0;
+  }
+  // The columns of row Y where the shown picture is not black, as first and last x.
+  std::pair<int, int> BILDSPALTEN(int Y) {
+    int ERSTE = -1, LETZTE = -1;
+    for (int X = 0; X < screen->w; X++)
+      if (getpixel(screen, X, Y) != SCHWARZ()) {
+        if (ERSTE < 0) ERSTE = X;
+        LETZTE = X;
+      }
+    return {ERSTE, LETZTE};
+  }
+};
+
+TEST_F(Ausgabe, BreitbildBekommtSeitlicheBalken) {
+  FENSTER(1280, 720);
+  BILDSCHIRMAKTUALISIEREN();
+  EXPECT_EQ(BILDSPALTEN(0), std::make_pair(160, 1119));
+  EXPECT_EQ(BILDSPALTEN(719), std::make_pair(160, 1119));
+}
+
+TEST_F(Ausgabe, VierZuDreiFuelltDasFenster) {
+  FENSTER(640, 480);
+  BILDSCHIRMAKTUALISIEREN();
+  EXPECT_EQ(BILDSPALTEN(240), std::make_pair(0, 639));
+}
+
+TEST_F(Ausgabe, SchmalesFensterSchneidetBeideSeitenGleichAb) {
+  FENSTER(400, 480);
+  putpixel(SPIELBILDSCHIRM, 160, 100, makecol(255, 0, 0));  // centre column lands at 320 - 120
+  BILDSCHIRMAKTUALISIEREN();
+  EXPECT_EQ(BILDSPALTEN(0), std::make_pair(0, 399));
+  EXPECT_EQ(getpixel(screen, 200, 200), makecol(255, 0, 0));
+}
+
+TEST_F(Ausgabe, VolleBlendeIstGanzSchwarz) {
+  FENSTER(640, 480);
+  BLENDSTUFE = 255;
+  BILDSCHIRMAKTUALISIEREN();
+  EXPECT_EQ(BILDSPALTEN(100), std::make_pair(-1, -1));
+}
+
+TEST_F(Ausgabe, HalbeBlendeDunkeltZurHaelfte) {
+  FENSTER(640, 480);
+  BLENDSTUFE = 128;
+  BILDSCHIRMAKTUALISIEREN();
+  int ROT = getr(getpixel(screen, 320, 240));
+  EXPECT_NEAR(ROT, 127, 2);
+}
+
+// --- Frame-rate adaptation ---
+
+TEST(Bildrate, SteigtBeiGehaltenemTaktUndFaelltBeiRueckstand) {
+  struct FALL {
+    int32_t GRENZE, RATE, RUECKSTAND, NEUERATE, NEUERRUECKSTAND;
+  };
+  const FALL FAELLE[] = {
+      {60, 60, 0, 60, 0},  // fast machine: stays at 60
+      {60, 50, 0, 51, 0},  // kept up: one step up
+      {30, 30, 0, 30, 0},  // never above the user's limit
+      {60, 50, 2, 50, 2},  // two overdue are tolerated
+      {60, 50, 3, 49, 0},  // three overdue: one step down, backlog dropped
+      {60, 60, 30, 59, 0},
+      {60, 1, 5, 1, 0},    // never below one frame per second
+  };
+  for (const FALL& F : FAELLE) {
+    USERFPS = F.GRENZE;
+    MOMENTANEFPS = F.RATE;
+    BILDSCHIRMTICKS = F.RUECKSTAND;
+    FPSANPASSEN();
+    EXPECT_EQ(MOMENTANEFPS, F.NEUERATE) << F.RATE << " with " << F.RUECKSTAND;
+    EXPECT_EQ(BILDSCHIRMTICKS, F.NEUERRUECKSTAND) << F.RATE << " with " << F.RUECKSTAND;
+  }
+  USERFPS = 60;
+  MOMENTANEFPS = 60;
+}
+
+TEST(Bildrate, UngueltigeRateWirdNichtInstalliert) {
+  EXPECT_FALSE(FRAMERATEINSTALLIEREN(60, 0));
+  EXPECT_EQ(MOMENTANEFPS, 0);
+  MOMENTANEFPS = 60;
+}
+
+// --- State at start and the reports at the end ---
 
 TEST(Rahmen, ErsterDateifehlerGewinnt) {
   DATEIFEHLER.clear();
@@ -10,3 +304,91 @@ TEST(Rahmen, ErsterDateifehlerGewinnt) {
   EXPECT_EQ(DATEIFEHLER, "a.tga");
   EXPECT_TRUE(SPIELBEENDEN);
 }
+
+TEST(Rahmen, GrundzustandMitStandardhintergrundUndMusik) {
+  PROGRAMMORDNERSETZEN("/spiel/");
+  SPIELMODUS = 7;
+  ERRORNR = 2;
+  SPRACHE = "DE";
+  DATEIFEHLER = "x";
+  SPIELBEENDEN = true;
+  GLOBALZUSTANDZURUECKSETZEN();
+  EXPECT_EQ(SPIELMODUS, 0);
+  EXPECT_EQ(ERRORNR, 0);
+  EXPECT_EQ(SPRACHE, "");
+  EXPECT_EQ(DATEIFEHLER, "");
+  EXPECT_FALSE(SPIELBEENDEN);
+  EXPECT_EQ(SPIELHG, "/spiel/graphics/Stakko-Main_BG.tga");
+  EXPECT_EQ(SPIELMUSIK, "/spiel/" + PFADUMSETZEN(MUSIKDATEIEN[0].DATEINAME));
+  EXPECT_EQ(HGFRAMES, 1);
+  EXPECT_EQ(LOOPSTRING, "");
+}
+
+TEST(Rahmen, SpracheGiltAlsGewaehlt) {
+  struct FALL {
+    const char* CODE;
+    bool GEWAEHLT;
+  };
+  const FALL FAELLE[] = {{"", false}, {"NIL", false}, {"nil", false}, {"NiL", false},
+                         {"EN", true}, {"NILS", true}, {"NI", true}};
+  for (const FALL& F : FAELLE) {
+    SPRACHE = F.CODE;
+    EXPECT_EQ(SPRACHEGEWAEHLT(), F.GEWAEHLT) << F.CODE;
+  }
+}
+
+class Meldungen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BIBLIOTHEKOHNEANZEIGE();
+    PROGRAMMORDNERSETZEN(NEUERORDNER());
+    DATEIFEHLER.clear();
+    ERRORNR = 0;
+    SPRACHE = "NIL";
+  }
+};
+
+TEST_F(Meldungen, OhneSprachdateiDieEingebautenTexte) {
+  struct FALL {
+    const char* SPRACHE;
+    int32_t NR;
+    const char* DATEI;
+    std::vector<std::string> TEXTE;
+  };
+  const FALL FAELLE[] = {
+      {"NIL", 0, "", {}},
+      {"DE", 0, "graphics/Stakko-Logo.tga",
+       {"Error 7: Unable to open file:\n\"graphics/Stakko-Logo.tga\""}},
+      {"XX", 2, "", {"Error 2 - Couldn't load error message from language file."}},
+      {"", 4, "", {"Error 4 - Couldn't load error message from language file.",
+                   "Error 4: No valid language file found."}},
+      {"nil", 5, "music/a.ogg",
+       {"Error 7: Unable to open file:\n\"music/a.ogg\"",
+        "Error 5 - Couldn't load error message from language file."}},
+  };
+  for (const FALL& F : FAELLE) {
+    SPRACHE = F.SPRACHE;
+    ERRORNR = F.NR;
+    DATEIFEHLER = F.DATEI;
+    EXPECT_EQ(FEHLERMELDUNGEN(), F.TEXTE) << F.NR << " " << F.DATEI;
+  }
+  ERRORNR = 0;
+  DATEIFEHLER.clear();
+}
+
+TEST_F(Meldungen, TexteAusDerSprachdatei) {
+  PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
+  std::string FEHLER7 = SPRACHENSTRING("EN", "error7");
+  std::string FEHLER4 = SPRACHENSTRING("EN", "error4");
+  if (FEHLER7.empty() || FEHLER4.empty()) GTEST_SKIP() << "the English language file lacks error texts";
+  SPRACHE = "EN";
+  DATEIFEHLER = "sounds/x.wav";
+  EXPECT_EQ(FEHLERMELDUNGEN(), (std::vector<std::string>{FEHLER7 + "\n\"sounds/x.wav\""}));
+  DATEIFEHLER.clear();
+  SPRACHE = "nil";  // no language chosen yet: the error number is told in English
+  ERRORNR = 4;
+  EXPECT_EQ(FEHLERMELDUNGEN(), (std::vector<std::string>{FEHLER4}));
+  ERRORNR = 0;
+}
+
+}  // namespace

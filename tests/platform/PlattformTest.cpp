@@ -1,0 +1,107 @@
+// The platform edge: data paths, file tests, listings and the message box after shut-down.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/RahmenHilfen.h"
+#include "platform/Plattform.h"
+
+namespace {
+
+TEST(Plattform, ProgrammordnerIstDerOrdnerDesProgramms) {
+  std::string ORDNER = PROGRAMMORDNER();
+  ASSERT_FALSE(ORDNER.empty());
+  EXPECT_EQ(ORDNER.back(), '/');
+  EXPECT_TRUE(DATEIEXISTIERT(ORDNER + "test_plattform"));
+}
+
+TEST(Plattform, RueckstricheWerdenZuSchraegstrichen) {
+  EXPECT_EQ(PFADUMSETZEN("graphics\\custom\\a b.tga"), "graphics/custom/a b.tga");
+  EXPECT_EQ(PFADUMSETZEN("settings.ini"), "settings.ini");
+  PROGRAMMORDNERSETZEN("/spiel");
+  EXPECT_EQ(PROGRAMMORDNER(), "/spiel/");
+  EXPECT_EQ(DATENPFAD("language\\langEN.lng"), "/spiel/language/langEN.lng");
+  PROGRAMMORDNERSETZEN("/spiel/");
+  EXPECT_EQ(PROGRAMMORDNER(), "/spiel/");
+}
+
+TEST(Plattform, DateiExistiertNurFuerDateien) {
+  std::string ORDNER = NEUERORDNER();
+  DATEISCHREIBEN(ORDNER + "da.txt", "x");
+  mkdir((ORDNER + "unter").c_str(), 0700);
+  EXPECT_TRUE(DATEIEXISTIERT(ORDNER + "da.txt"));
+  EXPECT_FALSE(DATEIEXISTIERT(ORDNER + "fehlt.txt"));
+  EXPECT_FALSE(DATEIEXISTIERT(ORDNER + "unter"));
+  EXPECT_TRUE(DATEIEXISTIERT(ORDNER.substr(0, ORDNER.size() - 1) + "\\da.txt"));
+}
+
+TEST(Plattform, ListeInVerzeichnisreihenfolge) {
+  std::string ORDNER = NEUERORDNER();
+  const char* NAMEN[] = {"langEN.lng", "langDE.lng", "langFR.LNG", "lang.txt", "readme.lng", "langX.lng.bak"};
+  for (const char* NAME : NAMEN) DATEISCHREIBEN(ORDNER + NAME, "x");
+  mkdir((ORDNER + "langOrdner.lng").c_str(), 0700);
+  // The order the directory itself returns, filtered by hand.
+  std::vector<std::string> ERWARTET;
+  DIR* VERZEICHNIS = opendir(ORDNER.c_str());
+  while (struct dirent* E = readdir(VERZEICHNIS)) {
+    std::string N = E->d_name;
+    if (N == "langEN.lng" || N == "langDE.lng" || N == "langFR.LNG") ERWARTET.push_back(N);
+  }
+  closedir(VERZEICHNIS);
+  std::string MUSTER = ORDNER + "lang*.lng";
+  std::replace(MUSTER.begin(), MUSTER.end(), '/', '\\');
+  EXPECT_EQ(DATEIENAUFLISTEN(MUSTER), ERWARTET);
+  EXPECT_EQ(DATEIENAUFLISTEN(ORDNER + "lang??.lng").size(), 3u);
+  EXPECT_TRUE(DATEIENAUFLISTEN(ORDNER + "fehlt/*.lng").empty());
+  EXPECT_TRUE(DATEIENAUFLISTEN(ORDNER + "*.ogg").empty());
+}
+
+// Runs NACHRICHTANZEIGEN with a stand-in for xmessage that records its arguments and ends with CODE.
+std::string MITERSATZDIALOG(const std::string& TEXT, int CODE, std::string& FEHLERAUSGABE) {
+  std::string ORDNER = NEUERORDNER();
+  DATEISCHREIBEN(ORDNER + "xmessage",
+                 "#!/bin/sh\nfor a in \"$@\"; do printf '%s|' \"$a\"; done > \"$(dirname \"$0\")/args\"\nexit " +
+                     std::to_string(CODE) + "\n");
+  chmod((ORDNER + "xmessage").c_str(), 0700);
+  std::string ALTERPFAD = getenv("PATH") ? getenv("PATH") : "";
+  std::string ALTEANZEIGE = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+  setenv("PATH", (ORDNER + ":" + ALTERPFAD).c_str(), 1);
+  setenv("DISPLAY", ":77", 1);
+  testing::internal::CaptureStderr();
+  NACHRICHTANZEIGEN(TEXT);
+  FEHLERAUSGABE = testing::internal::GetCapturedStderr();
+  setenv("PATH", ALTERPFAD.c_str(), 1);
+  setenv("DISPLAY", ALTEANZEIGE.c_str(), 1);
+  return DATEILESEN(ORDNER + "args");
+}
+
+TEST(Nachricht, DialogBekommtDenTextAlsEinArgument) {
+  const std::string TEXT = "Error 7: Unable to open file:\n\"/tmp/a b/$HOME; rm -rf x`id`.tga\"";
+  std::string FEHLERAUSGABE;
+  std::string ARGUMENTE = MITERSATZDIALOG(TEXT, 0, FEHLERAUSGABE);
+  EXPECT_EQ(ARGUMENTE, "-buttons|OK:0|-default|OK|-center|" + TEXT + "|");
+  EXPECT_EQ(FEHLERAUSGABE, "");
+}
+
+TEST(Nachricht, MisslungenerDialogFaelltAufFehlerausgabeZurueck) {
+  std::string FEHLERAUSGABE;
+  MITERSATZDIALOG("Error 1", 1, FEHLERAUSGABE);
+  EXPECT_EQ(FEHLERAUSGABE, "Error 1\n");
+}
+
+TEST(Nachricht, OhneAnzeigeAufDieFehlerausgabe) {
+  std::string ALTEANZEIGE = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+  unsetenv("DISPLAY");
+  testing::internal::CaptureStderr();
+  NACHRICHTANZEIGEN("Error 4: No valid language file found.");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error 4: No valid language file found.\n");
+  if (!ALTEANZEIGE.empty()) setenv("DISPLAY", ALTEANZEIGE.c_str(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// The settings file as the game finds it: missing, as written by the game, or edited by hand.
+#include <gtest/gtest.h>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/FrameSteuerung.h"
+#include "app/RahmenHilfen.h"
+#include "game/SpielLogik.h"
+#include "settings/Einstellungen.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Sprachen.h"
+
+namespace {
+
+const int32_t STANDARDTASTEN[AKTIONSANZAHL + 1] = {0, 67, 59, 1, 19, 59, 85, 84, 75, 82, 83, 84, 85};
+const KNOPF STANDARDKNOEPFE[AKTIONSANZAHL + 1] = {{0, 0, 0, 0},  {0, 0, 0, 0},  {1, 0, 0, 0},   {2, 0, 0, 0},
+                                                  {3, 0, 0, 0},  {1, 0, 0, 0},  {-1, 0, 1, 1},  {-1, 0, 1, -1},
+                                                  {4, 0, 0, 0},  {-1, 0, 0, -1}, {-1, 0, 0, 1}, {-1, 0, 1, -1},
+                                                  {-1, 0, 1, 1}};
+
+class Einstellungen : public ::testing::Test {
+ protected:
+  std::string ORDNER;
+  std::string DATEI;
+
+  void SetUp() override {
+    BIBLIOTHEKOHNEANZEIGE();
+    ORDNER = NEUERORDNER();
+    DATEI = ORDNER + CFGNAME;
+    for (int N = 0; N <= AKTIONSANZAHL; N++) {
+      TASTENKONFIG[N] = STANDARDTASTEN[N];
+      GAMEPADKONFIG[N] = STANDARDKNOEPFE[N];
+    }
+    num_joysticks = 0;
+  }
+  void TearDown() override { num_joysticks = 0; }
+
+  // Loads a file holding TEXT.
+  void LADEN(const std::string& TEXT) {
+    DATEISCHREIBEN(DATEI, TEXT);
+    set_config_file(DATEI.c_str());
+    SETTINGSLADEN();
+  }
+};
+
+TEST_F(Einstellungen, ErsterStartSchreibtAlleEintraegeInFesterReihenfolge) {
+  set_config_file(DATEI.c_str());
+  SETTINGSLADEN();
+  SETTINGSSPEICHERN();
+  const std::string ERWARTET =
+      "[game]\n"
+      "colormode = 0\nharddrop = 0\nghostpiece = 0\nbgmvolume = 100\nsoundvolume = 100\n"
+      "\n[screen]\n"
+      "fullscreen = 0\nvsync = 1\nwindowwidth = 640\nwindowheight = 480\nfps = 60\n"
+      "\n[system]\n"
+      "language = NIL\n"
+      "\n[gamepad]\n"
+      "gamepadno = 0\n"
+      "button1 = 0\nbutton2 = 1\nbutton3 = 2\nbutton4 = 3\nbutton5 = 1\nbutton6 = -1,0,1,1\n"
+      "button7 = -1,0,1,-1\nbutton8 = 4\nbutton9 = -1,0,0,-1\nbutton10 = -1,0,0,1\n"
+      "button11 = -1,0,1,-1\nbutton12 = -1,0,1,1\n"
+      "\n[keyboard]\n"
+      "key1 = 67\nkey2 = 59\nkey3 = 1\nkey4 = 19\nkey5 = 59\nkey6 = 85\nkey7 = 84\nkey8 = 75\n"
+      "key9 = 82\nkey10 = 83\nkey11 = 84\nkey12 = 85\n";
+  EXPECT_EQ(DATEILESEN(DATEI), ERWARTET);
+}
+
+TEST_F(Einstellungen, GespeichertesWirdWiederGelesen) {
+  LADEN("");
+  FARBMODUS = 1;
+  MUSIKVOL = 35;
+  FENSTERBREITE = 1280;
+  FENSTERHOEHE = 720;
+  USERFPS = 30;
+  SPRACHE = "DE";
+  TASTENKONFIG[RESERVETASTE] = KEY_C;
+  GAMEPADKONFIG[DREHELINKSTASTE] = {-1, 1, 2, -1};
+  SETTINGSSPEICHERN();
+  FARBMODUS = 0;
+  MUSIKVOL = 0;
+  TASTENKONFIG[RESERVETASTE] = KEY_SPACE;
+  GAMEPADKONFIG[DREHELINKSTASTE] = {2, 0, 0, 0};
+  SETTINGSLADEN();
+  EXPECT_EQ(FARBMODUS, 1);
+  EXPECT_EQ(MUSIKVOL, 35);
+  EXPECT_EQ(FENSTERBREITE, 1280);
+  EXPECT_EQ(FENSTERHOEHE, 720);
+  EXPECT_EQ(USERFPS, 30);
+  EXPECT_EQ(MOMENTANEFPS, 30);
+  EXPECT_EQ(SPRACHE, "DE");
+  EXPECT_EQ(TASTENKONFIG[RESERVETASTE], KEY_C);
+  EXPECT_EQ(GAMEPADKONFIG[DREHELINKSTASTE].STICK, 1);
+  EXPECT_EQ(GAMEPADKONFIG[DREHELINKSTASTE].RICHTUNG, -1);
+}
+
+TEST_F(Einstellungen, BildschirmwerteWerdenBerichtigt) {
+  struct FALL {
+    const char* DATEI;
+    int32_t BREITE, HOEHE, FPS, VOLL;
+  };
+  const FALL FAELLE[] = {
+      {"windowwidth=640\nwindowheight=480\n", 640, 480, 60, 0},
+      {"windowwidth=600\nwindowheight=480\n", 638, 480, 60, 0},
+      {"windowwidth=800\nwindowheight=800\n", 1064, 800, 60, 0},
+      {"windowwidth=100\nwindowheight=100\n", 320, 240, 60, 0},
+      {"windowheight=0\n", 640, 240, 60, 0},
+      {"windowwidth=100\nwindowheight=-50\n", 320, 240, 60, 0},
+      {"windowwidth=abc\nwindowheight=zwei\n", 640, 480, 60, 0},
+      {"windowwidth=99999999999\nwindowheight=99999999999\n", 10895, 8192, 60, 0},
+      {"fps=0\n", 640, 480, 2, 0},
+      {"fps=200\n", 640, 480, 60, 0},
+      {"fps=-7\nfullscreen=2\n", 640, 480, 2, 0},
+      {"fps=sechzig\nfullscreen=1\n", 640, 480, 60, 1},
+      {"fps=030\nfullscreen=-1\n", 640, 480, 30, 0},
+  };
+  for (const FALL& F : FAELLE) {
+    LADEN(std::string("[screen]\n") + F.DATEI);
+    EXPECT_EQ(FENSTERBREITE, F.BREITE) << F.DATEI;
+    EXPECT_EQ(FENSTERHOEHE, F.HOEHE) << F.DATEI;
+    EXPECT_EQ(USERFPS, F.FPS) << F.DATEI;
+    EXPECT_EQ(MOMENTANEFPS, F.FPS) << F.DATEI;
+    EXPECT_EQ(VOLLBILD, F.VOLL) << F.DATEI;
+  }
+}
+
+TEST_F(Einstellungen, SchalterUndLautstaerkenVonHand) {
+  LADEN("[game]\ncolormode=5\nharddrop=7\nghostpiece=-1\nbgmvolume=250\nsoundvolume=-20\n"
+        "[screen]\nvsync=3\n");
+  EXPECT_EQ(FARBMODUS, 0);   // the game only knows 1 as on
+  EXPECT_EQ(HARDDROPAUS, 1);  // anything but 0 switches it off
+  EXPECT_EQ(SCHATTENAUS, 1);
+  EXPECT_EQ(MUSIKVOL, 100);
+  EXPECT_EQ(SOUNDVOL, 0);
+  EXPECT_EQ(VSYNC, 1);
+  LADEN("[game]\ncolormode=1\nharddrop=0\nghostpiece=0\nbgmvolume=x\n[screen]\nvsync=0\n");
+  EXPECT_EQ(FARBMODUS, 1);
+  EXPECT_EQ(HARDDROPAUS, 0);
+  EXPECT_EQ(SCHATTENAUS, 0);
+  EXPECT_EQ(MUSIKVOL, 100);
+  EXPECT_EQ(VSYNC, 0);
+}
+
+TEST_F(Einstellungen, SprachcodeNurAusBuchstabenUndZiffern) {
+  struct FALL {
+    const char* WERT;
+    const char* SPRACHE;
+  };
+  const FALL FAELLE[] = {{"EN", "EN"},        {"nil", "nil"},      {"", "NIL"},
+                         {"../../etc", "NIL"}, {"E/N", "NIL"},     {"EN\\..", "NIL"},
+                         {"D E", "NIL"},       {"DE2", "DE2"},     {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "NIL"}};
+  for (const FALL& F : FAELLE) {
+    LADEN(std::string("[system]\nlanguage=") + F.WERT + "\n");
+    EXPECT_EQ(SPRACHE, F.SPRACHE) << F.WERT;
+  }
+  LADEN("[game]\n");
+  EXPECT_EQ(SPRACHE, "NIL");
+}
+
+TEST_F(Einstellungen, GamepadnummerNachErkanntenGamepads) {
+  struct FALL {
+    const char* WERT;
+    int ERKANNT;
+    int32_t NR;
+  };
+  const FALL FAELLE[] = {{"3", 1, 0},  {"3", 0, -1},   {"0", 2, -1},  {"2", 2, 1},
+                         {"-9", 2, -1}, {"viele", 2, -1}, {"99999999999", 8, 7}};
+  for (const FALL& F : FAELLE) {
+    num_joysticks = F.ERKANNT;
+    LADEN(std::string("[gamepad]\ngamepadno=") + F.WERT + "\n");
+    EXPECT_EQ(GAMEPADNR, F.NR) << F.WERT << " with " << F.ERKANNT;
+  }
+}
+
+TEST_F(Einstellungen, BindungstexteWerdenFeldweiseGelesen) {
+  struct FALL {
+    const char* WERT;
+    KNOPF VORHER;
+    KNOPF NACHHER;
+  };
+  const FALL FAELLE[] = {
+      {"5", {2, 0, 0, 0}, {5, 0, 0, 0}},
+      {"-1,1,2,-1", {2, 0, 0, 0}, {-1, 1, 2, -1}},
+      {"-1", {3, 1, 1, -1}, {-1, 1, 1, -1}},
+      {"", {-1, 0, 1, 1}, {-1, 0, 1, 1}},
+      {"7,9,9,9", {-1, 0, 1, 1}, {7, 0, 1, 1}},
+      {",,,", {-1, 0, 1, 1}, {-1, 0, 1, 1}},
+      {"-1,,3", {-1, 2, 1, 1}, {-1, 2, 3, 1}},
+      {"x,y", {4, 0, 0, 0}, {4, 0, 0, 0}},
+      {"-1,a,0,b", {-1, 2, 1, 1}, {-1, 2, 0, 1}},
+      {"-1,0,0,1,5,6", {2, 0, 0, 0}, {-1, 0, 0, 1}},
+      {"-1,99999999999,-99999999999,1", {2, 0, 0, 0}, {-1, 2147483647, -2147483647 - 1, 1}},
+  };
+  for (const FALL& F : FAELLE) {
+    GAMEPADKONFIG[DREHELINKSTASTE] = F.VORHER;
+    LADEN(std::string("[gamepad]\nbutton3=") + F.WERT + "\n");
+    const KNOPF& K = GAMEPADKONFIG[DREHELINKSTASTE];
+    EXPECT_EQ(K.TASTE, F.NACHHER.TASTE) << F.WERT;
+    EXPECT_EQ(K.STICK, F.NACHHER.STICK) << F.WERT;
+    EXPECT_EQ(K.ACHSE, F.NACHHER.ACHSE) << F.WERT;
+    EXPECT_EQ(K.RICHTUNG, F.NACHHER.RICHTUNG) << F.WERT;
+  }
+}
+
+TEST_F(Einstellungen, TastencodesAusserhalbBehaltenIhreTaste) {
+  LADEN("[keyboard]\nkey1=57\nkey2=0\nkey3=127\nkey4=-5\nkey5=Esc\nkey6=126\n");
+  EXPECT_EQ(TASTENKONFIG[1], 57);
+  EXPECT_EQ(TASTENKONFIG[2], 59);
+  EXPECT_EQ(TASTENKONFIG[3], 1);
+  EXPECT_EQ(TASTENKONFIG[4], 19);
+  EXPECT_EQ(TASTENKONFIG[5], 59);
+  EXPECT_EQ(TASTENKONFIG[6], 126);
+}
+
+TEST_F(Einstellungen, BerichtigteWerteWerdenSoGespeichert) {
+  LADEN("[screen]\nwindowwidth=600\nwindowheight=480\nfps=0\n");
+  SETTINGSSPEICHERN();
+  set_config_file(DATEI.c_str());
+  EXPECT_EQ(get_config_int("screen", "windowwidth", 0), 638);
+  EXPECT_EQ(get_config_int("screen", "fps", 0), 2);
+}
+
+}  // namespace
