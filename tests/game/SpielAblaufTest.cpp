@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include "app/LevelVerarbeitung.h"
+#include "app/SpielMain.h"
+#include "game/SpielAblauf.h"
+#include "game/SpielAnzeige.h"
+#include "game/SpielAnzeigeHilfen.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+LAYER* LAYERSUCHEN(const std::string& NAME) {
+  for (LAYERLISTELEM* E = LAYERKOPF; E; E = E->NAECHSTER)
+    if (E->LAYERDATEN.NAME == NAME) return &E->LAYERDATEN;
+  return nullptr;
+}
+
+void TASTENLOSLASSEN() {
+  for (int32_t& T : TASTENLAENGE) T = 0;
+}
+
+// Runs the logic step of the current mode (13 or 14 here) until the mode changes; returns the ticks.
+int32_t BISMODUSWECHSEL(int32_t GRENZE = 5000) {
+  const int32_t START = SPIELMODUS;
+  int32_t TICKS = 0;
+  while (SPIELMODUS == START && TICKS < GRENZE) {
+    if (SPIELMODUS == 13) GEWONNENSC();
+    if (SPIELMODUS == 14) VERLORENSC();
+    TICKS++;
+  }
+  return TICKS;
+}
+
+class Spielablauf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SPIELBILDERLADEN();
+    SPRACHE = "EN";
+    LAYERABBAUEN();
+    if (!STANDARDLAYER) STANDARDLAYER = GLOBALEGRAFIKEN[0];
+    HINTERGRUNDERSETZEN(STANDARDLAYER);
+    LAYERHINZUFUEGEN(GLOBALEGRAFIKEN[4], "Vordergrund", 0, 0, 0, 0, 0, -1, 1, TILEMAPTYP());
+    TASTENLOSLASSEN();
+    SPIELTYP = 0;
+    PUNKTZAHL = 0;
+    SPIELBEENDEN = false;
+    DATEIFEHLER.clear();
+    if (!MUSIK) MUSIK = create_sample(16, 0, 44100, 100);
+    if (!MENUEMUSIK) MENUEMUSIK = create_sample(16, 0, 44100, 100);
+    GLOBALEMUSIK[3] = MENUEMUSIK;
+    AKTUELLEMUSIK = MUSIK;
+  }
+  void TearDown() override { TASTENLOSLASSEN(); }
+  static SAMPLE* MUSIK;
+  static SAMPLE* MENUEMUSIK;
+};
+SAMPLE* Spielablauf::MUSIK = nullptr;
+SAMPLE* Spielablauf::MENUEMUSIK = nullptr;
+
+TEST_F(Spielablauf, StarthoeheFuelltZweiReihenJeStufeOhneVolleReihe) {
+  for (int32_t HOEHE = 0; HOEHE <= 5; HOEHE++) {
+    FELDSETZEN({"1111111111"}, 0);
+    STARTHOEHE = HOEHE;
+    FELDFUELLEN();
+    for (int32_t R = 0; R < SPIELFELDHOEHE; R++) {
+      int32_t BELEGT = 0;
+      for (int32_t C = 0; C < SPIELFELDBREITE; C++) {
+        if (SPIELFELD[C][R].TEXTUR == 0) continue;
+        BELEGT++;
+        EXPECT_EQ(SPIELFELD[C][R].TEXTUR, 1);
+        EXPECT_EQ(SPIELFELD[C][R].FARBE, makecol(128, 128, 128));
+      }
+      if (R >= 22 - 2 * HOEHE) {
+        EXPECT_GE(BELEGT, 1) << "height " << HOEHE << " row " << R;
+        EXPECT_LE(BELEGT, 9) << "height " << HOEHE << " row " << R;
+      } else {
+        EXPECT_EQ(BELEGT, 0) << "height " << HOEHE << " row " << R;
+      }
+    }
+  }
+}
+
+TEST_F(Spielablauf, SpielstartBautDieSzeneUndLeertDieAnzeige) {
+  HINTERGRUNDERSETZEN(STANDARDLAYER);
+  GELADENESBILD = nullptr;
+  SPIELHG = DATENPFAD(HAUPTBG);
+  HGFRAMES = 2;
+  HGDAUER = 7;
+  GELADENEMUSIK = MUSIK;
+  SPIELTYP = 1;
+  STARTLEVEL = 7;
+  STARTHOEHE = 2;
+  PUNKTZAHL = 5;
+  RESERVESTEIN = LSTEIN;
+  SPIELMODUS = 10;
+  SPIELSTARTSC();
+  EXPECT_EQ(SPIELMODUS, 11);
+  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(PUNKTZAHL, 0);
+  EXPECT_EQ(LEVEL, 7);
+  EXPECT_EQ(REIHEN, 40);
+  EXPECT_EQ(RESERVESTEIN.ART, 0);
+  EXPECT_EQ(PUNKTENAME, "Score");
+  EXPECT_EQ(BTBNAME, "Back-to-Back");
+  EXPECT_EQ(SIEGSTRING, "Well done!");
+  EXPECT_EQ(AKTUELLEMUSIK, MUSIK);
+  EXPECT_FALSE(SPIELBEENDEN);
+  // The picture becomes a two-frame layer picture with its marker in front.
+  ASSERT_NE(GELADENESBILD, nullptr);
+  EXPECT_EQ(GELADENESBILD->w, 321);
+  EXPECT_EQ(GELADENESBILD->h, 480);
+  EXPECT_EQ(getr(getpixel(GELADENESBILD, 0, 0)), 1);
+  EXPECT_EQ(getg(getpixel(GELADENESBILD, 0, 0)), 7);
+  // Background first, then the overlay blended by its own alpha.
+  ASSERT_NE(LAYERKOPF, nullptr);
+  EXPECT_EQ(LAYERKOPF->LAYERDATEN.NAME, "Hintergrund");
+  EXPECT_EQ(LAYERKOPF->LAYERDATEN.GRAFIK, GELADENESBILD);
+  ASSERT_NE(LAYERKOPF->NAECHSTER, nullptr);
+  EXPECT_EQ(LAYERKOPF->NAECHSTER->LAYERDATEN.NAME, "Vordergrund");
+  EXPECT_EQ(LAYERKOPF->NAECHSTER->LAYERDATEN.TRANSPARENZ, -1);
+  EXPECT_EQ(LAYERKOPF->NAECHSTER->NAECHSTER, nullptr);
+  // The next game takes the picture already made.
+  BITMAP* ERSTES = GELADENESBILD;
+  SPIELSTARTSC();
+  EXPECT_EQ(GELADENESBILD, ERSTES);
+  LAYERENTFERNEN("Hintergrund");
+  destroy_bitmap(GELADENESBILD);
+  GELADENESBILD = nullptr;
+}
+
+TEST_F(Spielablauf, FehlenderHintergrundBeendetMitDemPfad) {
+  GELADENESBILD = nullptr;
+  GELADENEMUSIK = MUSIK;
+  SPIELHG = DATENPFAD("graphics\\custom\\nicht-da.tga");
+  SPIELSTARTSC();
+  EXPECT_TRUE(SPIELBEENDEN);
+  EXPECT_EQ(DATEIFEHLER, SPIELHG);
+}
+
+TEST_F(Spielablauf, PauseNimmtErstNachDreissigTicksDieTasteAn) {
+  SPIELMODUS = 11;
+  SPIELPAUSIEREN();
+  EXPECT_EQ(SPIELMODUS, 12);
+  EXPECT_EQ(PAUSETIMER, 30);
+  // Pause held down from the start: counted as pressed only in the tick it went down.
+  int32_t TICK = 0;
+  for (; TICK < 30; TICK++) {
+    TASTENLAENGE[PAUSETASTE] = 1;
+    PAUSESC();
+    ASSERT_EQ(SPIELMODUS, 12) << "tick " << TICK;
+  }
+  EXPECT_EQ(PAUSETIMER, 0);
+  EXPECT_FALSE(PAUSENMENUE(-1));
+  TASTENLAENGE[PAUSETASTE] = 1;
+  TASTENLAENGE[LINKSTASTE] = 3;  // a direction held blocks it
+  PAUSESC();
+  EXPECT_EQ(SPIELMODUS, 12);
+  TASTENLAENGE[LINKSTASTE] = 0;
+  TASTENLAENGE[PAUSETASTE] = 2;  // held, not pressed
+  PAUSESC();
+  EXPECT_EQ(SPIELMODUS, 12);
+  TASTENLAENGE[PAUSETASTE] = 0;
+  TASTENLAENGE[ABBRUCHTASTE] = 1;
+  PAUSESC();
+  EXPECT_EQ(SPIELMODUS, 11);
+  EXPECT_EQ(PAUSETIMER, 29);  // set to 30 and counted down in the same tick
+  EXPECT_EQ(AKTUELLEMUSIK, MUSIK);
+}
+
+TEST_F(Spielablauf, WeiterImPausenmenueErstNachDreissigTicks) {
+  SPIELMODUS = 11;
+  SPIELPAUSIEREN();
+  EXPECT_FALSE(PAUSENMENUE(0));
+  EXPECT_EQ(SPIELMODUS, 12);
+  for (int32_t TICK = 0; TICK < 30; TICK++) PAUSESC();
+  EXPECT_TRUE(PAUSENMENUE(0));
+  EXPECT_EQ(SPIELMODUS, 11);
+  EXPECT_EQ(PAUSETIMER, 30);
+  EXPECT_EQ(AKTUELLEMUSIK, MUSIK);
+}
+
+TEST_F(Spielablauf, AufgebenFuehrtZurLevelauswahlOhneHighscore) {
+  SPIELMODUS = 11;
+  PUNKTZAHL = 2000000;
+  SPIELPAUSIEREN();
+  EXPECT_TRUE(PAUSENMENUE(1));
+  EXPECT_EQ(SPIELMODUS, 8);
+  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(AKTUELLEMUSIK, MENUEMUSIK);
+  EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
+  ASSERT_NE(LAYERSUCHEN("Hintergrund"), nullptr);
+  EXPECT_EQ(LAYERSUCHEN("Hintergrund")->GRAFIK, STANDARDLAYER);
+}
+
+TEST_F(Spielablauf, VerlorenFuelltDenSchachtVonUnten) {
+  FELDSETZEN({}, 0);
+  TSPINTIMER = 50;
+  SPIELMODUS = 14;
+  UNTERMODUS = 0;
+  VERLORENSC();
+  EXPECT_EQ(TSPINTIMER, 0);
+  EXPECT_EQ(UNTERMODUS, 1);
+  for (int32_t TICK = 0; TICK < 4; TICK++) VERLORENSC();
+  // After four filling ticks rows 21 and 20 are full of texture 8 in the mask colour, row 19 is not.
+  EXPECT_EQ(SPIELFELD[0][21].TEXTUR, 8);
+  EXPECT_EQ(SPIELFELD[9][20].FARBE, makecol(255, 0, 255));
+  EXPECT_EQ(SPIELFELD[5][19].TEXTUR, 0);
+  for (int32_t TICK = 0; TICK < 40; TICK++) VERLORENSC();
+  EXPECT_EQ(SPIELFELD[4][0].TEXTUR, 8);
+  EXPECT_EQ(UNTERMODUS, 2);
+}
+
+// Game type and score -> where the lost game's sequence ends and after how many ticks.
+TEST_F(Spielablauf, VerlorenEndetNachSpieltyp) {
+  const struct {
+    int32_t TYP, PUNKTE, ZIEL, TICKS;
+  } FAELLE[] = {
+      {0, 0, 19, 1 + 44 + 163 + 2},       // no trophy: straight on to the highscores
+      {0, 249999, 19, 1 + 44 + 163 + 2},  // just below the first grade
+      {1, 999999, 8, 1 + 44 + 163 + 1},   // a lost forty-line game: no trophy, no highscore
+  };
+  for (const auto& F : FAELLE) {
+    SetUp();
+    SPIELTYP = F.TYP;
+    PUNKTZAHL = F.PUNKTE;
+    SPIELMODUS = 14;
+    UNTERMODUS = 0;
+    EXPECT_EQ(BISMODUSWECHSEL(), F.TICKS) << "type " << F.TYP << ", " << F.PUNKTE << " points";
+    EXPECT_EQ(SPIELMODUS, F.ZIEL) << "type " << F.TYP << ", " << F.PUNKTE << " points";
+    EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
+  }
+}
+
+TEST_F(Spielablauf, GewonnenOhnePokalGehtGleichZurTabelle) {
+  SPIELTYP = 1;
+  PUNKTZAHL = 49999;
+  SPIELMODUS = 13;
+  UNTERMODUS = 0;
+  EXPECT_EQ(BISMODUSWECHSEL(), 1 + 180 + 1);
+  EXPECT_EQ(SPIELMODUS, 19);
+  EXPECT_EQ(SIEGSTUFE, 0);
+}
+
+TEST_F(Spielablauf, GradVierWartetAufBestaetigung) {
+  SPIELTYP = 0;
+  PUNKTZAHL = 1000000;
+  SPIELMODUS = 14;
+  UNTERMODUS = 0;
+  int32_t TICKS = 0;
+  while (UNTERMODUS != 12 && TICKS < 5000) {
+    VERLORENSC();
+    TICKS++;
+  }
+  EXPECT_EQ(SIEGSTUFE, 4);
+  EXPECT_EQ(SIEGHG, GLOBALEGRAFIKEN[22]);
+  EXPECT_EQ(SIEGFRAME2, GLOBALEGRAFIKEN[24]);
+  // Confirm counts only after 120 ticks of the victory text, and only when just pressed.
+  for (int32_t TICK = 0; TICK < 119; TICK++) {
+    TASTENLAENGE[AUSWAHLTASTE] = 1;
+    VERLORENSC();
+  }
+  EXPECT_EQ(UNTERMODUS, 12);
+  TASTENLAENGE[AUSWAHLTASTE] = 2;
+  for (int32_t TICK = 0; TICK < 1000; TICK++) VERLORENSC();
+  EXPECT_EQ(SPIELMODUS, 14);
+  TASTENLAENGE[AUSWAHLTASTE] = 1;
+  VERLORENSC();
+  EXPECT_EQ(UNTERMODUS, 13);
+  TASTENLAENGE[AUSWAHLTASTE] = 0;
+  VERLORENSC();
+  EXPECT_EQ(SPIELMODUS, 19);
+  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
+}
+
+// Game type and score -> trophy grade, its picture and its music.
+TEST_F(Spielablauf, PokalgradNachPunkten) {
+  const struct {
+    int32_t TYP, PUNKTE, GRAD, BILD, KLANG;
+  } FAELLE[] = {
+      {0, 249999, 0, -1, -1}, {0, 250000, 1, 19, 14}, {0, 500000, 2, 20, 15},  {0, 749999, 2, 20, 15},
+      {0, 750000, 3, 21, 16}, {0, 999999, 3, 21, 16}, {0, 1000000, 4, 23, 17}, {1, 49999, 0, -1, -1},
+      {1, 50000, 1, 16, 14},  {1, 100000, 2, 17, 15}, {1, 150000, 3, 18, 16},  {1, 200000, 4, 23, 17},
+  };
+  for (int32_t K = 14; K <= 17; K++)
+    if (!SOUNDEFFEKTE[K]) SOUNDEFFEKTE[K] = create_sample(16, 0, 44100, 10 + K);
+  for (const auto& F : FAELLE) {
+    SPIELTYP = F.TYP;
+    PUNKTZAHL = F.PUNKTE;
+    UNTERMODUS = 4;
+    SIEGESANIMATION();
+    EXPECT_EQ(SIEGSTUFE, F.GRAD) << "type " << F.TYP << ", " << F.PUNKTE;
+    if (F.GRAD == 0) {
+      EXPECT_EQ(UNTERMODUS, 13);
+      continue;
+    }
+    EXPECT_EQ(UNTERMODUS, 5);
+    EXPECT_EQ(SIEGFRAME1, GLOBALEGRAFIKEN[F.BILD]) << "type " << F.TYP << ", " << F.PUNKTE;
+    EXPECT_EQ(SIEGHG, GLOBALEGRAFIKEN[F.GRAD == 4 ? 22 : 15]);
+    EXPECT_EQ(SIEGMUSIK, SOUNDEFFEKTE[F.KLANG]);
+  }
+}
+
+// A 10 x 20 picture whose every pixel names its own cell: texture 1, colour (x, y, 0).
+BITMAP* MUSTERBILD() {
+  BITMAP* B = create_bitmap(10, 20);
+  for (int32_t Y = 0; Y < 20; Y++)
+    for (int32_t X = 0; X < 10; X++) putpixel(B, X, Y, makeacol32(X, Y, 0, 1));
+  return B;
+}
+
+TEST_F(Spielablauf, TreppeKopiertBisZurStufe) {
+  BITMAP* B = MUSTERBILD();
+  for (int32_t STUFE : {0, 1, 2, 7, 20, 39, 40}) {
+    FELDSETZEN({}, 0);
+    TREPPENBILD(STUFE, B);
+    for (int32_t Y = 0; Y < 20; Y++)
+      for (int32_t X = 0; X < 10; X++) {
+        const bool KOPIERT = Y < STUFE && X <= (STUFE - Y) / 2;
+        EXPECT_EQ(SPIELFELD[X][Y + 2].TEXTUR, KOPIERT ? 1 : 0) << "step " << STUFE << " at " << X << "," << Y;
+        if (KOPIERT) {
+          EXPECT_EQ(SPIELFELD[X][Y + 2].FARBE, makecol(X, Y, 0));
+        }
+      }
+  }
+  destroy_bitmap(B);
+}
+
+TEST_F(Spielablauf, BildkopieLaesstKlareZellenUndDenRandInRuhe) {
+  BITMAP* B = MUSTERBILD();
+  putpixel(B, 3, 3, makeacol32(1, 2, 3, 0));
+  FELDSETZEN({"7777777777"}, 5);
+  SPIELFELDBILD(-5, 30, 3, 50, B);
+  EXPECT_EQ(SPIELFELD[3][5].TEXTUR, 0);  // alpha 0 leaves the cell alone
+  EXPECT_EQ(SPIELFELD[4][5].TEXTUR, 1);
+  EXPECT_EQ(SPIELFELD[0][2].TEXTUR, 0);  // above ANFANGY
+  EXPECT_EQ(SPIELFELD[9][21].FARBE, makecol(9, 19, 0));
+  SPIELFELDBILD(5, 4, 0, 19, B);  // an empty range copies nothing
+  EXPECT_EQ(SPIELFELD[4][2].TEXTUR, 0);
+  // The shipped trophies carry textures 1 to 8 only.
+  for (int32_t N = 15; N <= 24; N++) {
+    FELDSETZEN({}, 0);
+    SPIELFELDBILD(0, 9, 0, 19, GLOBALEGRAFIKEN[N]);
+    for (int32_t Y = 2; Y < 22; Y++)
+      for (int32_t X = 0; X < 10; X++) EXPECT_LE(SPIELFELD[X][Y].TEXTUR, 8) << "picture " << N;
+  }
+  destroy_bitmap(B);
+}
+
+}  // namespace
