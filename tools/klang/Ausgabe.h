@@ -1,0 +1,11 @@
+#pragma once
+// Writing the generated sounds: 16-bit PCM WAV and Ogg Vorbis.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Mono 16-bit PCM WAV of the float samples (-1..1). False when the file cannot be written.
+bool WAVSCHREIBEN(const std::string& PFAD, const std::vector<float>& WERTE, int32_t RATE_);
+// Ogg Vorbis of one or more channels of FRAMES samples each at the given VBR quality.
+bool OGGSCHREIBEN(const std::string& PFAD, const std::vector<const float*>& KANAELE, size_t FRAMES, int32_t RATE_,
+                  float QUALITAET);

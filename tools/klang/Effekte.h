@@ -1,0 +1,8 @@
+#pragma once
+// The fourteen sound effects, each a short mono sound for one event of the game.
+#include <cstdint>
+#include <vector>
+
+constexpr int32_t EFFEKTANZAHL = 14;
+// Effect NR (0..13, in the order of the game's sound table) as mono samples at RATE.
+std::vector<float> EFFEKT(int32_t NR);
