@@ -176,7 +176,8 @@ bool GEDRUECKT(uint8_t TASTE) { return TASTENLAENGE[TASTE] == 1; }
 bool HARDDROPGEDRUECKT() { return GEDRUECKT(HARDDROPTASTE) && HARDDROPAUS == 0; }
 bool RESERVEGEWUENSCHT() { return GEDRUECKT(RESERVETASTE) && !RESERVEBLOCK; }
 bool STEININSPIEL() { return AKTUELLERSTEIN.ART != LEERERSTEIN.ART; }
-bool NORMALERSTEIN(int32_t ART) { return ART >= LSTEIN.ART && ART <= TSTEIN.ART; }
+// L, J, Z, S and T: the kinds that turn about their centre cell and use the normal kick table.
+bool NORMALERSTEIN(int32_t ART) { return ART >= LSTEIN.ART && ART <= TSTEIN.ART && ART != OSTEIN.ART; }
 
 // The level is read as a table index; a level from outside 1..20 (a hand-edited start level) must
 // not read beyond the table.
@@ -357,7 +358,7 @@ int32_t REIHENPRUEFEN() {
 int32_t LEVELBERECHNEN(int32_t REIHEN, int32_t LEVEL) {
   if (REIHEN / 10 >= LEVEL && LEVEL < MAXLEVEL) {
     SOUNDSPIELEN(LEVELSOUND);
-    return REIHEN / 10 + 1;
+    return std::min(REIHEN / 10 + 1, MAXLEVEL);
   }
   return LEVEL;
 }

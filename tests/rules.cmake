@@ -1,0 +1,1 @@
+stakko_test(test_spiellogik rules game/SpielLogikGeometrieTest.cpp game/SpielLogikTickTest.cpp)
