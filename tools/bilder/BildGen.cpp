@@ -1,5 +1,5 @@
 // The picture generator: paints every picture of the game and the font into the game folder.
-// Usage: stakko_bildgen <game folder> [contact sheet .tga]
+// Usage: stakko_bildgen <game folder> [contact sheet .tga [folder for the mock-ups, enlarged twice]]
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -83,6 +83,11 @@ int main(int ARGC, char** ARGV) {
   if (ARGC > 2 && !TGASCHREIBEN(KONTAKTBOGEN(BOGEN), ARGV[2])) {
     std::fprintf(stderr, "cannot write %s\n", ARGV[2]);
     OK = false;
+  }
+  if (ARGC > 3) {
+    int N = 0;
+    for (const auto& V : VORSCHAUEN(BOGEN))
+      OK = TGASCHREIBEN(VERGROESSERN(V.B, 2), std::string(ARGV[3]) + "/vorschau" + std::to_string(++N) + ".tga") && OK;
   }
   return OK ? 0 : 1;
 }

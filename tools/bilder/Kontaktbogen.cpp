@@ -169,9 +169,8 @@ static BILD INTROSZENE(const std::vector<KONTAKTEINTRAG>& L) {
   return Z;
 }
 
-BILD KONTAKTBOGEN(const std::vector<KONTAKTEINTRAG>& BILDER) {
+std::vector<KONTAKTEINTRAG> VORSCHAUEN(const std::vector<KONTAKTEINTRAG>& BILDER) {
   std::vector<KONTAKTEINTRAG> ALLE;
-  for (const auto& E : BILDER) ALLE.push_back({E.NAME, ANSICHT(E)});
   ALLE.push_back({"mock-up: intro", INTROSZENE(BILDER)});
   ALLE.push_back({"mock-up: main menu", MENUESZENE(BILDER)});
   ALLE.push_back({"mock-up: play screen", SPIELSZENE(BILDER)});
@@ -180,6 +179,13 @@ BILD KONTAKTBOGEN(const std::vector<KONTAKTEINTRAG>& BILDER) {
   ALLE.push_back({"mock-up: grade 3, type 0", SIEGSZENE(BILDER, "Victory_1.", "Victory_7.")});
   ALLE.push_back({"mock-up: grade 3, type 1", SIEGSZENE(BILDER, "Victory_1.", "Victory_4.")});
   ALLE.push_back({"mock-up: grade 4", SIEGSZENE(BILDER, "Victory_8.", "Victory_9.")});
+  return ALLE;
+}
+
+BILD KONTAKTBOGEN(const std::vector<KONTAKTEINTRAG>& BILDER) {
+  std::vector<KONTAKTEINTRAG> ALLE;
+  for (const auto& E : BILDER) ALLE.push_back({E.NAME, ANSICHT(E)});
+  for (const auto& E : VORSCHAUEN(BILDER)) ALLE.push_back(E);
   // Shelf layout, left to right, a new shelf when the row is full.
   struct PLATZ {
     int X, Y;

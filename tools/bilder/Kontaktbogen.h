@@ -11,5 +11,7 @@ struct KONTAKTEINTRAG {
   BILD B;
 };
 
+// The screen mock-ups alone, at the game's size.
+std::vector<KONTAKTEINTRAG> VORSCHAUEN(const std::vector<KONTAKTEINTRAG>& BILDER);
 // Lays out the pictures (and the mock-ups built from them) into one sheet.
 BILD KONTAKTBOGEN(const std::vector<KONTAKTEINTRAG>& BILDER);

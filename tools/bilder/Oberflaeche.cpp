@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "tools/bilder/Motive.h"
 #include "tools/bilder/Schrift.h"
@@ -66,53 +67,97 @@ BILD HAUPTHINTERGRUND() {
   return B;
 }
 
-// A glyph of our font drawn as bevelled blocks of G pixels: the logo's lettering.
-static int BLOCKBUCHSTABE(BILD& B, int X, int Y, int CODE, int G, uint32_t OBEN, uint32_t UNTEN) {
-  const auto& GL = GLYPHE(CODE);
-  for (int J = 1; J < 8; J++)
-    for (int I = 0; I < int(GL[J].size()); I++) {
-      if (GL[J][I] != '#') continue;
-      uint32_t F = MISCHEN(OBEN, UNTEN, (J - 1) / 6.0);
-      for (int V = 0; V < G; V++)
-        for (int U = 0; U < G; U++) {
-          uint32_t P = F;
-          if (V == 0 || U == 0) P = AUFHELLEN(F, 0.55);
-          else if (V == G - 1 || U == G - 1) P = AUFHELLEN(F, -0.45);
-          else if (V == 1 && U == 1) P = AUFHELLEN(F, 0.8);
-          PUNKT(B, X + I * G + U, Y + (J - 1) * G + V, P);
-        }
+// Rows 1..7 of a glyph of our font: a capital without accent room, for large lettering.
+static std::vector<std::string> GROSSGLYPHE(char C) {
+  const auto& G = GLYPHE(C);
+  return std::vector<std::string>(G.begin() + 1, G.begin() + 8);
+}
+
+// The logo's own bold letters, stems two cells wide, seven rows (lower case from row 2).
+static const std::vector<std::string>& LOGOGLYPHE(char C) {
+  static const std::vector<std::string> S = {".#####", "##....", "##....", ".####.", "....##", "....##", "#####."};
+  static const std::vector<std::string> T = {".##..", ".##..", "#####", ".##..", ".##..", ".##..", "..###"};
+  static const std::vector<std::string> A = {"......", "......", ".####.", "....##", ".#####", "##..##", ".#####"};
+  static const std::vector<std::string> K = {"##....", "##....", "##..##", "##.##.", "####..", "##.##.", "##..##"};
+  static const std::vector<std::string> O = {"......", "......", ".####.", "##..##", "##..##", "##..##", ".####."};
+  static const std::vector<std::string> M = {"........", "........", "#######.", "##.##.##",
+                                             "##.##.##", "##.##.##", "##.##.##"};
+  switch (C) {
+    case 'S': return S;
+    case 't': return T;
+    case 'a': return A;
+    case 'k': return K;
+    case 'o': return O;
+    default: return M;
+  }
+}
+
+using GLYPHENLISTE = std::vector<std::vector<std::string>>;
+
+// Letters blown up into solid blocks of G pixels, lit from above; with SAEUME, faint seams between
+// the blocks make the name read as stacked cells. FARBEN gives each letter its colour.
+static void BLOCKSCHRIFT(BILD& B, const GLYPHENLISTE& GLYPHEN, int X0, int Y0, int G, int ABSTAND,
+                         const std::vector<uint32_t>& FARBEN, bool SAEUME) {
+  std::vector<int> BUCHSTABE(B.PIXEL.size(), -1);
+  std::vector<int> ANFANG(GLYPHEN.size());
+  int X = X0;
+  for (size_t K = 0; K < GLYPHEN.size(); K++) {
+    const auto& GL = GLYPHEN[K];
+    ANFANG[K] = X;
+    for (int J = 0; J < 7; J++)
+      for (int I = 0; I < int(GL[J].size()); I++)
+        if (GL[J][I] == '#')
+          for (int V = 0; V < G; V++)
+            for (int U = 0; U < G; U++) BUCHSTABE[size_t(Y0 + J * G + V) * B.BREITE + X + I * G + U] = int(K);
+    X += int(GL[0].size()) * G + ABSTAND;
+  }
+  auto DRIN = [&](int PX, int PY) {
+    return PX >= 0 && PY >= 0 && PX < B.BREITE && PY < B.HOEHE && BUCHSTABE[size_t(PY) * B.BREITE + PX] >= 0;
+  };
+  for (int PY = 0; PY < B.HOEHE; PY++)
+    for (int PX = 0; PX < B.BREITE; PX++) {
+      if (!DRIN(PX, PY)) continue;
+      int K = BUCHSTABE[size_t(PY) * B.BREITE + PX];
+      uint32_t C = FARBEN[K % FARBEN.size()];
+      double T = (PY - Y0) / double(7 * G - 1);
+      uint32_t F = MISCHEN(AUFHELLEN(C, 0.3), AUFHELLEN(C, -0.35), T);
+      if (!DRIN(PX, PY - 1)) F = AUFHELLEN(F, 0.7);
+      else if (!DRIN(PX - 1, PY)) F = AUFHELLEN(F, 0.35);
+      else if (!DRIN(PX, PY + 1)) F = AUFHELLEN(F, -0.5);
+      else if (!DRIN(PX + 1, PY)) F = AUFHELLEN(F, -0.35);
+      else if (SAEUME && ((PY - Y0) % G == 0 || (PX - ANFANG[K]) % G == 0)) F = AUFHELLEN(F, -0.16);
+      PUNKT(B, PX, PY, F);
     }
-  return int(GL[0].size()) * G;
 }
 
 BILD TITELLOGO() {
   const std::string NAME = "Stakkomat";
-  const int G = 5, ABSTAND = 4;
+  const int G = 5, ABSTAND = 3;
   int W = 0;
-  for (char C : NAME) W += int(GLYPHE(C)[0].size()) * G + ABSTAND;
+  for (char C : NAME) W += int(LOGOGLYPHE(C)[0].size()) * G + ABSTAND;
   W -= ABSTAND;
-  BILD SCHRIFT = NEUESBILD(W + 8, 7 * G + 8, MASKE);
-  int X = 3;
-  for (size_t K = 0; K < NAME.size(); K++) {
-    uint32_t F = STEINFARBEN[(K * 3 + 3) % 7];
-    X += BLOCKBUCHSTABE(SCHRIFT, X, 3, NAME[K], G, AUFHELLEN(F, 0.15), AUFHELLEN(F, -0.25)) + ABSTAND;
-  }
-  UMRANDEN(SCHRIFT, FARBE(16, 14, 40));
-  BILD B = NEUESBILD(SCHRIFT.BREITE + 2, SCHRIFT.HOEHE + 12, MASKE);
+  BILD SCHRIFT = NEUESBILD(W + 6, 7 * G + 6, MASKE);
+  GLYPHENLISTE GLYPHEN;
+  for (char C : NAME) GLYPHEN.push_back(LOGOGLYPHE(C));
+  const std::vector<uint32_t> FARBEN = {STEINFARBEN[3], STEINFARBEN[0], STEINFARBEN[2], STEINFARBEN[4], STEINFARBEN[6],
+                                        STEINFARBEN[1], STEINFARBEN[5], STEINFARBEN[3], STEINFARBEN[0]};
+  BLOCKSCHRIFT(SCHRIFT, GLYPHEN, 3, 3, G, ABSTAND, FARBEN, true);
+  UMRANDEN(SCHRIFT, FARBE(18, 14, 44));
+  UMRANDEN(SCHRIFT, FARBE(18, 14, 44));
+  BILD B = NEUESBILD(SCHRIFT.BREITE + 3, SCHRIFT.HOEHE + 10, MASKE);
   // A drop shadow gives the letters weight on any background.
   for (int J = 0; J < SCHRIFT.HOEHE; J++)
     for (int I = 0; I < SCHRIFT.BREITE; I++)
-      if (PUNKTLESEN(SCHRIFT, I, J) != MASKE) PUNKT(B, I + 2, J + 2, FARBE(4, 4, 12));
+      if (PUNKTLESEN(SCHRIFT, I, J) != MASKE) PUNKT(B, I + 3, J + 3, FARBE(4, 4, 12));
   EINSETZEN(B, SCHRIFT, 0, 0);
   // A gold bar underneath, with the outline the letters have.
-  int YB = SCHRIFT.HOEHE + 2;
-  RECHTECK(B, 20, YB, B.BREITE - 40, 6, FARBE(16, 14, 40));
-  for (int I = 21; I < B.BREITE - 21; I++) {
-    double T = std::sin((I - 21) / double(B.BREITE - 42) * 3.14159);
+  int YB = SCHRIFT.HOEHE + 3;
+  RECHTECK(B, 24, YB, B.BREITE - 48, 5, FARBE(18, 14, 44));
+  for (int I = 25; I < B.BREITE - 25; I++) {
+    double T = std::sin((I - 25) / double(B.BREITE - 50) * 3.14159);
     PUNKT(B, I, YB + 1, MISCHEN(GOLDDUNKEL, GOLDHELL, T));
     PUNKT(B, I, YB + 2, MISCHEN(GOLDDUNKEL, GOLD, T));
     PUNKT(B, I, YB + 3, MISCHEN(FARBE(90, 50, 10), GOLDDUNKEL, T));
-    PUNKT(B, I, YB + 4, MISCHEN(FARBE(90, 50, 10), GOLDDUNKEL, T * 0.6));
   }
   return B;
 }
@@ -246,18 +291,20 @@ static void EDELSTEIN(BILD& B, int CX, int CY, int R) {
 BILD INTROLOGO() {
   BILD B = NEUESBILD(150, 118, MASKE);
   EDELSTEIN(B, 75, 28, 27);
-  BILD K = NEUESBILD(20, 26, MASKE);
-  BLOCKBUCHSTABE(K, 2, 2, 'K', 3, WEISS, FARBE(200, 220, 255));
+  BILD K = NEUESBILD(21, 27, MASKE);
+  BLOCKSCHRIFT(K, {GROSSGLYPHE('K')}, 3, 3, 3, 0, {FARBE(220, 230, 255)}, false);
   UMRANDEN(K, FARBE(20, 16, 60));
   EINSETZEN(B, K, 75 - 9, 28 - 12);
   // The studio name in three-pixel blocks with a cool gradient.
   const std::string NAME = "KELVRIN";
   int W = 0;
-  for (char C : NAME) W += int(GLYPHE(C)[0].size()) * 3 + 3;
-  W -= 3;
-  BILD SCHRIFT = NEUESBILD(W + 4, 7 * 3 + 4, MASKE);
-  int X = 2;
-  for (char C : NAME) X += BLOCKBUCHSTABE(SCHRIFT, X, 2, C, 3, FARBE(236, 244, 255), FARBE(130, 150, 230)) + 3;
+  GLYPHENLISTE GLYPHEN;
+  for (char C : NAME) {
+    GLYPHEN.push_back(GROSSGLYPHE(C));
+    W += int(GLYPHEN.back()[0].size()) * 3 + 3;
+  }
+  BILD SCHRIFT = NEUESBILD(W + 4, 7 * 3 + 6, MASKE);
+  BLOCKSCHRIFT(SCHRIFT, GLYPHEN, 3, 3, 3, 3, {FARBE(190, 205, 255)}, false);
   UMRANDEN(SCHRIFT, FARBE(30, 24, 80));
   EINSETZEN(B, SCHRIFT, 75 - SCHRIFT.BREITE / 2, 64);
   const std::string UNTER = "S T U D I O";

@@ -139,13 +139,13 @@ static const GLYPHENTEXT GRUNDGLYPHEN[] = {
     {0xBD, "#...#.. #..#... #.#.... ..#.##. .#....# .#...#. #...###"},
     {0xBE, "##..#.. .#.#... ##.#... ..#..#. .#..##. .#.#### #....#."},
     {0xBF, ". . ..#.. ..... ..#.. .#... #.... #...# .###."},
-    {0xC6, ".#### #.#.. #.#.. ##### #.#.. #.#.. #.###"},
+    {0xC6, ".###### #...#.. #...#.. ######. #...#.. #...#.. #...###"},
     {0xD0, ".####. .#...# .#...# ###..# .#...# .#...# .####."},
     {0xD7, ". #...# .#.#. ..#.. .#.#. #...#"},
     {0xD8, ".###. #..## #.#.# #.#.# #.#.# ##..# .###."},
     {0xDE, "#.... ####. #...# #...# ####. #.... #...."},
     {0xDF, ".##.. #..#. #..#. #.##. #...# #...# #.##."},
-    {0xE6, ". . ##.#. ..#.# .#### #.#.. .#.##"},
+    {0xE6, ". . .##.##. ...#..# .###### #..#... .##.###"},
     {0xF0, ".#.#. ..#.. .#.#. .#### #...# #...# .###."},
     {0xF7, ". ..#.. ..... ##### ..... ..#.."},
     {0xF8, ". . .###. #..## #.#.# ##..# .###."},
@@ -163,7 +163,7 @@ static const char* AKZENTZEILEN(AKZENT A) {
     case ZIRKUMFLEX: return ".#. #.#";
     case TILDE: return ".#.# #.#.";
     case TREMA: return ". #.#";
-    case RING: return "### #.# ###";
+    case RING: return "## ##";
     case CEDILLE: return ".# ##";
   }
   return "";
@@ -245,7 +245,7 @@ static GLYPHENBILD MITAKZENT(const GLYPHENBILD& GRUND, AKZENT A, bool GROSS) {
   }
   int VERSATZ = A == AKUT ? (W - MB + 1) / 2 : (W - MB) / 2;
   int OBEN = A == CEDILLE ? 8 : 0;
-  if ((A == TREMA || A == RING) && GROSS) OBEN = -1;
+  if (A == TREMA && GROSS) OBEN = -1;
   for (int Y = 0; Y < SCHRIFTHOEHE; Y++)
     for (int X = 0; X < MB && X < int(M[Y].size()); X++)
       if (M[Y][X] == '#' && Y + OBEN >= 0 && Y + OBEN < SCHRIFTHOEHE) G[Y + OBEN][X + VERSATZ] = '#';

@@ -1,4 +1,5 @@
 // Cell textures and the trophy pictures that are copied into the playfield cell by cell.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,8 +20,8 @@ static const char* TEXTUREN[8][8] = {
     {"WWWWWWWL", "WWL....D", "WL.....D", "W......D", "W......D", "W......D", "W.....GD", "LDDDDDDS"},
     // 4: cushion with rounded corners
     {"SWWWWWLS", "W.L....D", "WL.....D", "W......D", "W......D", "W......D", "L.....GD", "SDDDDDDS"},
-    // 5: double bevel
-    {"WWWWWWWL", "WLLLLLGD", "WL....GD", "WL....GD", "WL....GD", "WL....GD", "WGGGGGGD", "LDDDDDDS"},
+    // 5: a low pyramid, its ridges running to the middle
+    {"WWWWWWWL", "WL....GD", "W.L..G.D", "W..LG..D", "W..GD..D", "W.G..D.D", "WG....DD", "LDDDDDDS"},
     // 6: glass with a streak of light
     {"WWWWWWWL", "W......D", "W.WW...D", "W.W....D", "W......D", "W.....GD", "W....GGD", "LDDDDDDS"},
     // 7: bevel with a cut gem in the middle
@@ -70,47 +71,54 @@ static BILD AUSMUSTER(const char* const ZEILEN[20], const LEGENDE* L, int N) {
   return B;
 }
 
-// Behind the trophies of grades 1 to 3: dark tiles with rings of blue around the trophy's middle.
-static BILD HALOHINTERGRUND(uint32_t A, uint32_t Bf, uint32_t GLANZ) {
+// Behind the trophies of grades 1 to 3: dark tiles, with a ring of blue cells round the trophy and a
+// few sparkles, so that the trophy in front stands out.
+static BILD HALOHINTERGRUND() {
   BILD B = NEUESBILD(10, 20, MASKE);
   for (int Y = 0; Y < 20; Y++)
     for (int X = 0; X < 10; X++) {
-      double D = std::fabs(X - 4.5) + std::fabs(Y - 9.5) * 0.7;
-      int RING = int(D);
-      uint32_t F = RING % 3 == 0 ? GLANZ : RING % 3 == 1 ? A : Bf;
-      PUNKT(B, X, Y, RING > 9 ? ZELLE(FARBE(0, 0, 0), 8) : ZELLE(F, RING % 3 == 0 ? 6 : 4));
+      double DX = X - 4.5, DY = (Y - 8.5) * 0.62;
+      double D = std::sqrt(DX * DX + DY * DY);
+      uint32_t F = ZELLE(FARBE(0, 0, 0), 8);
+      if (D > 4.6 && D < 5.6) F = ZELLE(FARBE(40, 70, 170), 1);
+      else if (D > 5.6 && D < 6.4) F = ZELLE(FARBE(24, 36, 110), 4);
+      PUNKT(B, X, Y, F);
     }
+  const int FUNKEN[][2] = {{1, 1}, {8, 3}, {0, 15}, {9, 18}, {2, 19}, {7, 16}};
+  for (const auto& P : FUNKEN) PUNKT(B, P[0], P[1], ZELLE(FARBE(150, 190, 255), 6));
   return B;
 }
 
+// The cup of the forty-line game: handles, a gem on its bowl, a stem and a plaque.
 static const char* POKAL[20] = {
-    "..........", "..........", "..........", ".HMMMMMMD.", "H.HMMMMD.D", "H.HMMMMD.D",
-    ".H.HMMD.D.", "...HMMD...", "....HD....", "....HD....", "....HD....", "...HMMD...",
+    "..........", "..........", ".HHHHHHHH.", "HHMMMMMMDD", "H.HMMMMD.D", "H.HMSMMD.D",
+    ".HHMMMMDD.", "..HMMMMD..", "...HMMD...", "....HD....", "....HD....", "...HMMD...",
     "..HMMMMD..", "..BBBBBB..", "..BPPPPB..", "..BBBBBB..", "..........", "..........",
     "..........", ".........."};
 
-static const char* MEDAILLE[20] = {
-    "..........", ".RR....RR.", ".RrR..RrR.", "..RrRRrR..", "...RrrR...", "....RR....",
-    "...HMMD...", "..HMMMMD..", ".HMMHHMMD.", ".HMHMMDMD.", ".HMMHDMMD.", ".HMMMMMMD.",
-    "..HMMMMD..", "...DDDD...", "..........", "..........", "..........", "..........",
+// The star of the endless game on a short stem and plaque.
+static const char* STERN[20] = {
+    "..........", "..........", "....HD....", "....HD....", "...HMMD...", "HHHHMMMDDD",
+    ".HMMSMMMD.", "..HMMMMD..", "..HMMMMD..", ".HMD..HMD.", ".HD....HD.", "....HD....",
+    "...HMMD...", "..BBBBBB..", "..BPPPPB..", "..BBBBBB..", "..........", "..........",
     "..........", ".........."};
 
 static BILD TROPHAEE(const char* const FORM[20], uint32_t HELL, uint32_t MITTEL, uint32_t DUNKEL) {
-  const LEGENDE L[] = {{'H', HELL, 3},          {'M', MITTEL, 1},      {'D', DUNKEL, 1},
-                       {'B', FARBE(60, 40, 30), 4}, {'P', GOLD, 5},   {'R', ROTTON, 4},
-                       {'r', FARBE(255, 120, 110), 4}};
-  return AUSMUSTER(FORM, L, 7);
+  const LEGENDE L[] = {{'H', HELL, 3},           {'M', MITTEL, 1},         {'D', DUNKEL, 1},
+                       {'S', FARBE(255, 255, 255), 7}, {'B', FARBE(70, 44, 30), 4}, {'P', GOLD, 5}};
+  return AUSMUSTER(FORM, L, 6);
 }
 
+// Grade 4: a jewelled crown on a cushion; the two frames swap the jewels and move the sparkles.
 static const char* KRONE[2][20] = {
-    {"..........", ".*......*.", "..........", "....*.....", "..........", ".G..GG..G.",
-     ".GG.GG.GG.", ".GGGRRGGG.", ".GBGGGGBG.", ".GGGGGGGG.", ".HHHHHHHH.", "..........",
-     "..VVVVVV..", ".VVVVVVVV.", "..VVVVVV..", "..........", "*........*", "..........",
+    {"..........", ".*......*.", "..........", "....*.....", "R...BB...R", "G...GG...G",
+     "GG.GGGG.GG", "GGGGGGGGGG", "GRGGBBGGRG", "GGGGGGGGGG", "HHHHHHHHHH", ".VVVVVVVV.",
+     "VVVVVVVVVV", ".VVVVVVVV.", "..G....G..", "..........", "*........*", "..........",
      "....*.....", ".........."},
-    {"..........", "....*.....", "*........*", "..........", "..........", ".G..GG..G.",
-     ".GG.GG.GG.", ".GGGBBGGG.", ".GRGGGGRG.", ".GGGGGGGG.", ".HHHHHHHH.", "..........",
-     "..VVVVVV..", ".VVVVVVVV.", "..VVVVVV..", "..........", "..........", ".*......*.",
-     "..........", ".........."}};
+    {"..........", "....*.....", "*........*", "..........", "B...RR...B", "G...GG...G",
+     "GG.GGGG.GG", "GGGGGGGGGG", "GBGGRRGGBG", "GGGGGGGGGG", "HHHHHHHHHH", ".VVVVVVVV.",
+     "VVVVVVVVVV", ".VVVVVVVV.", "..G....G..", "..........", "..........", ".*......*.",
+     "..........", ".....*...."}};
 
 static BILD KRONENBILD(int FRAME) {
   const LEGENDE L[] = {{'G', GOLD, 3},           {'H', GOLDDUNKEL, 1}, {'R', ROTTON, 7},
@@ -118,29 +126,29 @@ static BILD KRONENBILD(int FRAME) {
   return AUSMUSTER(KRONE[FRAME], L, 6);
 }
 
-// Grade 4: gold and violet rays fanning out from the crown.
+// Grade 4: violet rays fanning out from the crown between dark tiles.
 static BILD STRAHLENHINTERGRUND() {
   BILD B = NEUESBILD(10, 20, MASKE);
   for (int Y = 0; Y < 20; Y++)
     for (int X = 0; X < 10; X++) {
-      double W = std::atan2(Y - 6.5, X - 4.5);
-      int STRAHL = int(std::floor(W / (3.14159265 / 6) + 12)) % 2;
-      uint32_t F = STRAHL ? FARBE(120, 40, 170) : FARBE(70, 20, 110);
-      if (Y > 16) F = FARBE(40, 10, 70);
-      PUNKT(B, X, Y, ZELLE(F, STRAHL ? 4 : 1));
+      double W = std::atan2(Y - 8.5, X - 4.5);
+      int STRAHL = int(std::floor(W / (3.14159265 / 7) + 14)) % 2;
+      double D = std::sqrt((X - 4.5) * (X - 4.5) + (Y - 8.5) * (Y - 8.5));
+      uint32_t F = MISCHEN(FARBE(170, 70, 220), FARBE(90, 30, 140), std::min(1.0, D / 11));
+      PUNKT(B, X, Y, STRAHL ? ZELLE(F, 1) : ZELLE(FARBE(0, 0, 0), 8));
     }
   return B;
 }
 
 BILD SIEGESBILD(int NUMMER) {
   switch (NUMMER) {
-    case 1: return HALOHINTERGRUND(FARBE(30, 50, 130), FARBE(20, 30, 90), FARBE(60, 100, 200));
+    case 1: return HALOHINTERGRUND();
     case 2: return TROPHAEE(POKAL, BRONZEHELL, BRONZE, BRONZEDUNKEL);
     case 3: return TROPHAEE(POKAL, SILBERHELL, SILBER, SILBERDUNKEL);
     case 4: return TROPHAEE(POKAL, GOLDHELL, GOLD, GOLDDUNKEL);
-    case 5: return TROPHAEE(MEDAILLE, BRONZEHELL, BRONZE, BRONZEDUNKEL);
-    case 6: return TROPHAEE(MEDAILLE, SILBERHELL, SILBER, SILBERDUNKEL);
-    case 7: return TROPHAEE(MEDAILLE, GOLDHELL, GOLD, GOLDDUNKEL);
+    case 5: return TROPHAEE(STERN, BRONZEHELL, BRONZE, BRONZEDUNKEL);
+    case 6: return TROPHAEE(STERN, SILBERHELL, SILBER, SILBERDUNKEL);
+    case 7: return TROPHAEE(STERN, GOLDHELL, GOLD, GOLDDUNKEL);
     case 8: return STRAHLENHINTERGRUND();
     case 9: return KRONENBILD(0);
     case 10: return KRONENBILD(1);
