@@ -62,6 +62,21 @@ TEST(Plattform, ListeInVerzeichnisreihenfolge) {
   EXPECT_TRUE(DATEIENAUFLISTEN(ORDNER + "*.ogg").empty());
 }
 
+TEST(Plattform, DateiWirdInEinemSchrittErsetzt) {
+  std::string ORDNER = NEUERORDNER();
+  DATEISCHREIBEN(ORDNER + "highscores.dat", "alt");
+  EXPECT_TRUE(DATEIERSETZEN(ORDNER + "highscores.dat", std::string("neu\0mit Null", 12)));
+  EXPECT_EQ(DATEILESEN(ORDNER + "highscores.dat"), std::string("neu\0mit Null", 12));
+  EXPECT_FALSE(DATEIEXISTIERT(ORDNER + "highscores.dat.tmp"));
+  EXPECT_TRUE(DATEIERSETZEN(ORDNER + "leer.dat", ""));
+  EXPECT_TRUE(DATEIEXISTIERT(ORDNER + "leer.dat"));
+  EXPECT_FALSE(DATEIERSETZEN(ORDNER + "fehlt/highscores.dat", "x"));
+  // A folder in the way: the rename fails and nothing is left behind.
+  mkdir((ORDNER + "ordner.dat").c_str(), 0700);
+  EXPECT_FALSE(DATEIERSETZEN(ORDNER + "ordner.dat", "x"));
+  EXPECT_FALSE(DATEIEXISTIERT(ORDNER + "ordner.dat.tmp"));
+}
+
 // Runs NACHRICHTANZEIGEN with a stand-in for xmessage that records its arguments and ends with CODE.
 std::string MITERSATZDIALOG(const std::string& TEXT, int CODE, std::string& FEHLERAUSGABE) {
   std::string ORDNER = NEUERORDNER();
