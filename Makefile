@@ -29,3 +29,10 @@ kontaktbogen:
 	$(BUILD)/tools/stakko_bildgen $(BUILD)/kontaktbogen $(BUILD)/kontaktbogen.tga
 	convert $(BUILD)/kontaktbogen.tga $(BUILD)/kontaktbogen.png
 	@echo "$(BUILD)/kontaktbogen.png"
+
+# The play screen, the end-of-game sequences and the highscore table drawn headless with the real
+# data files, as PNG pictures in $(BUILD)/spielbilder.
+.PHONY: spielbilder
+spielbilder:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --build $(BUILD) --target spielbilder -j $(JOBS)

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/LevelVerarbeitung.h"
+#include "app/SpielMain.h"
+#include "game/Highscores.h"
+#include "game/SpielAnzeigeHilfen.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+// With this stand-in for a keyboard driver, ureadkey reads what the test typed into the key buffer.
+KEYBOARD_DRIVER TASTATURATTRAPPE;
+
+std::string UTF32(const std::string& ASCII) {
+  std::string NAME;
+  for (char C : ASCII) NAME += std::string{C, 0, 0, 0};
+  return NAME;
+}
+
+std::string DATEILESEN(const char* PFAD) {
+  std::ifstream DATEI(PFAD, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(DATEI), {});
+}
+
+void DATEISCHREIBEN(const char* PFAD, const std::string& INHALT) {
+  std::ofstream(PFAD, std::ios::binary) << INHALT;
+}
+
+// One record as the file holds it.
+std::string SATZ(int32_t PUNKTE, uint8_t LAENGE, const std::string& NAME) {
+  std::string S(88, '\0');
+  for (int32_t I = 0; I < 4; I++) S[I] = static_cast<char>((static_cast<uint32_t>(PUNKTE) >> (8 * I)) & 0xFF);
+  S[4] = static_cast<char>(LAENGE);
+  S.replace(5, std::min<size_t>(NAME.size(), 80), NAME.substr(0, 80));
+  return S;
+}
+
+class Highscores : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SPIELBILDERLADEN();
+    SPRACHE = "EN";
+    keyboard_driver = &TASTATURATTRAPPE;
+    clear_keybuf();
+    char VORLAGE[] = "/tmp/stakko-highscores-XXXXXX";
+    ORDNER = mkdtemp(VORLAGE);
+    ALTERORDNER = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(ORDNER.c_str()), 0);
+    for (int32_t& T : TASTENLAENGE) T = 0;
+    for (SCOREEINTRAG& E : HIGHSCORES) E = {-7, UTF32("alt")};
+    if (!STANDARDLAYER) STANDARDLAYER = GLOBALEGRAFIKEN[0];
+  }
+  void TearDown() override {
+    EXPECT_EQ(chdir(ALTERORDNER), 0);
+    free(ALTERORDNER);
+    EXPECT_EQ(system(("rm -rf " + ORDNER).c_str()), 0);
+    keyboard_driver = nullptr;
+  }
+  void TABELLE(int32_t TYP, std::initializer_list<int32_t> PUNKTE) {
+    int32_t I = 0;
+    for (int32_t P : PUNKTE) {
+      HIGHSCORES[5 * TYP + I] = {P, UTF32("Platz" + std::to_string(I + 1))};
+      I++;
+    }
+  }
+  // The results screen from set-up to the end of the name entry; the name typed one key per tick.
+  void SPIELENDE(int32_t PUNKTE, const std::string& TIPPEN) {
+    PUNKTZAHL = PUNKTE;
+    SPIELMODUS = 19;
+    HIGHSCOREAUFBAUSC();
+    ASSERT_EQ(SPIELMODUS, 20);
+    if (UNTERMODUS != 0) return;
+    for (char C : TIPPEN) {
+      simulate_ukeypress(static_cast<unsigned char>(C), 0);
+      HIGHSCORESC();
+    }
+    TASTENLAENGE[AUSWAHLTASTE] = 1;
+    HIGHSCORESC();
+    TASTENLAENGE[AUSWAHLTASTE] = 2;
+  }
+  std::string ORDNER;
+  char* ALTERORDNER = nullptr;
+};
+
+TEST_F(Highscores, ErsterStartLegtZehnLeereEintraegeAn) {
+  HIGHSCORESLADEN();
+  const std::string INHALT = DATEILESEN("highscores.dat");
+  ASSERT_EQ(INHALT.size(), 880u);
+  const std::string LEERNAME = UTF32("----------          ");
+  for (int32_t N = 0; N < 10; N++) {
+    EXPECT_EQ(INHALT.substr(88 * N, 85), SATZ(0, 80, LEERNAME).substr(0, 85)) << "record " << N;
+    EXPECT_EQ(HIGHSCORES[N].PUNKTZAHL, 0);
+    EXPECT_EQ(HIGHSCORES[N].NAME, LEERNAME);
+  }
+}
+
+TEST_F(Highscores, BeschaedigteDateienLadenOhneUeberlauf) {
+  std::string GANZ;
+  for (int32_t N = 0; N < 10; N++) GANZ += SATZ(1000 - N, 12, UTF32("abc"));
+  std::string LANGERNAME = GANZ;
+  LANGERNAME[4] = static_cast<char>(255);  // record 0 claims 255 bytes
+  LANGERNAME[88 + 4] = 7;                  // record 1: not a multiple of 4
+  LANGERNAME[2 * 88 + 4] = 84;             // record 2: just above the record's room
+  std::string MUELL;
+  for (int32_t I = 0; I < 880; I++) MUELL += static_cast<char>((I * 151 + 7) & 0xFF);
+  // file contents -> how many records are read
+  const struct {
+    const char* WAS;
+    std::string INHALT;
+    int32_t GELESEN;
+  } FAELLE[] = {
+      {"empty", "", 0},
+      {"two and a half records", GANZ.substr(0, 88 * 2 + 40), 2},
+      {"one byte short", GANZ.substr(0, 879), 9},
+      {"name lengths out of range", LANGERNAME, 10},
+      {"garbage", MUELL, 10},
+      {"longer than ten records", GANZ + MUELL, 10},
+  };
+  for (const auto& F : FAELLE) {
+    for (SCOREEINTRAG& E : HIGHSCORES) E = {-7, UTF32("alt")};
+    DATEISCHREIBEN("highscores.dat", F.INHALT);
+    HIGHSCORESLADEN();
+    for (int32_t N = 0; N < 10; N++) {
+      EXPECT_LE(HIGHSCORES[N].NAME.size(), 80u) << F.WAS;
+      EXPECT_EQ(HIGHSCORES[N].NAME.size() % 4, 0u) << F.WAS;
+      if (N >= F.GELESEN) {
+        EXPECT_EQ(HIGHSCORES[N].PUNKTZAHL, -7) << F.WAS << ", record " << N;
+      }
+      UTF32ZUUTF8(HIGHSCORES[N].NAME);
+    }
+    EXPECT_EQ(DATEILESEN("highscores.dat"), F.INHALT) << "loading never writes an existing file";
+  }
+  DATEISCHREIBEN("highscores.dat", LANGERNAME);
+  HIGHSCORESLADEN();
+  EXPECT_EQ(HIGHSCORES[0].NAME, LANGERNAME.substr(5, 80));
+  EXPECT_EQ(HIGHSCORES[1].NAME, UTF32("a"));
+  EXPECT_EQ(HIGHSCORES[2].NAME.size(), 80u);
+  EXPECT_EQ(HIGHSCORES[3].NAME, UTF32("abc"));
+  EXPECT_EQ(HIGHSCORES[9].PUNKTZAHL, 991);
+}
+
+TEST_F(Highscores, SpeichernErsetztDieDateiInEinemSchritt) {
+  HIGHSCORESLADEN();
+  const std::string ALT = DATEILESEN("highscores.dat");
+  // A second name for the old file: were it truncated and rewritten in place, this would change too.
+  ASSERT_EQ(link("highscores.dat", "vorher.dat"), 0);
+  HIGHSCORES[3] = {4711, UTF32("Neu")};
+  HIGHSCORESSPEICHERN();
+  EXPECT_EQ(DATEILESEN("vorher.dat"), ALT);
+  const std::string NEU = DATEILESEN("highscores.dat");
+  ASSERT_EQ(NEU.size(), 880u);
+  EXPECT_EQ(NEU.substr(3 * 88, 85), SATZ(4711, 12, UTF32("Neu")).substr(0, 85));
+  EXPECT_FALSE(DATEIEXISTIERT("highscores.dat.tmp"));
+  // When the new file cannot be written beside it, the old one stays whole.
+  ASSERT_EQ(mkdir("highscores.dat.tmp", 0755), 0);
+  HIGHSCORES[3] = {1, UTF32("Weg")};
+  HIGHSCORESSPEICHERN();
+  EXPECT_EQ(DATEILESEN("highscores.dat"), NEU);
+  for (SCOREEINTRAG& E : HIGHSCORES) E = {-7, ""};
+  HIGHSCORESLADEN();
+  EXPECT_EQ(HIGHSCORES[3].PUNKTZAHL, 4711);
+  EXPECT_EQ(HIGHSCORES[3].NAME, UTF32("Neu"));
+}
+
+// Table 500 400 300 200 100; the score of the game -> the place it takes (0 = none).
+TEST_F(Highscores, EinfuegenNachDenRegeln) {
+  const struct {
+    int32_t PUNKTE, PLATZ;
+  } FAELLE[] = {{0, 0}, {99, 0}, {100, 0}, {101, 5}, {400, 3}, {401, 2}, {500, 2}, {600, 1}};
+  for (const auto& F : FAELLE) {
+    for (int32_t TYP = 0; TYP < 2; TYP++) {
+      HIGHSCORESLADEN();
+      TABELLE(0, {500, 400, 300, 200, 100});
+      TABELLE(1, {500, 400, 300, 200, 100});
+      SPIELTYP = TYP;
+      SPIELENDE(F.PUNKTE, "Ada");
+      EXPECT_EQ(UNTERMODUS, 1);
+      for (int32_t I = 0; I < 5; I++) {
+        const SCOREEINTRAG& E = HIGHSCORES[5 * TYP + I];
+        if (I + 1 == F.PLATZ) {
+          EXPECT_EQ(E.PUNKTZAHL, F.PUNKTE);
+          EXPECT_EQ(E.NAME, UTF32("Ada")) << F.PUNKTE << " points";
+        } else {
+          const int32_t ALTERPLATZ = F.PLATZ == 0 || I + 1 < F.PLATZ ? I : I - 1;
+          EXPECT_EQ(E.NAME, UTF32("Platz" + std::to_string(ALTERPLATZ + 1))) << F.PUNKTE << " points, line " << I;
+        }
+      }
+      // The other game type's table is untouched.
+      EXPECT_EQ(HIGHSCORES[5 * (1 - TYP)].NAME, UTF32("Platz1"));
+      const std::string DATEI = DATEILESEN("highscores.dat");
+      if (F.PLATZ > 0) {
+        EXPECT_EQ(DATEI.substr(88 * (5 * TYP + F.PLATZ - 1), 4), SATZ(F.PUNKTE, 0, "").substr(0, 4));
+      }
+    }
+  }
+}
+
+TEST_F(Highscores, NamenseingabeMitGrenzen) {
+  HIGHSCORESLADEN();
+  SPIELTYP = 0;
+  // 21 letters keep 20; control characters other than backspace are ignored.
+  SPIELENDE(1, "ABCDEFGHIJKLMNOPQRSTU");
+  EXPECT_EQ(HIGHSCORES[0].NAME, UTF32("ABCDEFGHIJKLMNOPQRST"));
+  SPIELENDE(2, std::string("Bo\tb\bx\b\b\b\bZ") + '\r');
+  EXPECT_EQ(HIGHSCORES[0].NAME, UTF32("Z"));
+  SPIELENDE(3, "");
+  EXPECT_EQ(HIGHSCORES[0].NAME, "");
+  EXPECT_EQ(HIGHSCORES[0].PUNKTZAHL, 3);
+}
+
+TEST_F(Highscores, RichtungGehaltenBlockiertDieBestaetigung) {
+  HIGHSCORESLADEN();
+  SPIELTYP = 0;
+  PUNKTZAHL = 10;
+  HIGHSCOREAUFBAUSC();
+  ASSERT_EQ(UNTERMODUS, 0);
+  TASTENLAENGE[AUSWAHLTASTE] = 1;
+  TASTENLAENGE[RUNTERTASTE] = 4;
+  HIGHSCORESC();
+  EXPECT_EQ(UNTERMODUS, 0);
+  TASTENLAENGE[RUNTERTASTE] = 0;
+  HIGHSCORESC();
+  EXPECT_EQ(UNTERMODUS, 1);
+  TASTENLAENGE[AUSWAHLTASTE] = 0;
+  TASTENLAENGE[ABBRUCHTASTE] = 1;
+  TASTENLAENGE[HOCHTASTE] = 1;
+  HIGHSCORESC();
+  EXPECT_EQ(SPIELMODUS, 20);
+  TASTENLAENGE[HOCHTASTE] = 0;
+  HIGHSCORESC();
+  EXPECT_EQ(SPIELMODUS, 8);
+  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_FALSE(TBVORZIEHEN);
+}
+
+}  // namespace

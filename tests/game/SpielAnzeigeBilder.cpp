@@ -1,0 +1,316 @@
+// Draws the play screen, the end-of-game sequences and the highscore table headless, with the real
+// data files and font, and writes each picture as a PNG (doubled to the window's 640 x 480) into the
+// folder given as the first argument. Built for looking at the screens, not as a test.
+#define ALLEGRO_NO_MAGIC_MAIN
+#include <allegro.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/SpielMain.h"
+#include "game/Highscores.h"
+#include "game/SpielAblauf.h"
+#include "game/SpielAnzeige.h"
+#include "game/SpielLogik.h"
+#include "platform/Plattform.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+std::string ZIELORDNER;
+
+// Without it ureadkey ignores the key buffer when no real keyboard is installed.
+KEYBOARD_DRIVER TASTATURATTRAPPE;
+
+// A UTF-8 text as the UTF-32 code units a highscore name is kept in.
+std::string UTF32(const std::string& UTF8) {
+  std::string NAME;
+  for (size_t I = 0; I < UTF8.size();) {
+    const int32_t C = ugetc(UTF8.c_str() + I);
+    I += static_cast<size_t>(uwidth(UTF8.c_str() + I));
+    for (int32_t K = 0; K < 4; K++) NAME += static_cast<char>((C >> (8 * K)) & 0xFF);
+  }
+  return NAME;
+}
+
+
+// ---- A small PNG writer: 8-bit RGB, uncompressed deflate blocks ----
+
+uint32_t CRC(const std::string& DATEN) {
+  uint32_t C = 0xFFFFFFFFu;
+  for (unsigned char B : DATEN) {
+    C ^= B;
+    for (int32_t K = 0; K < 8; K++) C = (C >> 1) ^ (0xEDB88320u & (0u - (C & 1u)));
+  }
+  return ~C;
+}
+
+void GROSS32(std::string& S, uint32_t W) {
+  for (int32_t I = 3; I >= 0; I--) S += static_cast<char>((W >> (8 * I)) & 0xFF);
+}
+
+void BLOCKANHAENGEN(std::string& PNG, const char* TYP, const std::string& INHALT) {
+  GROSS32(PNG, static_cast<uint32_t>(INHALT.size()));
+  const std::string TEIL = TYP + INHALT;
+  PNG += TEIL;
+  GROSS32(PNG, CRC(TEIL));
+}
+
+std::string ZLIBUNGEPACKT(const std::string& ROH) {
+  std::string Z = "\x78\x01";
+  uint32_t A = 1, B = 0;
+  for (unsigned char C : ROH) {
+    A = (A + C) % 65521;
+    B = (B + A) % 65521;
+  }
+  for (size_t POS = 0; POS < ROH.size() || POS == 0; POS += 65535) {
+    const size_t N = std::min<size_t>(65535, ROH.size() - POS);
+    Z += static_cast<char>(POS + N >= ROH.size() ? 1 : 0);
+    Z += static_cast<char>(N & 0xFF);
+    Z += static_cast<char>(N >> 8);
+    Z += static_cast<char>(~N & 0xFF);
+    Z += static_cast<char>((~N >> 8) & 0xFF);
+    Z += ROH.substr(POS, N);
+    if (ROH.empty()) break;
+  }
+  GROSS32(Z, (B << 16) | A);
+  return Z;
+}
+
+void PNGSCHREIBEN(BITMAP* BILD, const std::string& NAME) {
+  const int32_t F = 2;
+  std::string ROH;
+  for (int32_t Y = 0; Y < BILD->h * F; Y++) {
+    ROH += '\0';
+    for (int32_t X = 0; X < BILD->w * F; X++) {
+      const int32_t C = getpixel(BILD, X / F, Y / F);
+      ROH += static_cast<char>(getr32(C));
+      ROH += static_cast<char>(getg32(C));
+      ROH += static_cast<char>(getb32(C));
+    }
+  }
+  std::string KOPF;
+  GROSS32(KOPF, static_cast<uint32_t>(BILD->w * F));
+  GROSS32(KOPF, static_cast<uint32_t>(BILD->h * F));
+  KOPF += std::string("\x08\x02\x00\x00\x00", 5);
+  std::string PNG = "\x89PNG\r\n\x1a\n";
+  BLOCKANHAENGEN(PNG, "IHDR", KOPF);
+  BLOCKANHAENGEN(PNG, "IDAT", ZLIBUNGEPACKT(ROH));
+  BLOCKANHAENGEN(PNG, "IEND", "");
+  const std::string PFAD = ZIELORDNER + NAME + ".png";
+  FILE* DATEI = fopen(PFAD.c_str(), "wb");
+  if (!DATEI) return;
+  fwrite(PNG.data(), 1, PNG.size(), DATEI);
+  fclose(DATEI);
+  printf("%s\n", PFAD.c_str());
+}
+
+// ---- The frames, as the main loop would make them ----
+
+// One logic tick: the mode's step, then the boxes.
+void TICK(void (*SCHRITT)()) {
+  if (SCHRITT) SCHRITT();
+  TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+}
+
+void BILD(void (*ANZEIGE)(), bool BOXEN, const std::string& NAME) {
+  clear_to_color(SPIELBILDSCHIRM, makecol(0, 0, 0));
+  ANZEIGE();
+  if (BOXEN) TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+  PNGSCHREIBEN(SPIELBILDSCHIRM, NAME);
+}
+
+void SPIELANZEIGE() { STAKKOANZEIGE(); }
+
+// The ghost is the falling piece dropped as far as it goes.
+void SCHATTENBERECHNEN() {
+  SCHATTENSTEIN = AKTUELLERSTEIN;
+  SCHATTENSTEIN.YPOS = static_cast<int32_t>(SCHATTENSTEIN.YPOS);
+  while (!STEINBLOCKIERT(SCHATTENSTEIN)) SCHATTENSTEIN.YPOS += 1;
+  SCHATTENSTEIN.YPOS -= 1;
+}
+
+void FELD(const std::vector<std::string>& ZEILEN) {
+  const STEIN* ARTEN[] = {&LSTEIN, &JSTEIN, &OSTEIN, &ZSTEIN, &SSTEIN, &TSTEIN, &ISTEIN};
+  for (int32_t C = 0; C < SPIELFELDBREITE; C++)
+    for (int32_t R = 0; R < SPIELFELDHOEHE; R++) SPIELFELD[C][R] = {0, 0};
+  const int32_t ERSTE = SPIELFELDHOEHE - static_cast<int32_t>(ZEILEN.size());
+  for (size_t I = 0; I < ZEILEN.size(); I++)
+    for (int32_t C = 0; C < SPIELFELDBREITE; C++) {
+      const char Z = ZEILEN[I][C];
+      if (Z < '1' || Z > '7') continue;
+      const BLOCK& B = ARTEN[Z - '1']->FORM.ZELLE[2][2];
+      SPIELFELD[C][ERSTE + I] = B;
+    }
+}
+
+void SPIELBEGINNEN(int32_t TYP) {
+  SPIELTYP = TYP;
+  STARTLEVEL = 5;
+  STARTHOEHE = 0;
+  SPIELMODUS = 10;
+  SPIELSTARTSC();
+}
+
+void LAUFENDESSPIEL() {
+  SPIELBEGINNEN(0);
+  FELD({"..........",
+        "......4...",
+        ".....44..2",
+        "3.3..4.222",
+        "33311..166",
+        "2255111166",
+        "2255.76666",
+        "7777.13333"});
+  PUNKTZAHL = 123456;
+  LEVEL = 5;
+  REIHEN = 42;
+  BTBAKTIV = true;
+  TSPINTIMER = 70;
+  RESERVESTEIN = LSTEIN;
+  STEINFOLGE[0] = ISTEIN;
+  STEINFOLGE[1] = OSTEIN;
+  STEINFOLGE[2] = SSTEIN;
+  AKTUELLERSTEIN = TSTEIN;
+  AKTUELLERSTEIN.XPOS = 1;
+  AKTUELLERSTEIN.YPOS = 6.4;
+  SCHATTENBERECHNEN();
+  for (int32_t I = 0; I < 30; I++) LEVELVERARBEITEN();
+  BILD(SPIELANZEIGE, false, "spiel-laufend");
+}
+
+void REIHENAUFLOESUNG() {
+  FELD({"......4...",
+        ".....44..2",
+        "3.3..4.222",
+        "3331166166",
+        "2255111166",
+        "2255476666",
+        "7777.13333"});
+  AKTUELLERSTEIN = LEERERSTEIN;
+  SCHATTENSTEIN = LEERERSTEIN;
+  TSPINTIMER = 0;
+  BTBTIMER = 40;
+  REIHENAUFLOESEN[18] = REIHENAUFLOESEN[19] = REIHENAUFLOESEN[20] = true;
+  AUFLOESENLAEUFT = true;
+  AUFLOESENTIMER = 63;
+  BILD(SPIELANZEIGE, false, "spiel-aufloesung-sichtbar");
+  AUFLOESENTIMER = 56;
+  BILD(SPIELANZEIGE, false, "spiel-aufloesung-versteckt");
+  AUFLOESENLAEUFT = false;
+  for (bool& R : REIHENAUFLOESEN) R = false;
+  BTBTIMER = 0;
+}
+
+// Runs the end-of-game mode until its phase reaches PHASE and then TICKS more ticks.
+void BISPHASE(int32_t PHASE, int32_t TICKS) {
+  void (*SCHRITT)() = SPIELMODUS == 13 ? GEWONNENSC : VERLORENSC;
+  for (int32_t I = 0; I < 5000 && UNTERMODUS != PHASE; I++) TICK(SCHRITT);
+  for (int32_t I = 0; I < TICKS; I++) TICK(SCHRITT);
+}
+
+void VERLORENESSPIEL() {
+  LAUFENDESSPIEL();
+  PUNKTZAHL = 1000000;
+  SPIELMODUS = 11;
+  SPIELVERLOREN();
+  BISPHASE(1, 20);
+  BILD(SPIELENDEBC, true, "verloren-fuellen");
+  BISPHASE(2, 60);
+  BILD(SPIELENDEBC, true, "verloren-gameover");
+  BISPHASE(6, 40);
+  BILD(SPIELENDEBC, true, "pokal4-treppe");
+  BISPHASE(8, 30);
+  BILD(SPIELENDEBC, true, "pokal4-steigt");
+  BISPHASE(11, 270);
+  BILD(SPIELENDEBC, true, "pokal4-abdunkeln");
+  BISPHASE(12, 70);
+  BILD(SPIELENDEBC, true, "pokal4-siegestext");
+}
+
+void GEWONNENESSPIEL() {
+  SPIELBEGINNEN(1);
+  FELD({"..3....44.", "1133.1144."});
+  PUNKTZAHL = 123000;
+  REIHEN = 0;
+  SPIELMODUS = 11;
+  SPIELGEWONNEN();
+  BISPHASE(1, 10);
+  BILD(SPIELENDEBC, true, "gewonnen");
+  BISPHASE(11, 10);
+  BILD(SPIELENDEBC, true, "pokal2-fertig");
+  BISPHASE(13, 0);
+  TICK(GEWONNENSC);
+}
+
+void HIGHSCORETABELLE() {
+  HIGHSCORES[0] = {1200000, UTF32("Kassandra")};
+  HIGHSCORES[1] = {800000, UTF32("Bo")};
+  HIGHSCORES[2] = {260000, UTF32("Jörg Übermut")};
+  SPIELTYP = 0;
+  PUNKTZAHL = 123456;
+  SPIELMODUS = 19;
+  TICK(HIGHSCOREAUFBAUSC);
+  for (char C : std::string("Ada L")) {
+    simulate_ukeypress(C, 0);
+    TICK(HIGHSCORESC);
+  }
+  for (int32_t I = 0; I < 40; I++) TICK(HIGHSCORESC);
+  PFEILTIMER = 12;
+  BILD(HIGHSCOREBC, false, "highscores-eingabe");
+  TASTENLAENGE[AUSWAHLTASTE] = 1;
+  TICK(HIGHSCORESC);
+  TASTENLAENGE[AUSWAHLTASTE] = 2;
+  for (int32_t I = 0; I < 40; I++) TICK(HIGHSCORESC);
+  BILD(HIGHSCOREBC, false, "highscores-eingetragen");
+}
+
+}  // namespace
+
+int main(int ARGC, char** ARGV) {
+  if (ARGC < 2) return 1;
+  ZIELORDNER = std::string(ARGV[1]) + "/";
+  set_uformat(U_UTF8);
+  install_allegro(SYSTEM_NONE, &errno, atexit);
+  set_color_depth(32);
+  // The pixel layout of the X11 display, so that the colour tables written as 0xRRGGBB look as in
+  // the game (without a display Allegro keeps red in the low byte).
+  _rgb_r_shift_32 = 16;
+  _rgb_g_shift_32 = 8;
+  _rgb_b_shift_32 = 0;
+  set_color_conversion(COLORCONV_TOTAL);
+  keyboard_driver = &TASTATURATTRAPPE;
+  PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
+  SPRACHE = "EN";
+  SPIELBILDSCHIRM = create_bitmap(SPIELBREITE, SPIELHOEHE);
+  ALLGEMEINERBUFFER = create_bitmap(SPIELBREITE, SPIELHOEHE);
+  for (int32_t N = 0; N <= GFXANZAHL; N++) GLOBALEGRAFIKEN[N] = load_bitmap(DATENPFAD(GFXDATEIEN[N]).c_str(), nullptr);
+  FONTLADEN();
+  // The default background as the start-up makes it: a still layer picture of picture 0.
+  STANDARDLAYER = create_bitmap(SPIELBREITE + 1, SPIELHOEHE);
+  putpixel(STANDARDLAYER, 0, 0, makecol(0, 0, 0));
+  blit(GLOBALEGRAFIKEN[0], STANDARDLAYER, 0, 0, 1, 0, SPIELBREITE, SPIELHOEHE);
+  GELADENESBILD = STANDARDLAYER;
+  HINTERGRUNDERSETZEN(STANDARDLAYER);
+  SPIELHG = DATENPFAD(HAUPTBG);
+  GELADENEMUSIK = create_sample(16, 0, 44100, 100);
+  if (chdir(ZIELORDNER.c_str()) != 0) return 1;
+  for (int32_t N = 0; N < 10; N++) HIGHSCORES[N] = LEEREREINTRAG;
+  LAUFENDESSPIEL();
+  REIHENAUFLOESUNG();
+  VERLORENESSPIEL();
+  GEWONNENESSPIEL();
+  HIGHSCORETABELLE();
+  return 0;
+}
