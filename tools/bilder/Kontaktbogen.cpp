@@ -184,35 +184,49 @@ std::vector<KONTAKTEINTRAG> VORSCHAUEN(const std::vector<KONTAKTEINTRAG>& BILDER
 
 BILD KONTAKTBOGEN(const std::vector<KONTAKTEINTRAG>& BILDER) {
   std::vector<KONTAKTEINTRAG> ALLE;
-  for (const auto& E : BILDER) ALLE.push_back({E.NAME, ANSICHT(E)});
-  for (const auto& E : VORSCHAUEN(BILDER)) ALLE.push_back(E);
+  std::vector<int> FAKTOREN;
+  for (const auto& E : BILDER) {
+    ALLE.push_back({E.NAME, ANSICHT(E)});
+    FAKTOREN.push_back(FAKTOR);
+  }
+  for (const auto& E : VORSCHAUEN(BILDER)) {
+    ALLE.push_back(E);
+    FAKTOREN.push_back(FAKTOR);
+  }
+  // The small pictures once more, large enough to judge single pixels.
+  for (const auto& E : BILDER)
+    if (E.B.BREITE <= 30 && E.B.HOEHE <= 30) {
+      ALLE.push_back({E.NAME.substr(E.NAME.find('\\') + 1) + " x8", ANSICHT(E)});
+      FAKTOREN.push_back(8);
+    }
   // Shelf layout, left to right, a new shelf when the row is full.
   struct PLATZ {
     int X, Y;
   };
   std::vector<PLATZ> PLAETZE;
   int X = RAND, Y = RAND, REGALHOEHE = 0;
-  for (const auto& E : ALLE) {
-    int W = E.B.BREITE * FAKTOR, H = E.B.HOEHE * FAKTOR + 2 * SCHRIFTHOEHE + 8;
+  for (size_t I = 0; I < ALLE.size(); I++) {
+    const auto& E = ALLE[I];
+    int W = E.B.BREITE * FAKTOREN[I], H = E.B.HOEHE * FAKTOREN[I] + SCHRIFTHOEHE + 8;
     if (X + W > BOGENBREITE - RAND && X > RAND) {
       X = RAND;
       Y += REGALHOEHE + RAND;
       REGALHOEHE = 0;
     }
     PLAETZE.push_back({X, Y});
-    X += std::max(W, TEXTBREITE(E.NAME) * 2) + RAND;
+    X += std::max(W, TEXTBREITE(E.NAME)) + RAND;
     REGALHOEHE = std::max(REGALHOEHE, H);
   }
   BILD BOGEN = NEUESBILD(BOGENBREITE, Y + REGALHOEHE + RAND, FARBE(40, 40, 48));
   for (size_t I = 0; I < ALLE.size(); I++) {
-    BILD GROSS = VERGROESSERN(ALLE[I].B, FAKTOR);
+    BILD GROSS = VERGROESSERN(ALLE[I].B, FAKTOREN[I]);
     BILD GRUND = SCHACHBRETT(GROSS.BREITE, GROSS.HOEHE);
     DARUEBERLEGEN(GRUND, GROSS, 0, 0);
     for (auto& P : GRUND.PIXEL) P |= 0xFF000000u;
     EINSETZEN(BOGEN, GRUND, PLAETZE[I].X, PLAETZE[I].Y);
     BILD NAME = NEUESBILD(TEXTBREITE(ALLE[I].NAME) + 2, SCHRIFTHOEHE + 2, MASKE);
     TEXTMALEN(NAME, 1, 1, ALLE[I].NAME, FARBE(230, 230, 230));
-    EINSETZEN(BOGEN, VERGROESSERN(NAME, 2), PLAETZE[I].X, PLAETZE[I].Y + GROSS.HOEHE + 4);
+    EINSETZEN(BOGEN, NAME, PLAETZE[I].X, PLAETZE[I].Y + GROSS.HOEHE + 3);
   }
   return BOGEN;
 }

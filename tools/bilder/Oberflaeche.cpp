@@ -44,6 +44,13 @@ BILD HAUPTHINTERGRUND() {
       double GLANZ = std::max(0.0, 1.0 - std::sqrt(DX * DX + DY * DY));
       PUNKT(B, X, Y, MISCHEN(F, FARBE(60, 80, 150), GLANZ * 0.35));
     }
+  // Darker corners hold the eye in the middle, where the boxes stand.
+  for (int Y = 0; Y < 240; Y++)
+    for (int X = 0; X < 320; X++) {
+      double DX = (X - 159.5) / 160.0, DY = (Y - 119.5) / 120.0;
+      double R = std::max(0.0, DX * DX + DY * DY - 0.55);
+      PUNKT(B, X, Y, AUFHELLEN(PUNKTLESEN(B, X, Y), -std::min(0.5, R * 0.45)));
+    }
   // Faint stars in the upper half.
   ZUFALLSZUSTAND = 777;
   for (int N = 0; N < 70; N++) {
@@ -55,14 +62,16 @@ BILD HAUPTHINTERGRUND() {
   for (int N = 0; N < 16; N++) {
     int ART = ZUFALL(7);
     int X = ZUFALL(29) * G + 5, Y = ZUFALL(17) * G + 10;
-    double S = 0.05 + 0.06 * Y / 240.0;
-    for (const auto& Z : FORMEN[ART]) SCHATTENZELLE(B, X + Z[0] * G, Y + Z[1] * G, G, STEINFARBEN[ART], S);
+    double S = 0.04 + 0.06 * Y / 240.0;
+    uint32_t TON = MISCHEN(STEINFARBEN[ART], FARBE(150, 160, 255), 0.6);
+    for (const auto& Z : FORMEN[ART]) SCHATTENZELLE(B, X + Z[0] * G, Y + Z[1] * G, G, TON, S);
   }
   // A settled stack along the floor.
   for (int X = 0; X < 32; X++) {
     int H = 1 + ZUFALL(3) + (X % 7 == 3 ? 1 : 0);
     for (int R = 0; R < H; R++)
-      SCHATTENZELLE(B, X * G, 240 - (R + 1) * G, G, STEINFARBEN[(X / 2 + R) % 7], 0.10 - 0.02 * R);
+      SCHATTENZELLE(B, X * G, 240 - (R + 1) * G, G, MISCHEN(STEINFARBEN[(X / 2 + R) % 7], FARBE(150, 160, 255), 0.5),
+                    0.09 - 0.02 * R);
   }
   return B;
 }
