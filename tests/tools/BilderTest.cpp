@@ -89,7 +89,8 @@ TEST_F(BILDER, PicturesLoadUprightNotMirrored) {
 TEST_F(BILDER, MaskedPicturesLeaveTheTargetVisibleOutsideTheirShape) {
   // Drawn the way the screens draw them: masked_blit onto a green picture.
   const char* NAMEN[] = {"Stakko-Title_Logo.tga", "Stakko-Arrow_Left.tga", "Kelvrin-Intro_Logo.tga",
-                         "Stakko-Name_EN.tga", "Stakko-Name_DE.tga", "Stakko-Name_XX.tga"};
+                         "Stakko-Name_EN.tga", "Stakko-Name_DE.tga", "Stakko-Name_XX.tga",
+                         "Stakko-Victory_2.tga", "Stakko-Victory_5.tga", "Stakko-Victory_9.tga"};
   for (const char* NAME : NAMEN) {
     BITMAP* B = LADEN(NAME);
     if (!B) continue;
