@@ -1,1 +1,7 @@
+# Loading the assets: tables, the Ogg reader, loop points, and checks of the generated sounds.
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+stakko_test(test_vorbis assets text/VorbisFileTest.cpp ../tools/klang/Ausgabe.cpp)
+target_link_libraries(test_vorbis PRIVATE PkgConfig::VORBISENC)
+stakko_test(test_medien assets text/MedienTest.cpp)
+stakko_test(test_ressourcen assets text/RessourcenTest.cpp text/RessourcenKlangTest.cpp)
 stakko_test(test_bilder assets tools/BilderTest.cpp)

@@ -1,0 +1,184 @@
+// Loading, reporting and freeing the shipped assets and the font, and the volume rule of playing.
+#include <algorithm>
+#include <vector>
+
+#include "RessourcenHilfe.h"
+#include "text/Sprachen.h"
+
+namespace {
+
+class RESSOURCEN : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ALLEGROOHNEANZEIGE(); }
+  void SetUp() override { ZURUECKSETZEN(); }
+  void TearDown() override {
+    RESSOURCENLOESCHEN();
+    ZURUECKSETZEN();
+  }
+};
+
+TEST_F(RESSOURCEN, MissingOrUnreadableFilesAreReportedFirstInLoadOrderAndLoadingGoesOn) {
+  SPIELKOPIE KOPIE(true);
+  struct SCHRITT {
+    const char* KAPUTT;     // removed, or replaced by text when it ends in '!'
+    const char* GEMELDET;   // the first file in load order that is now missing
+  };
+  // Each step breaks one more file; the report names the earliest broken one.
+  const SCHRITT SCHRITTE[] = {
+      {"music/Mirebrook-Kick_Shock.ogg", "music/Mirebrook-Kick_Shock.ogg"},
+      {"graphics/Stakko-Block.tga", "graphics/Stakko-Block.tga"},
+      {"graphics/Stakko-Arrow_Left.tga!", "graphics/Stakko-Arrow_Left.tga"},
+      {"sounds/Tamblor-Turn.wav", "sounds/Tamblor-Turn.wav"},
+  };
+  size_t KAPUTTE = 0;
+  for (const SCHRITT& S : SCHRITTE) {
+    std::string DATEI = S.KAPUTT;
+    if (DATEI.back() == '!') {
+      DATEI.pop_back();
+      KOPIE.SCHREIBEN(DATEI, "no picture, no sound\n");
+    } else {
+      std::filesystem::remove(KOPIE.PFAD(DATEI));
+    }
+    ++KAPUTTE;
+    DATEIFEHLER.clear();
+    SPIELBEENDEN = false;
+    RESSOURCENLADEN();
+    EXPECT_EQ(DATEIFEHLER, KOPIE.PFAD(S.GEMELDET)) << S.KAPUTT;
+    EXPECT_TRUE(SPIELBEENDEN);
+    // Every other file was still loaded.
+    EXPECT_EQ(LEERESLOTS(SOUNDEFFEKTE) + LEERESLOTS(GLOBALEGRAFIKEN) + LEERESLOTS(GLOBALEMUSIK), KAPUTTE) << S.KAPUTT;
+    RESSOURCENLOESCHEN();
+  }
+  EXPECT_EQ(GLOBALEGRAFIKEN[6], nullptr);  // freed by the last clean-up
+}
+
+TEST_F(RESSOURCEN, LoopStartPastTheEndOfTheMenuMusicIsClampedToItsLastFrame) {
+  SPIELKOPIE KOPIE(true);  // every piece of music is now a short tune
+  RESSOURCENLADEN();
+  ASSERT_NE(GLOBALEMUSIK[3], nullptr);
+  EXPECT_LT(GLOBALEMUSIK[3]->len, 2469600u);
+  EXPECT_EQ(GLOBALEMUSIK[3]->loop_start, GLOBALEMUSIK[3]->len - 1);
+  EXPECT_EQ(DATEIFEHLER, "");
+}
+
+TEST_F(RESSOURCEN, FreeingClearsEverySlotAndFreesSharedMusicAndPicturesOnce) {
+  SPIELKOPIE KOPIE(true);
+  RESSOURCENLADEN();
+  GELADENEMUSIK = GLOBALEMUSIK[1];     // a shipped track chosen for the game
+  AKTUELLEMUSIK = GLOBALEMUSIK[3];
+  STANDARDLAYER = create_bitmap(321, 240);
+  GELADENESBILD = STANDARDLAYER;       // the standard background chosen
+  RESSOURCENLOESCHEN();
+  EXPECT_EQ(LEERESLOTS(SOUNDEFFEKTE), size_t(SFXANZAHL + 1));
+  EXPECT_EQ(LEERESLOTS(GLOBALEGRAFIKEN), size_t(GFXANZAHL + 1));
+  EXPECT_EQ(LEERESLOTS(GLOBALEMUSIK), size_t(MUSIKANZAHL + 1));
+  EXPECT_EQ(GELADENEMUSIK, nullptr);
+  EXPECT_EQ(AKTUELLEMUSIK, nullptr);
+  EXPECT_EQ(GELADENESBILD, nullptr);
+  EXPECT_EQ(STANDARDLAYER, nullptr);
+  EXPECT_EQ(HAUPTFONT, nullptr);
+  // Own copies of the choice are freed too, and a second clean-up finds nothing left to free.
+  GELADENEMUSIK = create_sample(16, 1, 44100, 100);
+  GELADENESBILD = create_bitmap(321, 240);
+  STANDARDLAYER = create_bitmap(321, 240);
+  RESSOURCENLOESCHEN();
+  EXPECT_EQ(GELADENEMUSIK, nullptr);
+  EXPECT_EQ(GELADENESBILD, nullptr);
+  EXPECT_EQ(STANDARDLAYER, nullptr);
+  RESSOURCENLOESCHEN();
+}
+
+// The language file of the made-up language "ZZ" with the given font entry.
+void SPRACHEMITFONT(const SPIELKOPIE& KOPIE, const std::string& FONTZEILE) {
+  KOPIE.SCHREIBEN("language/langZZ.lng", "\xEF\xBB\xBF[name]=Testisch\r\n" + FONTZEILE + "\r\n");
+  SPRACHE = "ZZ";
+}
+
+TEST_F(RESSOURCEN, FontFallsBackToTheBuiltInOneWithoutAFontFile) {
+  SPIELKOPIE KOPIE;
+  for (const char* ZEILE : {"", "[font]=", "[font]=fonts\\nirgends.bmp"}) {
+    SPRACHEMITFONT(KOPIE, ZEILE);
+    FONTLADEN();
+    EXPECT_EQ(HAUPTFONT, font) << ZEILE;
+    EXPECT_EQ(FONTDATDATEI, nullptr) << ZEILE;
+    EXPECT_EQ(DATEIFEHLER, "") << ZEILE;
+    FONTLOESCHEN();
+    EXPECT_EQ(HAUPTFONT, nullptr);
+  }
+}
+
+TEST_F(RESSOURCEN, FontFileOfTheLanguageIsReadAsABitmapFont) {
+  SPIELKOPIE KOPIE;
+  SPRACHEMITFONT(KOPIE, "[font]=graphics\\Stakko-Font.bmp");
+  FONTLADEN();
+  ASSERT_NE(HAUPTFONT, nullptr);
+  EXPECT_NE(HAUPTFONT, font);
+  EXPECT_EQ(FONTDATDATEI, nullptr);
+  EXPECT_GT(text_length(HAUPTFONT, "Stakkomat"), 0);
+  EXPECT_EQ(get_color_conversion(), COLORCONV_TOTAL);
+  FONTLOESCHEN();
+  EXPECT_EQ(HAUPTFONT, nullptr);
+}
+
+// Only ".dat" in small letters means a datafile; "DAT" goes to the bitmap-font reader. Allegro picks
+// a picture reader by extension, so the test teaches it that "dat" pictures are BMP files.
+TEST_F(RESSOURCEN, CapitalDatIsABitmapFontSmallDatADatafile) {
+  SPIELKOPIE KOPIE;
+  register_bitmap_file_type("dat", load_bmp, nullptr);
+  std::filesystem::create_directories(KOPIE.PFAD("fonts"));
+  for (const char* NAME : {"fonts/Pixel.DAT", "fonts/pixel.dat"})
+    std::filesystem::copy_file(KOPIE.PFAD("graphics/Stakko-Font.bmp"), KOPIE.PFAD(NAME));
+
+  SPRACHEMITFONT(KOPIE, "[font]=fonts\\Pixel.DAT");
+  FONTLADEN();
+  EXPECT_NE(HAUPTFONT, font);
+  EXPECT_NE(HAUPTFONT, nullptr);
+  EXPECT_EQ(FONTDATDATEI, nullptr);
+  EXPECT_EQ(DATEIFEHLER, "");
+  FONTLOESCHEN();
+
+  // A picture is no datafile: reported, and the text goes on in the built-in font until the end.
+  SPRACHEMITFONT(KOPIE, "[font]=fonts\\pixel.dat");
+  FONTLADEN();
+  EXPECT_EQ(HAUPTFONT, font);
+  EXPECT_EQ(FONTDATDATEI, nullptr);
+  EXPECT_EQ(DATEIFEHLER, KOPIE.PFAD("fonts/pixel.dat"));
+  EXPECT_TRUE(SPIELBEENDEN);
+  EXPECT_EQ(get_color_conversion(), COLORCONV_TOTAL);
+  FONTLOESCHEN();
+}
+
+TEST_F(RESSOURCEN, UnreadableFontFileIsReported) {
+  SPIELKOPIE KOPIE;
+  KOPIE.SCHREIBEN("fonts/kaputt.bmp", "BM but nothing else");
+  SPRACHEMITFONT(KOPIE, "[font]=fonts\\kaputt.bmp");
+  FONTLADEN();
+  EXPECT_EQ(DATEIFEHLER, KOPIE.PFAD("fonts/kaputt.bmp"));
+  EXPECT_EQ(HAUPTFONT, font);
+  FONTLOESCHEN();
+}
+
+TEST(LAUTSTAERKEREGEL, PercentToAllegroVolume) {
+  struct FALL {
+    int32_t PROZENT, WERT;
+  };
+  // trunc(percent x 2.55); out-of-range settings are held to 0..255.
+  const FALL FAELLE[] = {{0, 0}, {1, 2}, {2, 5}, {40, 102}, {50, 127}, {99, 252}, {100, 255}, {-3, 0}, {250, 255}};
+  for (const FALL& F : FAELLE) EXPECT_EQ(LAUTSTAERKE(F.PROZENT), F.WERT) << F.PROZENT;
+}
+
+TEST_F(RESSOURCEN, PlayingSkipsWhatIsNotLoaded) {
+  // Nothing is loaded and no sound driver is installed: every call must simply return.
+  for (int32_t NR : {-1, 0, 5, SFXANZAHL, SFXANZAHL + 1}) SOUNDSPIELEN(NR);
+  MUSIKSPIELEN(nullptr);
+  MUSIKEINMALSPIELEN(nullptr);
+  MUSIKSTOPPEN(nullptr);
+  SPIELKOPIE KOPIE(true);
+  RESSOURCENLADEN();
+  SOUNDSPIELEN(2);
+  MUSIKSPIELEN(GLOBALEMUSIK[0]);
+  MUSIKSTOPPEN(GLOBALEMUSIK[0]);
+  SUCCEED();
+}
+
+}  // namespace
