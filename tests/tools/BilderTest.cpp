@@ -322,6 +322,18 @@ TEST_F(SCHRIFT, MeasuresWordsSensiblyAndKeepsDigitsEven) {
   EXPECT_LT(text_length(F, "i"), text_length(F, "m"));
 }
 
+TEST_F(SCHRIFT, GlyphsSitAtTheirOwnCodes) {
+  ASSERT_NE(F, nullptr);
+  // A grid read one cell off would give narrow glyphs to wide letters and back.
+  for (const char* SCHMAL : {"!", ".", "i", "l", "|", "¡", "¦"})
+    for (const char* BREIT : {"W", "M", "m", "ß", "Ä", "ÿ"})
+      EXPECT_LT(text_length(F, SCHMAL), text_length(F, BREIT)) << SCHMAL << " " << BREIT;
+  // The space sits on 32, the last glyph on 255, and ':' between the digits and '<'.
+  EXPECT_EQ(GEZEICHNET(" ", makecol(255, 0, 0)), 0);
+  EXPECT_GT(GEZEICHNET("ÿ", makecol(255, 0, 0)), 0);
+  EXPECT_EQ(GEZEICHNET(":", makecol(255, 0, 0)), 2);
+}
+
 TEST_F(SCHRIFT, DrawsInTheColourAskedForIncludingLatin1Letters) {
   ASSERT_NE(F, nullptr);
   const int ROT = makecol(255, 0, 0);
