@@ -135,7 +135,11 @@ void ZEILEBEGINNEN(UMBRUCHLAUF& L) {
 // Ends the word being collected; true when it did not fit and a new line was started.
 bool WORTSCHLIESSEN(UMBRUCHLAUF& L) {
   const int32_t W = TEXTBREITE(L.SCHRIFT, L.WORT);
-  if (W <= L.BREITE - L.X) {
+  const bool LEERERANFANG = !L.LEERZEICHENDA && L.PASSEND <= L.WORTANFANG && L.X <= 0;
+  const size_t ERSTESZEICHEN = static_cast<size_t>(UTFLAENGE(L.STR, static_cast<int32_t>(L.WORTANFANG) + 1));
+  // An empty word always fits, and so does a single character on an empty line: an area narrower
+  // than one character could otherwise never be filled and the text would grow without end.
+  if (W <= L.BREITE - L.X || L.WORT.empty() || (LEERERANFANG && L.WORT.size() <= ERSTESZEICHEN)) {
     L.X += W;
     L.WORT.clear();
     return false;
@@ -143,13 +147,10 @@ bool WORTSCHLIESSEN(UMBRUCHLAUF& L) {
   if (L.LEERZEICHENDA) {
     L.POS = L.LEERZEICHEN;
     L.STR.erase(L.POS, 1);
-  } else if (L.PASSEND > L.WORTANFANG || L.X > 0) {
-    L.POS = L.PASSEND;
+  } else if (LEERERANFANG) {
+    L.POS = std::min(L.WORTANFANG + ERSTESZEICHEN, L.STR.size());
   } else {
-    // Not even the first character fits an empty line: it takes a line of its own, or the
-    // area could never be filled and the text would grow without end.
-    L.POS = L.WORTANFANG + static_cast<size_t>(UTFLAENGE(L.STR, static_cast<int32_t>(L.WORTANFANG) + 1));
-    L.POS = std::min(L.POS, L.STR.size());
+    L.POS = L.PASSEND;
   }
   ZEILEBEGINNEN(L);
   return true;
@@ -215,6 +216,9 @@ void ZEILENUMBRECHEN(FONT* SCHRIFT, std::string& STR, int32_t BREITE, int32_t HO
   for (;;) {
     if (L.POS < STR.size()) {
       UMBRUCHSCHRITT(L);
+      // Values cut off by the end of the text must not carry the scan past it.
+      L.POS = std::min(L.POS, STR.size());
+      L.PASSEND = std::min(L.PASSEND, STR.size());
     } else if (!WORTSCHLIESSEN(L)) {
       break;
     }
@@ -291,7 +295,11 @@ void POSITIONSSCHRITT(POSITIONSLAUF& L) {
 
 void POSITIONENSETZEN(FONT* SCHRIFT, std::string& STR, int32_t BREITE, int32_t HOEHE) {
   POSITIONSLAUF L{SCHRIFT, STR, BREITE, HOEHE, 0, 0, 0, std::string(), 0, 0};
-  while (L.POS < STR.size()) POSITIONSSCHRITT(L);
+  while (L.POS < STR.size()) {
+    POSITIONSSCHRITT(L);
+    L.POS = std::min(L.POS, STR.size());
+    L.SEGMENTANFANG = std::min(L.SEGMENTANFANG, STR.size());
+  }
   SEGMENTSCHLIESSEN(L, true);
   VERWENDETEHOEHE = L.Y + TEXTHOEHE(SCHRIFT) + 1;
 }

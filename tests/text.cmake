@@ -1,0 +1,2 @@
+# Text engine, text boxes, language files and the fit of every shipped text.
+stakko_test(TextFunktionenTest text text/TextFunktionenTest.cpp)
