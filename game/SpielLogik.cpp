@@ -204,6 +204,15 @@ STEIN LANDEPOSITION(const STEIN& S) {
   return T;
 }
 
+// Speeds like 0.2 rows per tick are not exact in binary: five steps from row -2 end a hair above
+// row -1, and the cells of such a piece, cut row by row, land in rows that no longer form its
+// shape (a vertical I in rows 0, 0, 1 and 3), which lets it turn into the stack. Every exact sum of
+// the speeds is a multiple of 0.01, so a position within a billionth of a whole row is that row.
+double OHNERUNDUNGSSTAUB(double YPOS) {
+  const double GANZ = std::nearbyint(YPOS);
+  return std::fabs(YPOS - GANZ) < 1e-9 ? GANZ : YPOS;
+}
+
 // Every successful shift or turn buys half a second, but never more than the ground budget has left.
 void LOCKTIMERERNEUERN() { LOCKTIMER = LOCKCOUNTDOWN > 30 ? 30 : LOCKCOUNTDOWN + 1; }
 
@@ -482,7 +491,7 @@ void FALLEN(bool SOFTDROPAKTIV, double YFALL) {
     AKTUELLERSTEIN.YPOS = LANDUNG.YPOS;
     LOCKTIMER = 0;
   } else {
-    AKTUELLERSTEIN.YPOS += YFALL;
+    AKTUELLERSTEIN.YPOS = OHNERUNDUNGSSTAUB(AKTUELLERSTEIN.YPOS + YFALL);
     // One point for every row boundary in the half row below the new position.
     if (SOFTDROPAKTIV)
       DROPPUNKTE += static_cast<int32_t>(AKTUELLERSTEIN.YPOS + YFALL) - static_cast<int32_t>(AKTUELLERSTEIN.YPOS);
