@@ -162,6 +162,28 @@ static BILD VERLORENSZENE(const std::vector<KONTAKTEINTRAG>& L) {
   return Z;
 }
 
+// The highscore table: trophy icons drawn one pixel per cell beside the names.
+static BILD HIGHSCORESZENE(const std::vector<KONTAKTEINTRAG>& L) {
+  BILD Z = FINDEN(L, "Main_BG");
+  const BILD& KACHELN = FINDEN(L, "Text_BG");
+  TEXTBOX(Z, KACHELN, 100, 0, 121, 29);
+  ZENTRIERT(Z, 160, 10, "Highscores", FARBE(255, 255, 255), FARBE(0, 0, 0));
+  TEXTBOX(Z, KACHELN, 40, 43, 241, 98);
+  const char* NAMEN[5] = {"Kelvrin", "Anna", "Jörg", "----------", "----------"};
+  const char* PUNKTE[5] = {"1,204,300", "512,880", "250,100", "0", "0"};
+  const char* ICONS[5] = {"Victory_7.", "Victory_6.", "Victory_5.", "", ""};
+  for (int I = 0; I < 5; I++) {
+    // As the table box places them: the icon's top five pixels above the line's text.
+    int Y = 43 + 8 + I * 15;
+    int X = 40 + 9 + (ICONS[I][0] ? 13 : 0);
+    TEXTUMRANDET(Z, X, Y, NAMEN[I], FARBE(255, 255, 255), FARBE(0, 0, 0));
+    TEXTUMRANDET(Z, 40 + 241 - 9 - TEXTBREITE(PUNKTE[I]), Y, PUNKTE[I], FARBE(255, 255, 255), FARBE(0, 0, 0));
+  }
+  for (int I = 4; I >= 0; I--)
+    if (ICONS[I][0]) EINSETZEN(Z, ANSICHT({"Victory", FINDEN(L, ICONS[I])}), 40 + 10, 43 + 8 + I * 15 - 5);
+  return Z;
+}
+
 static BILD INTROSZENE(const std::vector<KONTAKTEINTRAG>& L) {
   BILD Z = NEUESBILD(320, 240, FARBE(0, 0, 0));
   const BILD& LOGO = FINDEN(L, "Intro_Logo");
@@ -179,6 +201,7 @@ std::vector<KONTAKTEINTRAG> VORSCHAUEN(const std::vector<KONTAKTEINTRAG>& BILDER
   ALLE.push_back({"mock-up: grade 3, type 0", SIEGSZENE(BILDER, "Victory_1.", "Victory_7.")});
   ALLE.push_back({"mock-up: grade 3, type 1", SIEGSZENE(BILDER, "Victory_1.", "Victory_4.")});
   ALLE.push_back({"mock-up: grade 4", SIEGSZENE(BILDER, "Victory_8.", "Victory_9.")});
+  ALLE.push_back({"mock-up: highscores", HIGHSCORESZENE(BILDER)});
   return ALLE;
 }
 
