@@ -34,11 +34,14 @@ void ABDUNKELN() {
 
 // The picture fills the screen's height at 4:3; wider screens keep black bars left and right.
 void SKALIEREN() {
-  clear_to_color(DUNKELBUFFER, makecol(0, 0, 0));
   int32_t H = DUNKELBUFFER->h;
   int32_t W = DUNKELBUFFER->w;
   int32_t BREITE = static_cast<int32_t>(static_cast<double>(H) / SPIELHOEHE * SPIELBREITE);
   int32_t X = W / 2 - BREITE / 2;
+  // Only the bars need black: the picture covers the rest (clearing all of a large window every
+  // frame costs as much as the scaling).
+  if (X > 0) rectfill(DUNKELBUFFER, 0, 0, X - 1, H - 1, makecol(0, 0, 0));
+  if (X + BREITE < W) rectfill(DUNKELBUFFER, X + BREITE, 0, W - 1, H - 1, makecol(0, 0, 0));
   stretch_blit(SPIELBILDSCHIRM, DUNKELBUFFER, 0, 0, SPIELBREITE, SPIELHOEHE, X, 0, BREITE, H);
 }
 

@@ -2,14 +2,28 @@
 
 #include <allegro.h>
 
+#include "platform/Plattform.h"
+
 volatile int32_t SPIELTICKS = 0;
 volatile int32_t BILDSCHIRMTICKS = 0;
 int32_t USERFPS = 60;
 int32_t MOMENTANEFPS = 60;
 
-// The callbacks only count; the main loop does the work. A lost increment costs one tick.
-void SPIELTICKSERHOEHEN() { SPIELTICKS = SPIELTICKS + 1; }
-void BILDSCHIRMTICKSERHOEHEN() { BILDSCHIRMTICKS = BILDSCHIRMTICKS + 1; }
+// The callbacks only count and wake the idle loop; the main loop does the work. A lost increment
+// costs one tick.
+void SPIELTICKSERHOEHEN() {
+  SPIELTICKS = SPIELTICKS + 1;
+  WECKEN();
+}
+void BILDSCHIRMTICKSERHOEHEN() {
+  BILDSCHIRMTICKS = BILDSCHIRMTICKS + 1;
+  WECKEN();
+}
+
+void TAKTABWARTEN() {
+  // Never longer than one tick, in case a wake-up was lost.
+  WECKERABWARTEN(1000 / SPIELFPS + 1);
+}
 
 bool FRAMERATEINSTALLIEREN(int32_t LOGIKRATE, int32_t BILDRATE) {
   MOMENTANEFPS = BILDRATE;

@@ -26,11 +26,12 @@ void BIBLIOTHEKSTARTEN() {
   }
 }
 
-// The loop would otherwise spin a whole core between ticks; rest(1) wakes well within a tick.
+// The loop would otherwise spin a whole core between ticks: when nothing is due it sleeps until
+// the timer counts the next tick or frame.
 void SPIELLAUFEN() {
   while (!SPIELBEENDEN) {
     SPIELSCHLEIFE();
-    if (!SPIELBEENDEN && !PASSFAELLIG()) rest(1);
+    if (!SPIELBEENDEN && !PASSFAELLIG()) TAKTABWARTEN();
   }
 }
 

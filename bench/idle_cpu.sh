@@ -3,7 +3,7 @@
 # Starts the built game under its own Xvfb in a scratch copy of the game folder (so the real
 # settings.ini and highscores.dat stay untouched), waits until the menu runs, then reads the
 # process's CPU ticks from /proc/<pid>/stat over a measuring window.
-# Usage: bench/idle_cpu.sh [BUILD-FOLDER] [SECONDS] [DISPLAY-NUMBER]
+# Usage: [VSYNC=0|1] [WARTEN=seconds] bench/idle_cpu.sh [BUILD-FOLDER] [SECONDS] [DISPLAY-NUMBER]
 set -euo pipefail
 QUELLE=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$QUELLE/build}
@@ -25,7 +25,7 @@ cp -r "$BUILD/game/." "$ARBEIT/"
 cat > "$ARBEIT/settings.ini" <<INI
 [screen]
 fullscreen = 0
-vsync = 0
+vsync = ${VSYNC:-1}
 windowwidth = 640
 windowheight = 480
 fps = 60
@@ -35,11 +35,13 @@ INI
 
 Xvfb ":$NUMMER" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 XPID=$!
+disown "$XPID"
 sleep 1
 cd "$ARBEIT"
 DISPLAY=":$NUMMER" ./stakkomat >/dev/null 2>&1 &
 SPID=$!
-sleep 8   # start-up, intro and fade into the main menu
+disown "$SPID"   # it ends by our signal; no job report wanted
+sleep "${WARTEN:-20}"   # start-up, intro and fade into the main menu (WARTEN seconds)
 if ! kill -0 "$SPID" 2>/dev/null; then
   echo "the game ended before the measurement" >&2
   exit 1

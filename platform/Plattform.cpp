@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <semaphore.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,12 +12,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 extern char** environ;
 
 namespace {
 
 std::string ORDNER;  // empty until first asked for
+
+// The wake-up between the timer thread and the main loop. sem_post may be called from any thread.
+sem_t WECKER;
+bool WECKERBEREIT = sem_init(&WECKER, 0, 0) == 0;
 
 // The folder of /proc/self/exe; "./" when the link cannot be read.
 std::string ORDNERERMITTELN() {
@@ -124,4 +130,27 @@ bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT) {
     close(VERZEICHNIS);
   }
   return true;
+}
+
+void WECKEN() {
+  if (!WECKERBEREIT) return;
+  int STAND = 0;
+  // A few pending wake-ups are enough; more would only make the loop look around for nothing.
+  if (sem_getvalue(&WECKER, &STAND) == 0 && STAND > 2) return;
+  sem_post(&WECKER);
+}
+
+void WECKERABWARTEN(int32_t MILLISEKUNDEN) {
+  if (MILLISEKUNDEN <= 0) return;
+  if (!WECKERBEREIT) {
+    usleep(static_cast<useconds_t>(MILLISEKUNDEN) * 1000);
+    return;
+  }
+  struct timespec BIS;
+  clock_gettime(CLOCK_MONOTONIC, &BIS);
+  BIS.tv_nsec += static_cast<long>(MILLISEKUNDEN) * 1000000L;
+  BIS.tv_sec += BIS.tv_nsec / 1000000000L;
+  BIS.tv_nsec %= 1000000000L;
+  while (sem_clockwait(&WECKER, CLOCK_MONOTONIC, &BIS) != 0 && errno == EINTR) {
+  }
 }

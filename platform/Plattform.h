@@ -1,6 +1,7 @@
 #pragma once
 // The platform edge: the program's folder, file tests and listings, path mapping and the message box
 // shown after the graphics library has shut down. Nothing outside this module knows the operating system.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,3 +25,9 @@ void NACHRICHTANZEIGEN(const std::string& TEXT);
 // disk and renamed over it, so that the old or the new contents are on disk at every moment.
 // False when anything failed (the old file is then untouched). Called by the highscore saving.
 bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT);
+// Wakes a thread sleeping in WECKERABWARTEN. Safe to call from the timer thread: it takes no lock.
+// Called by the two tick counters after each count.
+void WECKEN();
+// Sleeps until WECKEN is called or MILLISEKUNDEN have passed. Called by the main loop when a pass
+// found nothing to do, so that the idle game leaves the processor to others.
+void WECKERABWARTEN(int32_t MILLISEKUNDEN);
