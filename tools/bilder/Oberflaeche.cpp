@@ -76,12 +76,6 @@ BILD HAUPTHINTERGRUND() {
   return B;
 }
 
-// Rows 1..7 of a glyph of our font: a capital without accent room, for large lettering.
-static std::vector<std::string> GROSSGLYPHE(char C) {
-  const auto& G = GLYPHE(C);
-  return std::vector<std::string>(G.begin() + 1, G.begin() + 8);
-}
-
 // The logo's own bold letters, stems two cells wide, seven rows (lower case from row 2).
 static const std::vector<std::string>& LOGOGLYPHE(char C) {
   static const std::vector<std::string> S = {".#####", "##....", "##....", ".####.", "....##", "....##", "#####."};
@@ -109,11 +103,12 @@ static void BLOCKSCHRIFT(BILD& B, const GLYPHENLISTE& GLYPHEN, int X0, int Y0, i
                          const std::vector<uint32_t>& FARBEN, bool SAEUME) {
   std::vector<int> BUCHSTABE(B.PIXEL.size(), -1);
   std::vector<int> ANFANG(GLYPHEN.size());
-  int X = X0;
+  int X = X0, ZEILEN = 1;
   for (size_t K = 0; K < GLYPHEN.size(); K++) {
     const auto& GL = GLYPHEN[K];
     ANFANG[K] = X;
-    for (int J = 0; J < 7; J++)
+    ZEILEN = std::max(ZEILEN, int(GL.size()));
+    for (int J = 0; J < int(GL.size()); J++)
       for (int I = 0; I < int(GL[J].size()); I++)
         if (GL[J][I] == '#')
           for (int V = 0; V < G; V++)
@@ -128,7 +123,7 @@ static void BLOCKSCHRIFT(BILD& B, const GLYPHENLISTE& GLYPHEN, int X0, int Y0, i
       if (!DRIN(PX, PY)) continue;
       int K = BUCHSTABE[size_t(PY) * B.BREITE + PX];
       uint32_t C = FARBEN[K % FARBEN.size()];
-      double T = (PY - Y0) / double(7 * G - 1);
+      double T = (PY - Y0) / double(ZEILEN * G - 1);
       uint32_t F = MISCHEN(AUFHELLEN(C, 0.3), AUFHELLEN(C, -0.35), T);
       if (!DRIN(PX, PY - 1)) F = AUFHELLEN(F, 0.7);
       else if (!DRIN(PX - 1, PY)) F = AUFHELLEN(F, 0.35);
@@ -297,31 +292,57 @@ static void EDELSTEIN(BILD& B, int CX, int CY, int R) {
     }
 }
 
+// The studio's lettering: bold capitals, stems two cells wide, diagonals overlapping row to row.
+static const std::vector<std::string>& STUDIOGLYPHE(char C) {
+  static const std::vector<std::string> K = {"##...##", "##..##.", "##.##..", "####...",
+                                             "####...", "##.##..", "##..##.", "##...##"};
+  static const std::vector<std::string> E = {"######", "##....", "##....", "#####.",
+                                             "##....", "##....", "##....", "######"};
+  static const std::vector<std::string> L = {"##....", "##....", "##....", "##....",
+                                             "##....", "##....", "##....", "######"};
+  static const std::vector<std::string> V = {"##...##", "##...##", "##...##", "##...##",
+                                             ".##.##.", ".##.##.", "..###..", "..###.."};
+  static const std::vector<std::string> R = {"######.", "##...##", "##...##", "######.",
+                                             "####...", "##.##..", "##..##.", "##...##"};
+  static const std::vector<std::string> I = {"##", "##", "##", "##", "##", "##", "##", "##"};
+  static const std::vector<std::string> N = {"##...##", "###..##", "####.##", "##.####",
+                                             "##..###", "##...##", "##...##", "##...##"};
+  switch (C) {
+    case 'K': return K;
+    case 'E': return E;
+    case 'L': return L;
+    case 'V': return V;
+    case 'R': return R;
+    case 'I': return I;
+    default: return N;
+  }
+}
+
 BILD INTROLOGO() {
-  BILD B = NEUESBILD(150, 118, MASKE);
-  EDELSTEIN(B, 75, 28, 27);
-  BILD K = NEUESBILD(21, 27, MASKE);
-  BLOCKSCHRIFT(K, {GROSSGLYPHE('K')}, 3, 3, 3, 0, {FARBE(220, 230, 255)}, false);
+  BILD B = NEUESBILD(170, 122, MASKE);
+  const int MITTE = 85;
+  EDELSTEIN(B, MITTE, 29, 27);
+  BILD K = NEUESBILD(7 * 3 + 4, 8 * 3 + 4, MASKE);
+  BLOCKSCHRIFT(K, {STUDIOGLYPHE('K')}, 2, 2, 3, 0, {FARBE(226, 234, 255)}, false);
   UMRANDEN(K, FARBE(20, 16, 60));
-  EINSETZEN(B, K, 75 - 9, 28 - 12);
-  // The studio name in three-pixel blocks with a cool gradient.
+  EINSETZEN(B, K, MITTE - K.BREITE / 2, 29 - K.HOEHE / 2);
   const std::string NAME = "KELVRIN";
   int W = 0;
   GLYPHENLISTE GLYPHEN;
   for (char C : NAME) {
-    GLYPHEN.push_back(GROSSGLYPHE(C));
+    GLYPHEN.push_back(STUDIOGLYPHE(C));
     W += int(GLYPHEN.back()[0].size()) * 3 + 3;
   }
-  BILD SCHRIFT = NEUESBILD(W + 4, 7 * 3 + 6, MASKE);
+  BILD SCHRIFT = NEUESBILD(W + 4, 8 * 3 + 6, MASKE);
   BLOCKSCHRIFT(SCHRIFT, GLYPHEN, 3, 3, 3, 3, {FARBE(190, 205, 255)}, false);
   UMRANDEN(SCHRIFT, FARBE(30, 24, 80));
-  EINSETZEN(B, SCHRIFT, 75 - SCHRIFT.BREITE / 2, 64);
+  EINSETZEN(B, SCHRIFT, MITTE - SCHRIFT.BREITE / 2, 64);
   const std::string UNTER = "S T U D I O";
-  int UX = 75 - TEXTBREITE(UNTER) / 2;
-  TEXTMALEN(B, UX, 95, UNTER, FARBE(150, 170, 220));
-  for (int I = 0; I < 22; I++) {
-    PUNKT(B, UX - 28 + I, 99, MISCHEN(FARBE(40, 40, 90), FARBE(150, 170, 220), I / 21.0));
-    PUNKT(B, UX + TEXTBREITE(UNTER) + 4 + I, 99, MISCHEN(FARBE(150, 170, 220), FARBE(40, 40, 90), I / 21.0));
+  int UX = MITTE - TEXTBREITE(UNTER) / 2;
+  TEXTMALEN(B, UX, 100, UNTER, FARBE(150, 170, 220));
+  for (int I = 0; I < 26; I++) {
+    PUNKT(B, UX - 32 + I, 104, MISCHEN(FARBE(40, 40, 90), FARBE(150, 170, 220), I / 25.0));
+    PUNKT(B, UX + TEXTBREITE(UNTER) + 4 + I, 104, MISCHEN(FARBE(150, 170, 220), FARBE(40, 40, 90), I / 25.0));
   }
   return B;
 }
