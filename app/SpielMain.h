@@ -53,5 +53,6 @@ void PROGRAMMBEENDEN();
 // True when SPRACHE names a language (not empty and not "NIL" in any letter case).
 bool SPRACHEGEWAEHLT();
 // The texts of the message boxes to show after shut-down, in order: the file error first, then the
-// error number (with the second box of error 4). Called by the program entry after allegro_exit.
+// error number (with the second box of error 4). Called by the program entry before allegro_exit
+// (the texts come from the language files); the boxes are shown after it.
 std::vector<std::string> FEHLERMELDUNGEN();

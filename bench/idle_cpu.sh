@@ -14,7 +14,12 @@ ARBEIT=$(mktemp -d /tmp/stakko-idle-XXXXXX)
 XPID=""
 SPID=""
 aufraeumen() {
-  [ -n "$SPID" ] && kill "$SPID" 2>/dev/null || true
+  # The library's own signal handler can hang on SIGTERM while shutting down: make sure it ends.
+  if [ -n "$SPID" ]; then
+    kill "$SPID" 2>/dev/null || true
+    sleep 1
+    kill -9 "$SPID" 2>/dev/null || true
+  fi
   [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
   rm -rf "$ARBEIT"
 }
