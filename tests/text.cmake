@@ -1,2 +1,3 @@
 # Text engine, text boxes, language files and the fit of every shipped text.
 stakko_test(TextFunktionenTest text text/TextFunktionenTest.cpp)
+stakko_test(TextboxTest text text/TextboxTest.cpp)

@@ -325,6 +325,14 @@ int32_t BREITESTESSEGMENT(FONT* SCHRIFT, const std::string& STR) {
   return std::max(BREITESTE, TEXTBREITE(SCHRIFT, LAUF));
 }
 
+// Lays out text whose tags are already compiled and sets the two measurements.
+std::string LAYOUTEN(FONT* SCHRIFT, std::string TEXT, int32_t BREITE, int32_t HOEHE, uint16_t AUTO) {
+  ZEILENUMBRECHEN(SCHRIFT, TEXT, BREITE, HOEHE, AUTO);
+  POSITIONENSETZEN(SCHRIFT, TEXT, BREITE, HOEHE);
+  VERWENDETEBREITE = BREITESTESSEGMENT(SCHRIFT, TEXT);
+  return TEXT;
+}
+
 }  // namespace
 
 // ---- Mark-up text engine ----
@@ -380,10 +388,7 @@ std::string TEXTFORMATIEREN(FONT* SCHRIFT, const std::string& STR, int32_t BREIT
   SUBSTREXTRAHIEREN("speed", TEXT, TEMPOCODE);
   SUBSTREXTRAHIEREN("options", TEXT, OPTIONENCODE);
   SUBSTREXTRAHIEREN("choice", TEXT, AUSWAHLCODE);
-  ZEILENUMBRECHEN(SCHRIFT, TEXT, BREITE, HOEHE, AUTO);
-  POSITIONENSETZEN(SCHRIFT, TEXT, BREITE, HOEHE);
-  VERWENDETEBREITE = BREITESTESSEGMENT(SCHRIFT, TEXT);
-  return TEXT;
+  return LAYOUTEN(SCHRIFT, TEXT, BREITE, HOEHE, AUTO);
 }
 
 void TEXTANZEIGEN(BITMAP* ZIEL, FONT* SCHRIFT, const std::string& STR, int32_t LAYOUT, int32_t X, int32_t Y,
@@ -506,7 +511,9 @@ void VERTIKALZENTRIEREN(TBTYP& TB) {
     ENDE += ZEICHEN == POSITIONSCODE ? 5 : std::max<size_t>(CODELAENGE(ZEICHEN), 1);
   }
   const std::string SEITE = ANFANG < TB.TEXT.size() ? TB.TEXT.substr(ANFANG, ENDE - ANFANG) : std::string();
-  TEXTFORMATIEREN(TB.FONT_, SEITE, TEXTFLAECHENBREITE(TB), BEGRENZT(int64_t{TB.HOEHE} - 20),
+  // Only the layout runs again: the tag compiler would take value bytes 6 and 11 of the compiled
+  // page (a line at y = 11, say) for byte and insert tags, and bracketed text for new tags.
+  LAYOUTEN(TB.FONT_, SEITE, TEXTFLAECHENBREITE(TB), BEGRENZT(int64_t{TB.HOEHE} - 20),
                   static_cast<uint16_t>(TB.AUTO));
   TB.VERTMITTE = TB.HOEHE / 2 - VERWENDETEHOEHE / 2 - 10;
 }
