@@ -1,0 +1,262 @@
+// Language files in a scratch game folder: the lookup, the valid languages and the choice screen.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/SpielMain.h"
+#include "platform/Plattform.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionenHilfe.h"
+
+namespace {
+
+const std::string BOM = "\xEF\xBB\xBF";
+
+class Sprachen : public ::testing::Test {
+ protected:
+  std::string ORDNER;
+
+  void SetUp() override {
+    ALLEGROOHNEANZEIGE();
+    char MUSTER[] = "/tmp/stakko-sprachen-XXXXXX";
+    ASSERT_NE(mkdtemp(MUSTER), nullptr);
+    ORDNER = std::string(MUSTER) + "/";
+    mkdir((ORDNER + "language").c_str(), 0755);
+    mkdir((ORDNER + "graphics").c_str(), 0755);
+    PROGRAMMORDNERSETZEN(ORDNER);
+    SPRACHE.clear();
+    SPIELBEENDEN = false;
+    ERRORNR = 0;
+    for (int32_t& L : TASTENLAENGE) L = 0;
+  }
+  void TearDown() override {
+    if (SPRACHEFLAGGE) destroy_bitmap(SPRACHEFLAGGE);
+    if (SPRACHENAME) destroy_bitmap(SPRACHENAME);
+    SPRACHEFLAGGE = SPRACHENAME = nullptr;
+    SPIELBEENDEN = false;
+    ERRORNR = 0;
+    const std::string BEFEHL = "rm -rf '" + ORDNER + "'";
+    ASSERT_EQ(system(BEFEHL.c_str()), 0);
+  }
+  void DATEI(const std::string& NAME, const std::string& INHALT) {
+    std::ofstream(ORDNER + NAME, std::ios::binary) << INHALT;
+  }
+  void SPRACHDATEI(const std::string& CODE, const std::string& NAME) {
+    DATEI("language/lang" + CODE + ".lng", BOM + "[name]=" + NAME + "\r\n[formatchar]=.\r\n");
+  }
+  // The valid codes in the order the folder lists them.
+  std::vector<std::string> REIHENFOLGE() {
+    std::vector<std::string> CODES;
+    for (const std::string& NAME : DATEIENAUFLISTEN(ORDNER + "language/lang*.lng"))
+      if (NAME.size() >= 6 && !SPRACHENSTRING(NAME.substr(4, 2), "name").empty()) CODES.push_back(NAME.substr(4, 2));
+    return CODES;
+  }
+  static bool SCHRITT(uint8_t AKTION = 0, int32_t GEHALTEN = 1) {
+    for (int32_t& L : TASTENLAENGE) L = 0;
+    if (AKTION) TASTENLAENGE[AKTION] = GEHALTEN;
+    return SPRACHAUSWAHLSC();
+  }
+};
+
+TEST_F(Sprachen, LookupReadsTheValueUpToTheCarriageReturn) {
+  DATEI("language/langEN.lng", BOM +
+                                   "Comment lines are ignored.\r\n"
+                                   "[name]=English\r\n"
+                                   "[str9]=[align=1][options=0,1][choice=0]Play[end]\r\n"
+                                   "[twice]=first\r\n"
+                                   "[twice]=second\r\n"
+                                   "[Case]=upper\r\n"
+                                   "[empty]=\r\n"
+                                   "[spaced] =no\r\n"
+                                   "[last]=no line end");
+  struct FALL { const char* SCHLUESSEL; const char* WERT; };
+  const FALL FAELLE[] = {
+      {"name", "English"},
+      {"str9", "[align=1][options=0,1][choice=0]Play[end]"},  // tags reach the engine unchanged
+      {"twice", "first"},
+      {"Case", "upper"},
+      {"case", ""},
+      {"empty", ""},
+      {"spaced", ""},
+      {"missing", ""},
+      {"last", "no line end"},
+  };
+  for (const FALL& F : FAELLE) EXPECT_EQ(SPRACHENSTRING("EN", F.SCHLUESSEL), F.WERT) << F.SCHLUESSEL;
+  EXPECT_EQ(SPRACHENSTRING("en", "name"), "English");  // the code is written in capitals
+}
+
+TEST_F(Sprachen, ABracketedWordInAValueFollowedByEqualsIsTakenForAKey) {
+  DATEI("language/langEN.lng", BOM + "[a]=see [b]=trap\r\n[b]=real\r\n");
+  EXPECT_EQ(SPRACHENSTRING("EN", "b"), "trap");
+}
+
+TEST_F(Sprachen, MissingFilesAndBrokenFilesReadAsEmpty) {
+  struct FALL { const char* INHALT; size_t LAENGE; };
+  const FALL FAELLE[] = {{"", 0}, {"\xEF\xBB", 2}, {"\xEF\xBB\xBF", 3}, {"\xEF\xBB\xBF[name", 8},
+                         {"\xEF\xBB\xBF[name]", 9}, {"\xEF\xBB\xBF[name]=", 10}};
+  EXPECT_EQ(SPRACHENSTRING("EN", "name"), "");
+  for (const FALL& F : FAELLE) {
+    DATEI("language/langEN.lng", std::string(F.INHALT, F.LAENGE));
+    EXPECT_EQ(SPRACHENSTRING("EN", "name"), "") << F.LAENGE;
+  }
+}
+
+TEST_F(Sprachen, TheFirstThreeBytesAreSkippedUnread) {
+  DATEI("language/langEN.lng", "[name]=x\r\n[str1]=y\r\n");
+  EXPECT_EQ(SPRACHENSTRING("EN", "name"), "");
+  EXPECT_EQ(SPRACHENSTRING("EN", "str1"), "y");
+}
+
+TEST_F(Sprachen, BareLineFeedsLetAValueRunToTheEnd) {
+  DATEI("language/langEN.lng", BOM + "[name]=English\n[str1]=x\n");
+  EXPECT_EQ(SPRACHENSTRING("EN", "name"), "English\n[str1]=x\n");
+}
+
+TEST_F(Sprachen, CodesOtherThanLettersAndDigitsNeverReachTheFileSystem) {
+  SPRACHDATEI("EN", "English");
+  DATEI("secret.lng", BOM + "[name]=leak\r\n");
+  DATEI("language/lang../secret.lng", "");
+  for (const char* CODE : {"", "../secret", "E.", "E N", "EN/", "EN\\", "\xC3\x84N"})
+    EXPECT_EQ(SPRACHENSTRING(CODE, "name"), "") << CODE;
+  EXPECT_EQ(SPRACHENSTRING("EN", "name"), "English");
+}
+
+TEST_F(Sprachen, AHugeValueIsReadWhole) {
+  const std::string GROSS(200000, 'x');
+  DATEI("language/langEN.lng", BOM + "[name]=" + GROSS + "\r\n");
+  EXPECT_EQ(SPRACHENSTRING("EN", "name"), GROSS);
+}
+
+TEST_F(Sprachen, ChoiceStartsAtEnglishAndStepsThroughTheValidLanguagesWithWrapAround) {
+  SPRACHDATEI("EN", "English");
+  SPRACHDATEI("DE", "Deutsch");
+  SPRACHDATEI("FR", "Francais");
+  DATEI("language/langXX.lng", BOM + "[name]=\r\n");  // no name: not valid
+  DATEI("language/langE.lng", BOM + "[name]=one letter\r\n");  // code "E.": not valid
+  SPRACHE = "NIL";
+  SPRACHAUSWAHLINIT();
+  EXPECT_EQ(SPRACHE, "EN");
+  EXPECT_EQ(GUELTIGESPRACHEN, 3);
+  const std::vector<std::string> CODES = REIHENFOLGE();
+  ASSERT_EQ(CODES.size(), 3u);
+  size_t STELLE = static_cast<size_t>(std::find(CODES.begin(), CODES.end(), "EN") - CODES.begin());
+  for (int I = 0; I < 4; ++I) {
+    EXPECT_FALSE(SCHRITT(RECHTSTASTE));
+    STELLE = (STELLE + 1) % 3;
+    EXPECT_EQ(SPRACHE, CODES[STELLE]);
+  }
+  for (int I = 0; I < 5; ++I) {
+    EXPECT_FALSE(SCHRITT(LINKSTASTE));
+    STELLE = (STELLE + 2) % 3;
+    EXPECT_EQ(SPRACHE, CODES[STELLE]);
+  }
+}
+
+TEST_F(Sprachen, TwoLanguagesSwitchBackAndForth) {
+  SPRACHDATEI("EN", "English");
+  SPRACHDATEI("DE", "Deutsch");
+  SPRACHAUSWAHLINIT();
+  EXPECT_EQ(SPRACHE, "EN");
+  SCHRITT(RECHTSTASTE);
+  EXPECT_EQ(SPRACHE, "DE");
+  SCHRITT(RECHTSTASTE);
+  EXPECT_EQ(SPRACHE, "EN");
+  SCHRITT(LINKSTASTE);
+  EXPECT_EQ(SPRACHE, "DE");
+  EXPECT_FALSE(SCHRITT(LINKSTASTE, 2));  // held, not yet repeating
+  EXPECT_EQ(SPRACHE, "DE");
+}
+
+TEST_F(Sprachen, AStoredValidLanguageIsKeptAndAnInvalidOneFallsBackToEnglish) {
+  SPRACHDATEI("EN", "English");
+  SPRACHDATEI("DE", "Deutsch");
+  SPRACHE = "DE";
+  SPRACHAUSWAHLINIT();
+  EXPECT_EQ(SPRACHE, "DE");
+  SPRACHE = "QQ";
+  SPRACHAUSWAHLINIT();
+  EXPECT_EQ(SPRACHE, "EN");
+}
+
+TEST_F(Sprachen, WithoutEnglishTheFirstValidFileIsTaken) {
+  SPRACHDATEI("DE", "Deutsch");
+  SPRACHAUSWAHLINIT();
+  EXPECT_EQ(SPRACHE, "DE");
+  EXPECT_EQ(GUELTIGESPRACHEN, 1);
+  EXPECT_TRUE(SCHRITT());  // one language: nothing to choose
+}
+
+TEST_F(Sprachen, NoValidLanguageEndsTheProgramWithError4) {
+  DATEI("language/langEN.lng", BOM + "[gamename]=x\r\n");
+  SPRACHAUSWAHLINIT();
+  EXPECT_EQ(SPRACHE, "");
+  EXPECT_TRUE(SPIELBEENDEN);
+  EXPECT_EQ(ERRORNR, 4);
+}
+
+TEST_F(Sprachen, ConfirmCountsOnlyWithoutADirectionHeld) {
+  SPRACHDATEI("EN", "English");
+  SPRACHDATEI("DE", "Deutsch");
+  SPRACHAUSWAHLINIT();
+  for (int32_t& L : TASTENLAENGE) L = 0;
+  TASTENLAENGE[AUSWAHLTASTE] = 1;
+  TASTENLAENGE[LINKSTASTE] = 5;
+  EXPECT_FALSE(SPRACHAUSWAHLSC());
+  EXPECT_FALSE(SCHRITT(AUSWAHLTASTE, 2));
+  EXPECT_TRUE(SCHRITT(AUSWAHLTASTE, 1));
+  EXPECT_EQ(SPRACHE, "EN");
+  EXPECT_EQ(SPRACHEFLAGGE, nullptr);  // the pictures live only while the choice is shown
+}
+
+TEST_F(Sprachen, PicturesFallBackWhenTheLanguageHasNone) {
+  BITMAP* FLAGGE = create_bitmap(24, 18);
+  BITMAP* ERSATZ = create_bitmap(12, 9);
+  clear_to_color(FLAGGE, makecol(255, 0, 0));
+  clear_to_color(ERSATZ, makecol(0, 0, 255));
+  save_bitmap((ORDNER + "graphics/Flag_EN.tga").c_str(), FLAGGE, nullptr);
+  save_bitmap((ORDNER + "graphics/Stakko-Flag_XX.tga").c_str(), ERSATZ, nullptr);
+  DATEI("language/langEN.lng", BOM + "[name]=English\r\n[icon]=graphics\\Flag_EN.tga\r\n");
+  DATEI("language/langDE.lng", BOM + "[name]=Deutsch\r\n[icon]=graphics\\missing.tga\r\n");
+  SPRACHAUSWAHLINIT();
+  ASSERT_NE(SPRACHEFLAGGE, nullptr);
+  EXPECT_EQ(SPRACHEFLAGGE->w, 24);
+  EXPECT_EQ(SPRACHENAME, nullptr);  // neither its own nor the fallback name picture exists
+  SCHRITT(RECHTSTASTE);
+  ASSERT_NE(SPRACHEFLAGGE, nullptr);
+  EXPECT_EQ(SPRACHEFLAGGE->w, 12);
+  destroy_bitmap(FLAGGE);
+  destroy_bitmap(ERSATZ);
+}
+
+TEST_F(Sprachen, ArrowsBlinkHiddenFor26AndShownFor24Ticks) {
+  SPRACHDATEI("EN", "English");
+  SPRACHDATEI("DE", "Deutsch");
+  BITMAP* PFEIL = create_bitmap(6, 6);
+  clear_to_color(PFEIL, makecol(0, 255, 0));
+  BITMAP* ALTERPFEIL = GLOBALEGRAFIKEN[2];
+  BITMAP* ALTERSCHIRM = SPIELBILDSCHIRM;
+  GLOBALEGRAFIKEN[2] = PFEIL;
+  SPIELBILDSCHIRM = create_bitmap(320, 240);
+  SPRACHAUSWAHLINIT();
+  std::string SICHTBAR;
+  for (int I = 0; I < 52; ++I) {
+    SCHRITT();
+    clear_to_color(SPIELBILDSCHIRM, 0);
+    SPRACHAUSWAHLBC();
+    SICHTBAR += getpixel(SPIELBILDSCHIRM, 136, 106) == makecol(0, 255, 0) ? '#' : '.';
+  }
+  EXPECT_EQ(SICHTBAR, std::string(25, '.') + std::string(24, '#') + std::string(3, '.'));
+  destroy_bitmap(SPIELBILDSCHIRM);
+  SPIELBILDSCHIRM = ALTERSCHIRM;
+  GLOBALEGRAFIKEN[2] = ALTERPFEIL;
+  destroy_bitmap(PFEIL);
+}
+
+}  // namespace
