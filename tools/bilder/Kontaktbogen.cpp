@@ -184,6 +184,17 @@ static BILD HIGHSCORESZENE(const std::vector<KONTAKTEINTRAG>& L) {
   return Z;
 }
 
+// Every texture over every piece colour and the garbage grey, cell by cell.
+static BILD TEXTURTAFEL(const std::vector<KONTAKTEINTRAG>& L) {
+  BILD Z = NEUESBILD(8 * 10 + 2, 8 * 10 + 2, FARBE(8, 10, 24));
+  for (int T = 1; T <= 8; T++)
+    for (int K = 0; K < 8; K++) {
+      uint32_t F = K < 7 ? PALETTE::STEINFARBEN[K] : FARBE(128, 128, 128);
+      ZELLEMALEN(Z, L, 2 + (K)*10, 2 + (T - 1) * 10, F, T);
+    }
+  return Z;
+}
+
 static BILD INTROSZENE(const std::vector<KONTAKTEINTRAG>& L) {
   BILD Z = NEUESBILD(320, 240, FARBE(0, 0, 0));
   const BILD& LOGO = FINDEN(L, "Intro_Logo");
@@ -202,6 +213,7 @@ std::vector<KONTAKTEINTRAG> VORSCHAUEN(const std::vector<KONTAKTEINTRAG>& BILDER
   ALLE.push_back({"mock-up: grade 3, type 1", SIEGSZENE(BILDER, "Victory_1.", "Victory_4.")});
   ALLE.push_back({"mock-up: grade 4", SIEGSZENE(BILDER, "Victory_8.", "Victory_9.")});
   ALLE.push_back({"mock-up: highscores", HIGHSCORESZENE(BILDER)});
+  ALLE.push_back({"textures 1-8 (rows) on every colour", TEXTURTAFEL(BILDER)});
   return ALLE;
 }
 

@@ -18,8 +18,8 @@ static const char* TEXTUREN[8][8] = {
     {"WWWWWWWL", "W......D", "W.DDDL.D", "W.D..W.D", "W.D..W.D", "W.LWWW.D", "W......D", "LDDDDDDS"},
     // 3: glossy, a highlight sweeping round the upper left
     {"WWWWWWWL", "WWL....D", "WL.....D", "W......D", "W......D", "W......D", "W.....GD", "LDDDDDDS"},
-    // 4: cushion with rounded corners
-    {"SWWWWWLS", "W.L....D", "WL.....D", "W......D", "W......D", "W......D", "L.....GD", "SDDDDDDS"},
+    // 4: a key cap, standing on a thick shadow
+    {"LWWWWWWL", "W.L....G", "WL.....G", "W......G", "W......G", "GGGGGGGG", "DDDDDDDD", "SDDDDDDS"},
     // 5: a low pyramid, its ridges running to the middle
     {"WWWWWWWL", "WL....GD", "W.L..G.D", "W..LG..D", "W..GD..D", "W.G..D.D", "WG....DD", "LDDDDDDS"},
     // 6: glass with a streak of light
