@@ -179,9 +179,11 @@ void LEVELZEILENAUFBAU() {
                     {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, Y, SOUNDEFFEKTE[0], nullptr, GRAU(), SCHWARZ()});
 }
 
-// The table frame is sized for five full lines under the heading and stands on the bottom edge.
+// The table frame is sized for the heading and five full lines under it and stands on the bottom
+// edge. The heading gets a line of its own in the template: the table lines are spaced wider than
+// text lines, and a template that shared the heading's line cut the last entry off.
 void HIGHSCOREAUFBAU() {
-  std::string SCHABLONE = STRINGLISTE[0];
+  std::string SCHABLONE = STRINGLISTE[0] + "[break]";
   for (int32_t I = 0; I < 4; ++I) SCHABLONE += SCHABLONENZEILE("[break]");
   SCHABLONE += SCHABLONENZEILE("[halt]");
   TEXTFORMATIEREN(HAUPTFONT, SCHABLONE, 320, 240, 0);

@@ -29,7 +29,7 @@ class Fehlschlag(Exception):
 # ---- Pictures ----
 
 def tga_laden(pfad):
-    """Reads an uncompressed or run-length TGA of 24 or 32 bits into (width, height, rows of RGB)."""
+    """Reads an uncompressed or run-length TGA of 24 or 32 bits into (width, height, rows of RGBA)."""
     with open(pfad, "rb") as datei:
         daten = datei.read()
     idlaenge, _, typ = daten[0], daten[1], daten[2]
@@ -38,23 +38,23 @@ def tga_laden(pfad):
     pos = 18 + idlaenge
     pixel = []
     anzahl = breite * hoehe
+    def farbe(stelle):
+        b, g, r = daten[stelle:stelle + 3]
+        return (r, g, b, daten[stelle + 3] if bpp == 4 else 255)
+
     if typ == 2:
-        for i in range(anzahl):
-            b, g, r = daten[pos + i * bpp: pos + i * bpp + 3]
-            pixel.append((r, g, b))
+        pixel = [farbe(pos + i * bpp) for i in range(anzahl)]
     elif typ == 10:
         while len(pixel) < anzahl:
             kopf = daten[pos]
             pos += 1
             n = (kopf & 0x7F) + 1
             if kopf & 0x80:
-                b, g, r = daten[pos:pos + 3]
-                pixel.extend([(r, g, b)] * n)
+                pixel.extend([farbe(pos)] * n)
                 pos += bpp
             else:
                 for _ in range(n):
-                    b, g, r = daten[pos:pos + 3]
-                    pixel.append((r, g, b))
+                    pixel.append(farbe(pos))
                     pos += bpp
     else:
         raise ValueError("TGA type %d not supported: %s" % (typ, pfad))
@@ -266,6 +266,18 @@ class Sitzung:
                 return bild
             time.sleep(0.05)
         self.beweis(beschreibung)
+        raise Fehlschlag("timed out waiting for: " + beschreibung)
+
+    def warten_auf(self, test, beschreibung, timeout=30):
+        """Waits until test() holds, for conditions outside the window (files the game writes)."""
+        ende = time.time() + timeout
+        while time.time() < ende:
+            try:
+                if test():
+                    return
+            except (OSError, IndexError):
+                pass  # the file is not there yet
+            time.sleep(0.05)
         raise Fehlschlag("timed out waiting for: " + beschreibung)
 
     def beweis(self, name):

@@ -36,9 +36,10 @@ def bild(name):
 
 
 def stichproben(name, anzahl=24):
-    """Opaque pixels of a picture, spread over it: (x, y, colour)."""
+    """Opaque pixels of a picture (not the mask colour, no translucency), spread over it: (x, y, colour)."""
     breite, hoehe, zeilen = bild(name)
-    punkte = [(x, y, zeilen[y][x]) for y in range(hoehe) for x in range(breite) if zeilen[y][x] != MAGENTA]
+    punkte = [(x, y, zeilen[y][x][:3]) for y in range(hoehe) for x in range(breite)
+              if zeilen[y][x][:3] != MAGENTA and zeilen[y][x][3] >= 250]
     schritt = max(1, len(punkte) // anzahl)
     return punkte[::schritt][:anzahl]
 
@@ -54,7 +55,7 @@ def hintergrund(bildschirm):
     """The main background shows in the four corners, where no box of the menus reaches."""
     _, _, zeilen = bild("Stakko-Main_BG.tga")
     ecken = [(2, 2), (317, 2), (2, 237), (317, 237), (2, 120), (317, 120)]
-    return sum(1 for x, y in ecken if nahe(bildschirm.px(x, y), zeilen[y][x], 12)) >= 5
+    return sum(1 for x, y in ecken if nahe(bildschirm.px(x, y), zeilen[y][x][:3], 12)) >= 5
 
 
 def hauptmenue(bildschirm):
@@ -82,7 +83,14 @@ def textseite(bildschirm):
 
 def spielfeld(bildschirm):
     """The play-screen overlay is in place around the well."""
-    return zeigt(bildschirm, "Stakko-Overlay.tga", 0, 0, 0.7)
+    # Column 0 of a layer picture is its marker column; the picture shows from column 1 on.
+    return zeigt(bildschirm, "Stakko-Overlay.tga", -1, 0, 0.7)
+
+
+def levelauswahl(bildschirm):
+    """The highscore frame of the level select stands on the bottom edge, where other menus show the background."""
+    _, _, zeilen = bild("Stakko-Main_BG.tga")
+    return hintergrund(bildschirm) and not nahe(bildschirm.px(160, 236), zeilen[236][160][:3], 12)
 
 
 def grauezellen(bildschirm, reihe):
@@ -157,8 +165,7 @@ def zur_levelauswahl(spiel, spieltyp):
     for _ in range(spieltyp):
         spiel.taste("Down")
     spiel.taste("Return")
-    return spiel.warten(lambda b: hintergrund(b) and not b.gleich(menue) and not b.gleich(hauptmenue_bild),
-                        "level select")
+    return spiel.warten(levelauswahl, "level select")
 
 
 def bis_verloren(spiel, maximal=60):
@@ -177,15 +184,13 @@ def ganzes_spiel():
         spiel.taste("Return")
         spiel.warten(spielfeld, "play screen")
         bis_verloren(spiel)
-        eingabe = spiel.warten(lambda b: hintergrund(b) and not spielfeld(b), "highscore name entry", 60)
+        spiel.warten(lambda b: hintergrund(b) and not spielfeld(b), "highscore name entry", 60)
         spiel.tippen("Erika")
-        spiel.warten(anders(eingabe), "typed name")
         spiel.taste("Return")
-        tabelle = spiel.bild()
-        spiel.warten(anders(tabelle), "highscore table after the name")
-        # The table waits for a confirmation before it leads back to the level select.
+        spiel.warten_auf(lambda: spiel.highscores_lesen()[0][1] == "Erika", "the name saved in highscores.dat")
+        # The table stays until it is confirmed, then the level select comes back.
         spiel.taste("Return")
-        spiel.warten(lambda b: hintergrund(b) and not b.gleich(tabelle), "level select")
+        spiel.warten(levelauswahl, "level select after the highscores")
         spiel.taste("Escape")
         spiel.taste("Escape")
         spiel.warten(hauptmenue, "main menu")

@@ -1,0 +1,8 @@
+#!/bin/sh
+# Measures the built game in a real 640 x 480 window under Xvfb: start-up times, CPU of the game and
+# of the X server in the main menu and in a running game, peak memory.
+# Usage: bench/fenster.sh [BUILD-FOLDER] [SECONDS-PER-PHASE]
+set -e
+QUELLE=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${1:-$QUELLE/build}
+exec python3 "$QUELLE/tests/e2e/messungen.py" "$BUILD/game" "${2:-20}"
