@@ -182,8 +182,11 @@ bool ERMITTLETASTE(int32_t& TASTE) {
   if (keypressed()) {
     int SCANCODE = 0;
     ureadkey(&SCANCODE);
-    TASTE = SCANCODE;
-    GEFUNDEN = true;
+    // A character typed without a key behind it (an input method) has no code to bind.
+    if (GUELTIGETASTE(SCANCODE)) {
+      TASTE = SCANCODE;
+      GEFUNDEN = true;
+    }
   }
   clear_keybuf();
   return GEFUNDEN;
