@@ -155,6 +155,15 @@ TEST_F(Tasten, TastenfangOhneDruckSchlucktAlles) {
   EXPECT_EQ(TASTENLAENGE[AUSWAHLTASTE], 3);  // still held, but no new press
 }
 
+TEST_F(Tasten, ZeichenOhneTastencodeWirdNichtGefangen) {
+  simulate_ukeypress(0xE9, 0);  // an 'é' from an input method, no key behind it
+  ASSERT_TRUE(keypressed());
+  int32_t TASTE = KEY_A;
+  EXPECT_FALSE(ERMITTLETASTE(TASTE));
+  EXPECT_EQ(TASTE, KEY_A);
+  EXPECT_FALSE(keypressed());  // the buffer is emptied either way
+}
+
 // A gamepad as the library reports it: one stick of two axes and six buttons.
 class Gamepad : public Tasten {
  protected:
