@@ -56,6 +56,9 @@ class Highscores : public ::testing::Test {
     for (int32_t& T : TASTENLAENGE) T = 0;
     for (SCOREEINTRAG& E : HIGHSCORES) E = {-7, UTF32("alt")};
     if (!STANDARDLAYER) STANDARDLAYER = GLOBALEGRAFIKEN[0];
+    for (int32_t M : {3, 4})
+      if (!GLOBALEMUSIK[M]) GLOBALEMUSIK[M] = STUMMESAMPLE();
+    KLANG::EINRICHTEN();
   }
   void TearDown() override {
     EXPECT_EQ(chdir(ALTERORDNER), 0);
@@ -182,6 +185,9 @@ TEST_F(Highscores, EinfuegenNachDenRegeln) {
       SPIELTYP = TYP;
       SPIELENDE(F.PUNKTE, "Ada");
       EXPECT_EQ(UNTERMODUS, 1);
+      // Whether or not the score entered, the table is shown to the menu music.
+      EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(GLOBALEMUSIK[3]));
+      EXPECT_FALSE(KLANG::SPIELT(GLOBALEMUSIK[4]));
       for (int32_t I = 0; I < 5; I++) {
         const SCOREEINTRAG& E = HIGHSCORES[5 * TYP + I];
         if (I + 1 == F.PLATZ) {
@@ -221,6 +227,8 @@ TEST_F(Highscores, RichtungGehaltenBlockiertDieBestaetigung) {
   PUNKTZAHL = 10;
   HIGHSCOREAUFBAUSC();
   ASSERT_EQ(UNTERMODUS, 0);
+  EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(GLOBALEMUSIK[4]));
+  EXPECT_FALSE(KLANG::SPIELT(GLOBALEMUSIK[3]));
   TASTENLAENGE[AUSWAHLTASTE] = 1;
   TASTENLAENGE[RUNTERTASTE] = 4;
   HIGHSCORESC();

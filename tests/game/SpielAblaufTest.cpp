@@ -47,10 +47,13 @@ class Spielablauf : public ::testing::Test {
     PUNKTZAHL = 0;
     SPIELBEENDEN = false;
     DATEIFEHLER.clear();
-    if (!MUSIK) MUSIK = create_sample(16, 0, 44100, 100);
-    if (!MENUEMUSIK) MENUEMUSIK = create_sample(16, 0, 44100, 100);
+    if (!MUSIK) MUSIK = STUMMESAMPLE();
+    if (!MENUEMUSIK) MENUEMUSIK = STUMMESAMPLE();
     GLOBALEMUSIK[3] = MENUEMUSIK;
     AKTUELLEMUSIK = MUSIK;
+    for (int32_t K : {8, 9, 10, 14, 15, 16, 17})
+      if (!SOUNDEFFEKTE[K]) SOUNDEFFEKTE[K] = STUMMESAMPLE();
+    KLANG::EINRICHTEN();
   }
   void TearDown() override { TASTENLOSLASSEN(); }
   static SAMPLE* MUSIK;
@@ -94,8 +97,11 @@ TEST_F(Spielablauf, SpielstartBautDieSzeneUndLeertDieAnzeige) {
   STARTHOEHE = 2;
   PUNKTZAHL = 5;
   RESERVESTEIN = LSTEIN;
+  MUSIKSPIELEN(MENUEMUSIK);
   SPIELMODUS = 10;
   SPIELSTARTSC();
+  EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MUSIK));
+  EXPECT_FALSE(KLANG::SPIELT(MENUEMUSIK));
   EXPECT_EQ(SPIELMODUS, 11);
   EXPECT_EQ(UNTERMODUS, 0);
   EXPECT_EQ(PUNKTZAHL, 0);
@@ -141,9 +147,12 @@ TEST_F(Spielablauf, FehlenderHintergrundBeendetMitDemPfad) {
 
 TEST_F(Spielablauf, PauseNimmtErstNachDreissigTicksDieTasteAn) {
   SPIELMODUS = 11;
+  MUSIKSPIELEN(MUSIK);
   SPIELPAUSIEREN();
   EXPECT_EQ(SPIELMODUS, 12);
   EXPECT_EQ(PAUSETIMER, 30);
+  EXPECT_FALSE(KLANG::SPIELT(MUSIK));
+  EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[8]), 1);
   // Pause held down from the start: counted as pressed only in the tick it went down.
   int32_t TICK = 0;
   for (; TICK < 30; TICK++) {
@@ -166,7 +175,9 @@ TEST_F(Spielablauf, PauseNimmtErstNachDreissigTicksDieTasteAn) {
   PAUSESC();
   EXPECT_EQ(SPIELMODUS, 11);
   EXPECT_EQ(PAUSETIMER, 29);  // set to 30 and counted down in the same tick
-  EXPECT_EQ(AKTUELLEMUSIK, MUSIK);
+  // The music starts again from its beginning: a second start, not a continuation.
+  EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MUSIK));
+  EXPECT_EQ(KLANG::STARTZAEHLER(MUSIK), 2);
 }
 
 TEST_F(Spielablauf, WeiterImPausenmenueErstNachDreissigTicks) {
@@ -178,7 +189,7 @@ TEST_F(Spielablauf, WeiterImPausenmenueErstNachDreissigTicks) {
   EXPECT_TRUE(PAUSENMENUE(0));
   EXPECT_EQ(SPIELMODUS, 11);
   EXPECT_EQ(PAUSETIMER, 30);
-  EXPECT_EQ(AKTUELLEMUSIK, MUSIK);
+  EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MUSIK));
 }
 
 TEST_F(Spielablauf, AufgebenFuehrtZurLevelauswahlOhneHighscore) {
@@ -189,6 +200,8 @@ TEST_F(Spielablauf, AufgebenFuehrtZurLevelauswahlOhneHighscore) {
   EXPECT_EQ(SPIELMODUS, 8);
   EXPECT_EQ(UNTERMODUS, 0);
   EXPECT_EQ(AKTUELLEMUSIK, MENUEMUSIK);
+  EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MENUEMUSIK));
+  EXPECT_FALSE(KLANG::SPIELT(MUSIK));
   EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
   ASSERT_NE(LAYERSUCHEN("Hintergrund"), nullptr);
   EXPECT_EQ(LAYERSUCHEN("Hintergrund")->GRAFIK, STANDARDLAYER);
@@ -199,8 +212,11 @@ TEST_F(Spielablauf, VerlorenFuelltDenSchachtVonUnten) {
   TSPINTIMER = 50;
   SPIELMODUS = 14;
   UNTERMODUS = 0;
+  MUSIKSPIELEN(MUSIK);
   VERLORENSC();
   EXPECT_EQ(TSPINTIMER, 0);
+  EXPECT_FALSE(KLANG::SPIELT(MUSIK));
+  EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[9]), 1);
   EXPECT_EQ(UNTERMODUS, 1);
   for (int32_t TICK = 0; TICK < 4; TICK++) VERLORENSC();
   // After four filling ticks rows 21 and 20 are full of texture 8 in the mask colour, row 19 is not.
@@ -230,6 +246,8 @@ TEST_F(Spielablauf, VerlorenEndetNachSpieltyp) {
     EXPECT_EQ(BISMODUSWECHSEL(), F.TICKS) << "type " << F.TYP << ", " << F.PUNKTE << " points";
     EXPECT_EQ(SPIELMODUS, F.ZIEL) << "type " << F.TYP << ", " << F.PUNKTE << " points";
     EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
+    // Back at the level select the menu music plays; the highscore screen chooses its own.
+    EXPECT_EQ(KLANG::SPIELTINSCHLEIFE(MENUEMUSIK), F.ZIEL == 8);
   }
 }
 
@@ -238,9 +256,13 @@ TEST_F(Spielablauf, GewonnenOhnePokalGehtGleichZurTabelle) {
   PUNKTZAHL = 49999;
   SPIELMODUS = 13;
   UNTERMODUS = 0;
+  MUSIKSPIELEN(MUSIK);
   EXPECT_EQ(BISMODUSWECHSEL(), 1 + 180 + 1);
   EXPECT_EQ(SPIELMODUS, 19);
   EXPECT_EQ(SIEGSTUFE, 0);
+  EXPECT_FALSE(KLANG::SPIELT(MUSIK));
+  EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[10]), 1);
+  for (int32_t K = 14; K <= 17; K++) EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[K]), 0);
 }
 
 TEST_F(Spielablauf, GradVierWartetAufBestaetigung) {
@@ -256,6 +278,7 @@ TEST_F(Spielablauf, GradVierWartetAufBestaetigung) {
   EXPECT_EQ(SIEGSTUFE, 4);
   EXPECT_EQ(SIEGHG, GLOBALEGRAFIKEN[22]);
   EXPECT_EQ(SIEGFRAME2, GLOBALEGRAFIKEN[24]);
+  EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(SOUNDEFFEKTE[17]));
   // Confirm counts only after 120 ticks of the victory text, and only when just pressed.
   for (int32_t TICK = 0; TICK < 119; TICK++) {
     TASTENLAENGE[AUSWAHLTASTE] = 1;
@@ -268,11 +291,46 @@ TEST_F(Spielablauf, GradVierWartetAufBestaetigung) {
   TASTENLAENGE[AUSWAHLTASTE] = 1;
   VERLORENSC();
   EXPECT_EQ(UNTERMODUS, 13);
+  EXPECT_FALSE(KLANG::SPIELT(SOUNDEFFEKTE[17]));
   TASTENLAENGE[AUSWAHLTASTE] = 0;
   VERLORENSC();
   EXPECT_EQ(SPIELMODUS, 19);
   EXPECT_EQ(UNTERMODUS, 0);
   EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
+}
+
+TEST_F(Spielablauf, NiedrigerGradSpieltSeineMusikEinmalUndEndetVonSelbst) {
+  SPIELTYP = 1;
+  PUNKTZAHL = 120000;
+  SPIELMODUS = 13;
+  UNTERMODUS = 0;
+  int32_t TICKS = 0;
+  while (UNTERMODUS != 11 && TICKS < 5000) {
+    GEWONNENSC();
+    TICKS++;
+  }
+  // Start, 180 ticks of victory sound (the grade is chosen in its last tick), empty well, staircase,
+  // pause, rising trophy, standing trophy.
+  EXPECT_EQ(TICKS, 1 + 180 + 60 + 60 + 15 + 60 + 60);
+  EXPECT_EQ(SIEGSTUFE, 2);
+  EXPECT_TRUE(KLANG::SPIELT(SOUNDEFFEKTE[15]));
+  EXPECT_FALSE(KLANG::SPIELTINSCHLEIFE(SOUNDEFFEKTE[15]));
+  // The whole trophy stands in the well: the grade-2 picture of game type 1 over the background.
+  FELDSETZEN({}, 0);
+  SPIELFELDBILD(0, 9, 0, 19, GLOBALEGRAFIKEN[15]);
+  SPIELFELDBILD(0, 9, 0, 19, GLOBALEGRAFIKEN[17]);
+  BLOCK ERWARTET[SPIELFELDBREITE][SPIELFELDHOEHE];
+  for (int32_t C = 0; C < SPIELFELDBREITE; C++)
+    for (int32_t R = 0; R < SPIELFELDHOEHE; R++) ERWARTET[C][R] = SPIELFELD[C][R];
+  FELDSETZEN({}, 0);
+  GEWONNENSC();
+  for (int32_t C = 0; C < SPIELFELDBREITE; C++)
+    for (int32_t R = 2; R < SPIELFELDHOEHE; R++) {
+      EXPECT_EQ(SPIELFELD[C][R].TEXTUR, ERWARTET[C][R].TEXTUR) << C << "," << R;
+      EXPECT_EQ(SPIELFELD[C][R].FARBE, ERWARTET[C][R].FARBE) << C << "," << R;
+    }
+  EXPECT_EQ(BISMODUSWECHSEL(), 300 - 1 + 1);
+  EXPECT_EQ(SPIELMODUS, 19);
 }
 
 // Game type and score -> trophy grade, its picture and its music.
@@ -284,8 +342,6 @@ TEST_F(Spielablauf, PokalgradNachPunkten) {
       {0, 750000, 3, 21, 16}, {0, 999999, 3, 21, 16}, {0, 1000000, 4, 23, 17}, {1, 49999, 0, -1, -1},
       {1, 50000, 1, 16, 14},  {1, 100000, 2, 17, 15}, {1, 150000, 3, 18, 16},  {1, 200000, 4, 23, 17},
   };
-  for (int32_t K = 14; K <= 17; K++)
-    if (!SOUNDEFFEKTE[K]) SOUNDEFFEKTE[K] = create_sample(16, 0, 44100, 10 + K);
   for (const auto& F : FAELLE) {
     SPIELTYP = F.TYP;
     PUNKTZAHL = F.PUNKTE;

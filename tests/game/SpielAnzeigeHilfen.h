@@ -102,3 +102,78 @@ inline void FELDSETZEN(const std::vector<std::string>& ZEILEN, int32_t FARBWERT)
     for (int32_t C = 0; C < SPIELFELDBREITE && C < static_cast<int32_t>(ZEILEN[I].size()); C++)
       if (ZEILEN[I][C] != '.') SPIELFELD[C][ERSTE + I] = {ZEILEN[I][C] - '0', FARBWERT};
 }
+
+// ---- A sound driver that only remembers what it was told ----
+// Without a sound card Allegro plays nothing and reports nothing; this stand-in replaces its driver
+// so that a test can ask which samples are playing, how often each was started, and whether looping.
+namespace KLANG {
+inline const SAMPLE* STIMME[16];
+inline bool SCHLEIFE[16];
+inline int32_t STARTS[64];
+inline const SAMPLE* GESTARTET[64];
+inline int32_t GESTARTETANZAHL = 0;
+
+inline int32_t STARTZAEHLER(const SAMPLE* S) {
+  for (int32_t I = 0; I < GESTARTETANZAHL; I++)
+    if (GESTARTET[I] == S) return STARTS[I];
+  return 0;
+}
+inline void GESTARTETMERKEN(const SAMPLE* S) {
+  for (int32_t I = 0; I < GESTARTETANZAHL; I++)
+    if (GESTARTET[I] == S) {
+      STARTS[I]++;
+      return;
+    }
+  if (GESTARTETANZAHL < 64) {
+    GESTARTET[GESTARTETANZAHL] = S;
+    STARTS[GESTARTETANZAHL++] = 1;
+  }
+}
+inline void INITSTIMME(int V, const SAMPLE* S) { STIMME[V] = S; }
+inline void FREISTIMME(int V) { STIMME[V] = nullptr; }
+inline void STARTSTIMME(int V) { GESTARTETMERKEN(STIMME[V]); }
+inline void LEERSTIMME(int) {}
+inline void SCHLEIFESTIMME(int V, int MODUS) { SCHLEIFE[V] = (MODUS & PLAYMODE_LOOP) != 0; }
+inline int NULLWERT(int) { return 0; }
+inline void WERTSETZEN(int, int) {}
+inline void RAMPE(int, int, int) {}
+inline int ERKANNT(int) { return TRUE; }
+inline int BEREIT(int, int) { return 0; }
+inline void ENDE(int) {}
+
+inline DIGI_DRIVER ATTRAPPE = {
+    AL_ID('A', 'T', 'T', 'R'), "stand-in", "stand-in", "stand-in", 16, 0, 16, 16,
+    ERKANNT, BEREIT, ENDE, nullptr, nullptr, nullptr, nullptr, nullptr,
+    INITSTIMME, FREISTIMME, STARTSTIMME, LEERSTIMME, SCHLEIFESTIMME,
+    NULLWERT, WERTSETZEN, NULLWERT, WERTSETZEN, RAMPE, LEERSTIMME,
+    NULLWERT, WERTSETZEN, RAMPE, LEERSTIMME, NULLWERT, WERTSETZEN, RAMPE, LEERSTIMME,
+    nullptr, nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+// Installs the stand-in (once) and forgets everything played so far.
+inline void EINRICHTEN() {
+  static bool INSTALLIERT = false;
+  if (!INSTALLIERT) {
+    install_sound(DIGI_NONE, MIDI_NONE, nullptr);
+    digi_driver = &ATTRAPPE;
+    INSTALLIERT = true;
+  }
+  for (const SAMPLE* S : STIMME)
+    if (S) stop_sample(S);
+  GESTARTETANZAHL = 0;
+}
+
+// Whether S is playing now, and whether it loops.
+inline bool SPIELT(const SAMPLE* S) {
+  for (const SAMPLE* V : STIMME)
+    if (V == S) return true;
+  return false;
+}
+inline bool SPIELTINSCHLEIFE(const SAMPLE* S) {
+  for (int32_t V = 0; V < 16; V++)
+    if (STIMME[V] == S && SCHLEIFE[V]) return true;
+  return false;
+}
+}  // namespace KLANG
+
+// A short silent sample, told apart from others by its identity only.
+inline SAMPLE* STUMMESAMPLE() { return create_sample(16, 0, 44100, 100); }
