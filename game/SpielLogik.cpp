@@ -194,13 +194,29 @@ void FARBENUEBERNEHMEN(STEIN& ZIEL, const STEIN& QUELLE) {
     for (int32_t R = 0; R < 5; R++) ZIEL.FORM.ZELLE[C][R].FARBE = QUELLE.FORM.ZELLE[C][R].FARBE;
 }
 
-// The lowest free position straight below; the search stops below the floor, so an empty piece
-// (which never collides) cannot hang it.
+// The lowest free position straight below: from the position cut to a whole row, as far down as the
+// first row in which the piece would collide, less one. Runs twice per tick, so instead of testing
+// the whole piece row by row each occupied cell looks down its own column. A piece without cells
+// stays where it is.
 STEIN LANDEPOSITION(const STEIN& S) {
   STEIN T = S;
   T.YPOS = std::trunc(T.YPOS);
-  while (!STEINBLOCKIERT(T) && T.YPOS <= SPIELFELDHOEHE) T.YPOS += 1;
-  T.YPOS -= 1;
+  const int32_t OBEN = static_cast<int32_t>(T.YPOS);
+  int32_t FALLHOEHE = SPIELFELDHOEHE + 5;
+  for (int32_t C = 0; C < 5; C++)
+    for (int32_t R = 0; R < 5; R++) {
+      if (S.FORM.ZELLE[C][R].TEXTUR == 0) continue;
+      const int32_t X = static_cast<int32_t>(C + T.XPOS);
+      if (X < 0 || X >= SPIELFELDBREITE) {
+        FALLHOEHE = 0;
+        continue;
+      }
+      int32_t Y = std::max(OBEN + R, 0);
+      while (Y < SPIELFELDHOEHE && SPIELFELD[X][Y].TEXTUR == 0) Y++;
+      FALLHOEHE = std::min(FALLHOEHE, Y - (OBEN + R));
+    }
+  if (FALLHOEHE > SPIELFELDHOEHE) return S;
+  T.YPOS += FALLHOEHE - 1;
   return T;
 }
 

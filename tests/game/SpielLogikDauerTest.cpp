@@ -3,6 +3,7 @@
 // cleared, levels rise and forty-line games are won as well as lost.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -195,6 +196,7 @@ TEST(Dauerlauf, EineMillionTicksOhneVerletzteRegel) {
   int32_t PUNKTEVORHER = 0;
   for (int32_t TICKNR = 0; TICKNR < 1000000; TICKNR++) {
     const STEIN VORHER = AKTUELLERSTEIN;
+    const int32_t PHASEVORHER = UNTERMODUS;
     TICKMIT(GEZIELT ? ZIELHAENDE.TASTEN() : ZUFALLSHAENDE.TASTEN());
     if (SPIELMODUS == 12) {  // the pause box would wait for the player; play on at once
       SPIELMODUS = 11;
@@ -207,6 +209,16 @@ TEST(Dauerlauf, EineMillionTicksOhneVerletzteRegel) {
           << "tick " << TICKNR << "\n" << ZUSTAND("before", VORHER) << ZUSTAND("after", AKTUELLERSTEIN);
       ASSERT_GE(AKTUELLERSTEIN.AUSRICHTUNG, 0);
       ASSERT_LE(AKTUELLERSTEIN.AUSRICHTUNG, 3);
+    }
+    if (PHASEVORHER == 1 && AKTUELLERSTEIN.ART != 0) {
+      // After a tick of the falling piece its ghost shows the piece's own kind and column, on the
+      // lowest free row below its cut position.
+      STEIN TIEFER = SCHATTENSTEIN;
+      TIEFER.YPOS += 1;
+      ASSERT_TRUE(SCHATTENSTEIN.ART == AKTUELLERSTEIN.ART && SCHATTENSTEIN.XPOS == AKTUELLERSTEIN.XPOS &&
+                  SCHATTENSTEIN.YPOS >= std::trunc(AKTUELLERSTEIN.YPOS) - 1 && !STEINBLOCKIERT(SCHATTENSTEIN) &&
+                  STEINBLOCKIERT(TIEFER))
+          << "tick " << TICKNR << "\n" << ZUSTAND("ghost", SCHATTENSTEIN) << ZUSTAND("piece", AKTUELLERSTEIN);
     }
     for (int32_t Y = 0; Y < SPIELFELDHOEHE; Y++)
       if (REIHEVOLL(Y)) {

@@ -193,6 +193,21 @@ TEST(Steuerung, SoftDropNachDemSperrenErstNachDemLoslassen) {
   EXPECT_NEAR(AKTUELLERSTEIN.YPOS, START + 0.04 + 0.5, 1e-9);
 }
 
+TEST(Steuerung, FallschritteEndenGenauAufDerReihe) {
+  // Five steps of 0.2 from row -2 must end on row -1 itself, not a hair above it: the turn below
+  // would otherwise find room that is not there and sink the I into the stack.
+  NEUESSPIEL(10);
+  FELDZEICHNEN(BILD(20, ".........."));
+  SPIELFELD[4][2].TEXTUR = SPIELFELD[5][2].TEXTUR = SPIELFELD[6][2].TEXTUR = 1;
+  STEINHINSETZEN(ISTEIN, 2, -2);
+  TICKS(5);
+  EXPECT_EQ(AKTUELLERSTEIN.YPOS, -1.0);
+  TICK({DREHERECHTSTASTE});
+  TICK();
+  EXPECT_FALSE(STEINBLOCKIERT(AKTUELLERSTEIN));
+  EXPECT_EQ(AKTUELLERSTEIN.XPOS, 0);  // kicked two columns to the left
+}
+
 // ---- Lock delay. ----
 
 TEST(Sperrverzoegerung, DerUnberuehrteErsteSteinWartet120Ticks) {
