@@ -248,4 +248,84 @@ TEST_F(Highscores, RichtungGehaltenBlockiertDieBestaetigung) {
   EXPECT_FALSE(TBVORZIEHEN);
 }
 
+// The leftmost and rightmost columns in which the band Y..Y+H differs from the picture VORHER.
+std::pair<int32_t, int32_t> GEZEICHNETEBREITE(BITMAP* VORHER, int32_t Y, int32_t H) {
+  int32_t LINKS = SPIELBREITE, RECHTS = -1;
+  for (int32_t X = 0; X < SPIELBREITE; X++)
+    for (int32_t DY = 0; DY < H; DY++)
+      if (PIXEL(SPIELBILDSCHIRM, X, Y + DY) != PIXEL(VORHER, X, Y + DY)) {
+        LINKS = std::min(LINKS, X);
+        RECHTS = std::max(RECHTS, X);
+      }
+  return {LINKS, RECHTS};
+}
+
+TEST_F(Highscores, DerNameSpringtNichtWennDerCursorBlinkt) {
+  HIGHSCORESLADEN();
+  SPIELTYP = 0;
+  PUNKTZAHL = 10;
+  HIGHSCOREAUFBAUSC();
+  for (int32_t I = 0; I < 60; I++) TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+  BITMAP* OHNENAME = create_bitmap(SPIELBREITE, SPIELHOEHE);
+  clear_to_color(SPIELBILDSCHIRM, 0);
+  HIGHSCOREBC();
+  blit(SPIELBILDSCHIRM, OHNENAME, 0, 0, 0, 0, SPIELBREITE, SPIELHOEHE);
+  NAMENEINGABE = UTF32("Ada");
+  const int32_t H = text_height(HAUPTFONT ? HAUPTFONT : font);
+  PFEILTIMER = 12;
+  clear_to_color(SPIELBILDSCHIRM, 0);
+  HIGHSCOREBC();
+  const auto MIT = GEZEICHNETEBREITE(OHNENAME, NAMENPOS, H);
+  PFEILTIMER = 3;
+  clear_to_color(SPIELBILDSCHIRM, 0);
+  HIGHSCOREBC();
+  const auto OHNE = GEZEICHNETEBREITE(OHNENAME, NAMENPOS, H);
+  EXPECT_LT(OHNE.first, 160);
+  EXPECT_EQ(MIT.first, OHNE.first);
+  EXPECT_GT(MIT.second, OHNE.second);  // the cursor behind the name
+  // A full name has no cursor and is centred on the screen.
+  NAMENEINGABE = UTF32("WWWWWWWWWWWWWWWWWWWW");
+  PFEILTIMER = 12;
+  clear_to_color(SPIELBILDSCHIRM, 0);
+  HIGHSCOREBC();
+  const auto VOLL = GEZEICHNETEBREITE(OHNENAME, NAMENPOS, H);
+  EXPECT_NEAR(VOLL.first + VOLL.second, 2 * 160, 3);
+  destroy_bitmap(OHNENAME);
+}
+
+TEST_F(Highscores, PokaleNebenDenZeilen) {
+  HIGHSCORESLADEN();
+  // Grade 4 and 3 show the grade-3 icon, then grades 2 and 1, then none.
+  TABELLE(0, {1000000, 750000, 500000, 250000, 249999});
+  SPIELTYP = 0;
+  PUNKTZAHL = 0;
+  HIGHSCOREAUFBAUSC();
+  for (int32_t I = 0; I < 60; I++) TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("HighscoresHintergrund");
+  ASSERT_NE(BOX, nullptr);
+  clear_to_color(SPIELBILDSCHIRM, 0);
+  HIGHSCOREBC();
+  const int32_t H = text_height(HAUPTFONT ? HAUPTFONT : font);
+  const int32_t BILDER[5] = {21, 21, 20, 19, -1};
+  for (int32_t I = 0; I < 5; I++) {
+    const int32_t X = BOX->XZIEL + 10 + BOX->RAENDER, Y = BOX->YZIEL + 5 + I * (H + 5);
+    const int32_t NR = BILDER[I] < 0 ? 19 : BILDER[I];
+    int32_t GLEICH = 0, DECKEND = 0;
+    // The icons are taller than a line; the line above is drawn later and may cover the top rows.
+    const int32_t VERDECKT = I == 0 ? 0 : std::max(0, 20 - (H + 5));
+    for (int32_t DY = VERDECKT; DY < 20; DY++)
+      for (int32_t DX = 0; DX < 10; DX++) {
+        const int32_t P = getpixel(GLOBALEGRAFIKEN[NR], DX, DY);
+        if (MASKIERT(P)) continue;
+        DECKEND++;
+        if (PIXEL(SPIELBILDSCHIRM, X + DX, Y + DY) == makecol32(getr32(P), getg32(P), getb32(P))) GLEICH++;
+      }
+    ASSERT_GT(DECKEND, 10);
+    if (BILDER[I] < 0)
+      EXPECT_LT(GLEICH, DECKEND / 2) << "line " << I;
+    else
+      EXPECT_EQ(GLEICH, DECKEND) << "line " << I;
+  }
+}
+
 }  // namespace
