@@ -54,7 +54,7 @@ def zeigt(bildschirm, name, x0, y0, anteil=0.8):
 def hintergrund(bildschirm):
     """The main background shows in the four corners, where no box of the menus reaches."""
     _, _, zeilen = bild("Stakko-Main_BG.tga")
-    ecken = [(2, 2), (317, 2), (2, 237), (317, 237), (2, 120), (317, 120)]
+    ecken = [(2, 2), (317, 2), (2, 237), (317, 237), (2, 200), (317, 200)]
     return sum(1 for x, y in ecken if nahe(bildschirm.px(x, y), zeilen[y][x][:3], 12)) >= 5
 
 
