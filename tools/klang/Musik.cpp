@@ -63,7 +63,7 @@ MISCHPULT ITTYBITTY() {
   MELODIE(S, LEAD, 64, 0.5, IB_MELODIE_B);
   MELODIE(S, ZWEITE, 64, 0.5, IB_MELODIE_B, -12);
   MELODIE(S, LEAD, 96, 0.5, IB_MELODIE_C);
-  MELODIE(S, ZWEITE, 96.75, 0.5, IB_MELODIE_C, 0);  // a dotted-eighth canon of itself
+  MELODIE(S, ZWEITE, 96, 0.5, IB_MELODIE_C, -12);
   for (double BEAT : {0.0, 32.0}) {
     MUSTER(S, BASS, BEAT, 2, 0.5, IB_AKKORDE_A, 36, "roro");
     MUSTER(S, ARP, BEAT, 2, 0.25, IB_AKKORDE_A, 72, BEAT == 0 ? "0...2..." : "01210121");
@@ -119,7 +119,7 @@ MISCHPULT KICKSHOCK() {
   AKKORDE(S, PAD, 64, 4, KS_AKKORDE_B, 55);
   AKKORDE(S, PAD, 96, 4, "Em C D Bm Em C D Bm", 55);
   for (int32_t TON = 0; TON < 3; ++TON) {
-    const std::string FIGUR = std::string("..") + char('0' + TON) + ".." + char('0' + TON) + ".";
+    const std::string FIGUR = std::string("..") + char('0' + TON) + ".." + char('0' + TON) + "..";
     MUSTER(S, STICHE, 32, 4, 0.5, KS_AKKORDE_A, 60, FIGUR);
     MUSTER(S, STICHE, 64, 4, 0.5, KS_AKKORDE_B, 60, FIGUR);
   }
@@ -130,7 +130,7 @@ MISCHPULT KICKSHOCK() {
   KS_GRUNDSCHLAG(S, 32, 8, true);
   KS_GRUNDSCHLAG(S, 64, 8, true);
   KS_GRUNDSCHLAG(S, 96, 2, false);
-  TROMMELN(S, SNARE, 104, 0.25, "x.......x.......x...x...x...x...x.x.x.x.x.x.x.x.xxxxxxxxXXXXXXXX");
+  TROMMELN(S, SNARE, 104, 0.25, "x...x...x.x.x.x.xxxxxxxxXXXXXXXX");
   KS_GRUNDSCHLAG(S, 112, 4, true);
   TROMMELN(S, CRASH, 0, 4, "x.......x.......x.......x...x");
   return FERTIG(S, RAUMFUER(S, 0.75, 0.28f, 0.25f));
@@ -144,7 +144,7 @@ const char* const PB_AKKORDE_A = "Am Dm G C F Dm E Am";
 const char* const PB_MELODIE_A =
     "e5 - a5 - b5 . c6 . | d6 - c6 . b5 . a5 . | b5 - g5 - - . d5 . | e5 . g5 . c6 - - . |"
     "c6 . a5 . f5 . a5 . | d6 - f6 - e6 . d6 . | c6 . b5 . g#5 . b5 . | a5 - - - - - . . |";
-// The last time round the strings play the tune in sixteenths around each note.
+// The last time round the strings play the tune in running eighths around each note.
 const char* const PB_VERZIERT_A =
     "e5 e5 a5 a5 b5 c6 c6 b5 | d6 d6 c6 d6 b5 c6 a5 b5 | b5 b5 g5 g5 a5 g5 d5 d5 | e5 f5 g5 a5 c6 c6 c6 . |"
     "c6 b5 a5 g5 f5 g5 a5 a5 | d6 d6 f6 f6 e6 f6 d6 d6 | c6 d6 b5 c6 g#5 a5 b5 b5 | a5 a5 a5 a5 a5 . . . |";

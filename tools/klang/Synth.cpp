@@ -183,7 +183,7 @@ struct TROMMELKLANG {
 
 const TROMMELKLANG TROMMELTABELLE[] = {
     // LAENGE  PEGEL  PAN    HALL
-    {0.40f, 0.80f, 0.00f, 0.05f},   // KICK
+    {0.40f, 0.65f, 0.00f, 0.05f},   // KICK
     {0.28f, 0.45f, 0.05f, 0.25f},   // SNARE
     {0.06f, 0.16f, 0.30f, 0.10f},   // HAT
     {0.32f, 0.14f, 0.30f, 0.15f},   // OFFENHAT
@@ -193,7 +193,7 @@ const TROMMELKLANG TROMMELTABELLE[] = {
     {0.05f, 0.14f, 0.25f, 0.10f},   // CHIPHAT
     {0.35f, 0.50f, 0.20f, 0.15f},   // TOMHOCH
     {0.45f, 0.55f, -0.20f, 0.15f},  // TOMTIEF
-    {0.22f, 0.70f, 0.00f, 0.05f},   // CHIPKICK
+    {0.22f, 0.55f, 0.00f, 0.05f},   // CHIPKICK
 };
 
 struct TROMMELZUSTAND {
