@@ -27,13 +27,6 @@ void RECHTECK(BILD& B, int X, int Y, int W, int H, uint32_t F) {
     for (int I = X; I < X + W; I++) PUNKT(B, I, J, F);
 }
 
-void RAHMEN(BILD& B, int X, int Y, int W, int H, uint32_t F) {
-  RECHTECK(B, X, Y, W, 1, F);
-  RECHTECK(B, X, Y + H - 1, W, 1, F);
-  RECHTECK(B, X, Y, 1, H, F);
-  RECHTECK(B, X + W - 1, Y, 1, H, F);
-}
-
 static int KANAL(int A, int B, double T) { return int(std::lround(A + (B - A) * T)); }
 
 uint32_t MISCHEN(uint32_t A, uint32_t Bf, double T) {

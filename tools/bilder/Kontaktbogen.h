@@ -11,7 +11,9 @@ struct KONTAKTEINTRAG {
   BILD B;
 };
 
-// The screen mock-ups alone, at the game's size.
+// The screen mock-ups alone, at the game's size. Called by the sheet and by the generator's main
+// routine when the mock-ups are asked for on their own.
 std::vector<KONTAKTEINTRAG> VORSCHAUEN(const std::vector<KONTAKTEINTRAG>& BILDER);
-// Lays out the pictures (and the mock-ups built from them) into one sheet.
+// Lays out the pictures (and the mock-ups built from them) into one sheet. Called by the generator's
+// main routine when a contact sheet is asked for (make kontaktbogen).
 BILD KONTAKTBOGEN(const std::vector<KONTAKTEINTRAG>& BILDER);

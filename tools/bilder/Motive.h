@@ -29,7 +29,11 @@ constexpr uint32_t STEINFARBEN[7] = {FARBE(0xEE, 0x92, 0x14), FARBE(0x1C, 0x17, 
                                      FARBE(0x25, 0xE1, 0xB7)};
 }  // namespace PALETTE
 
-// Screens and frames (Oberflaeche.cpp).
+// Each routine paints one picture of the game; the generator's main routine calls each once, and the
+// contact sheet uses the results again.
+// Screens and frames (Oberflaeche.cpp): the 320 x 240 main background, the title logo, the selection
+// arrow (pointing left), the text-box tile sheet, the play-screen overlay with its marker column and the
+// studio's intro logo.
 BILD HAUPTHINTERGRUND();
 BILD TITELLOGO();
 BILD PFEILLINKS();
@@ -37,13 +41,12 @@ BILD TEXTBOXKACHELN();
 BILD SPIELUEBERLAGE();
 BILD INTROLOGO();
 
-// Cells and trophies (Steine.cpp).
+// Cells and trophies (Steine.cpp): the 8 x 8 scratch square, cell texture 1..8, and victory picture
+// 1..10 (10 x 20, alpha = texture number).
 BILD KRATZQUADRAT();
-// Texture 1..8 of the cells.
 BILD STEINTEXTUR(int NUMMER);
-// Victory picture 1..10 (pictures 15..24 of the game's table).
 BILD SIEGESBILD(int NUMMER);
 
-// Language pictures (Sprachbilder.cpp): CODE "EN", "DE" or "XX" (the fallback).
+// Language pictures (Sprachbilder.cpp): flag and name of CODE "EN", "DE", or the fallback "XX".
 BILD FLAGGE(const std::string& CODE);
 BILD SPRACHNAME(const std::string& CODE);
