@@ -202,7 +202,7 @@ STEIN LANDEPOSITION(const STEIN& S) {
   STEIN T = S;
   T.YPOS = std::trunc(T.YPOS);
   const int32_t OBEN = static_cast<int32_t>(T.YPOS);
-  int32_t FALLHOEHE = SPIELFELDHOEHE + 5;
+  int32_t FALLHOEHE = INT32_MAX;
   for (int32_t C = 0; C < 5; C++)
     for (int32_t R = 0; R < 5; R++) {
       if (S.FORM.ZELLE[C][R].TEXTUR == 0) continue;
@@ -215,7 +215,7 @@ STEIN LANDEPOSITION(const STEIN& S) {
       while (Y < SPIELFELDHOEHE && SPIELFELD[X][Y].TEXTUR == 0) Y++;
       FALLHOEHE = std::min(FALLHOEHE, Y - (OBEN + R));
     }
-  if (FALLHOEHE > SPIELFELDHOEHE) return S;
+  if (FALLHOEHE == INT32_MAX) return S;
   T.YPOS += FALLHOEHE - 1;
   return T;
 }

@@ -208,6 +208,18 @@ TEST(Steuerung, FallschritteEndenGenauAufDerReihe) {
   EXPECT_EQ(AKTUELLERSTEIN.XPOS, 0);  // kicked two columns to the left
 }
 
+TEST(Steuerung, SchattenAmBodenAuchVonHochOben) {
+  NEUESSPIEL();
+  STEINHINSETZEN(ISTEIN, 2, -6, 1);  // upright, rows -5 to -2: far above the well
+  TICK();
+  EXPECT_EQ(SCHATTENSTEIN.YPOS, 17);
+  EXPECT_EQ(FELDBILD(4, SCHATTENSTEIN), BILD(4, ".....#...."));
+  FELDZEICHNEN({"XXXX.XXXXX", ".....X...."});
+  TICK();
+  EXPECT_EQ(FELDBILD(6, SCHATTENSTEIN), (BILD{".....#....", ".....#....", ".....#....", ".....#....",
+                                              "XXXX.XXXXX", ".....X...."}));
+}
+
 // ---- Lock delay. ----
 
 TEST(Sperrverzoegerung, DerUnberuehrteErsteSteinWartet120Ticks) {
