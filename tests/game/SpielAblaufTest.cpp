@@ -405,4 +405,55 @@ TEST_F(Spielablauf, BildkopieLaesstKlareZellenUndDenRandInRuhe) {
   destroy_bitmap(B);
 }
 
+// Phase, ticks into it and grade -> how far the picture is darkened (0 of 255 = untouched).
+TEST_F(Spielablauf, GradVierDunkeltAbUndZeigtDenSiegestext) {
+  const struct {
+    int32_t PHASE, TIMER, GRAD, STAERKE;
+  } FAELLE[] = {
+      {11, 239, 4, 0}, {11, 240, 4, 0}, {11, 270, 4, 80}, {11, 299, 4, 157},
+      {11, 290, 3, 0}, {12, 0, 4, 160},  {10, 100, 4, 0},
+  };
+  SIEGHG = GLOBALEGRAFIKEN[22];
+  SIEGFRAME1 = SIEGFRAME2 = GLOBALEGRAFIKEN[23];
+  BITMAP* HELL = create_bitmap(SPIELBREITE, SPIELHOEHE);
+  clear_to_color(SPIELBILDSCHIRM, FARBE(200, 100, 40));
+  blit(SPIELBILDSCHIRM, HELL, 0, 0, 0, 0, SPIELBREITE, SPIELHOEHE);
+  for (const auto& F : FAELLE) {
+    blit(HELL, SPIELBILDSCHIRM, 0, 0, 0, 0, SPIELBREITE, SPIELHOEHE);
+    UNTERMODUS = F.PHASE;
+    ANIMATIONSTIMER = F.TIMER;
+    SIEGSTUFE = F.GRAD;
+    SIEGESANIMATIONANZEIGE();
+    const int32_t P = PIXEL(SPIELBILDSCHIRM, 3, 3);
+    EXPECT_NEAR(ROTTEIL(P), 200 - 200 * F.STAERKE / 255, 2) << "phase " << F.PHASE << " timer " << F.TIMER;
+    EXPECT_NEAR(GRUENTEIL(P), 100 - 100 * F.STAERKE / 255, 2) << "phase " << F.PHASE << " timer " << F.TIMER;
+  }
+  // The victory text: nothing at first, all of it after a second, white on the darkened picture.
+  auto WEISSEPUNKTE = [] {
+    int32_t N = 0;
+    for (int32_t Y = 100; Y < 140; Y++)
+      for (int32_t X = 0; X < SPIELBREITE; X++) N += PIXEL(SPIELBILDSCHIRM, X, Y) == FARBE(255, 255, 255);
+    return N;
+  };
+  SIEGSTRING = "Well done!";
+  UNTERMODUS = 12;
+  int32_t ANZAHL[3];
+  const int32_t ZEITEN[3] = {0, 30, 60};
+  for (int32_t I = 0; I < 3; I++) {
+    blit(HELL, SPIELBILDSCHIRM, 0, 0, 0, 0, SPIELBREITE, SPIELHOEHE);
+    ANIMATIONSTIMER = ZEITEN[I];
+    SIEGESANIMATIONANZEIGE();
+    ANZAHL[I] = WEISSEPUNKTE();
+  }
+  EXPECT_EQ(ANZAHL[0], 0);
+  EXPECT_GT(ANZAHL[1], 0);
+  EXPECT_GT(ANZAHL[2], ANZAHL[1]);
+  // Without a victory text phase 12 leaves the picture alone.
+  SIEGSTRING.clear();
+  blit(HELL, SPIELBILDSCHIRM, 0, 0, 0, 0, SPIELBREITE, SPIELHOEHE);
+  SIEGESANIMATIONANZEIGE();
+  EXPECT_EQ(PIXEL(SPIELBILDSCHIRM, 3, 3), PIXEL(HELL, 3, 3));
+  destroy_bitmap(HELL);
+}
+
 }  // namespace
