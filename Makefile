@@ -49,3 +49,10 @@ fuzz:
 	$(BUILD)-fuzz/TextFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=2100 $(BUILD)-fuzz/korpus/text
 	$(BUILD)-fuzz/SprachFuzz -max_total_time=$(FUZZZEIT) -timeout=20 $(BUILD)-fuzz/korpus/sprache
 FUZZZEIT ?= 180
+
+# Text boxes and the language choice drawn headless with the real font, as PNG pictures in
+# $(BUILD)/textbilder.
+.PHONY: textbilder
+textbilder:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --build $(BUILD) --target textbilder_zeichnen -j $(JOBS)
