@@ -232,18 +232,21 @@ BILD TEXTBOXKACHELN() {
 // Overlay pixels are written at screen coordinates; column 0 of the picture is the scene marker.
 static void UEBERLAGEPANEL(BILD& B, int X, int Y, int W, int H, const RAHMENSTIL& S) { PANEL(B, X + 1, Y, W, H, S); }
 
-BILD SPIELUEBERLAGE() {
-  BILD B = NEUESBILD(321, 240, KLAR);
-  const RAHMENSTIL SCHACHT = {FARBE(190, 212, 255, 255), FARBE(40, 52, 120, 245), FARBE(16, 20, 56, 235), 4.0};
-  const RAHMENSTIL KASTEN = {FARBE(170, 196, 255, 240), FARBE(36, 46, 110, 230), FARBE(16, 22, 62, 175), 4.0};
-  // The well: a frame of four pixels around x 120..199, y 40..199, dark inside so cells stand out.
-  UEBERLAGEPANEL(B, 116, 36, 88, 168, SCHACHT);
+static const RAHMENSTIL KASTEN = {FARBE(170, 196, 255, 240), FARBE(36, 46, 110, 230), FARBE(16, 22, 62, 175), 4.0};
+
+// The well: a frame of four pixels around x 120..199, y 40..199, dark inside so the cells stand out,
+// with a faint dot at every cell corner.
+static void SCHACHTMALEN(BILD& B) {
+  UEBERLAGEPANEL(B, 116, 36, 88, 168, {FARBE(190, 212, 255, 255), FARBE(40, 52, 120, 245), FARBE(16, 20, 56, 235), 4.0});
   for (int Y = 40; Y < 200; Y++)
     for (int X = 120; X < 200; X++) {
       bool PUNKTGITTER = (X - 120) % 8 == 0 && (Y - 40) % 8 == 0 && X > 120 && Y > 40;
       PUNKT(B, X + 1, Y, PUNKTGITTER ? FARBE(60, 72, 140, 220) : FARBE(6, 8, 22, 215));
     }
-  // Hold box and queue box; their labels sit on a header strip.
+}
+
+// Hold box (label on y 36) and queue box (label on y 100); each label sits on a header strip.
+static void KAESTENMALEN(BILD& B) {
   UEBERLAGEPANEL(B, 36, 30, 72, 58, KASTEN);
   UEBERLAGEPANEL(B, 36, 94, 72, 118, KASTEN);
   for (int X = 38; X < 106; X++) {
@@ -252,7 +255,11 @@ BILD SPIELUEBERLAGE() {
     PUNKT(B, X + 1, 48, FARBE(120, 150, 230, 230));
     PUNKT(B, X + 1, 112, FARBE(120, 150, 230, 230));
   }
-  // The score panel: numbers in dark windows, T-spin and back-to-back below a rule.
+}
+
+// The score panel: score, level and lines in dark windows (numbers end at x 287, y 70/110/150),
+// the T-spin and back-to-back labels (centred on x 252, y 164/188) on pills below a rule.
+static void PUNKTETAFELMALEN(BILD& B) {
   UEBERLAGEPANEL(B, 208, 36, 89, 168, KASTEN);
   for (int G = 0; G < 3; G++) {
     int Y = 58 + 40 * G;
@@ -266,6 +273,14 @@ BILD SPIELUEBERLAGE() {
   }
   for (int P = 0; P < 2; P++)
     UEBERLAGEPANEL(B, 216, 161 + 24 * P, 73, 16, {FARBE(70, 90, 170, 220), FARBE(30, 40, 100, 220), FARBE(26, 34, 90, 200), 3.0});
+}
+
+BILD SPIELUEBERLAGE() {
+  BILD B = NEUESBILD(321, 240, KLAR);
+  SCHACHTMALEN(B);
+  KAESTENMALEN(B);
+  PUNKTETAFELMALEN(B);
+  // The marker column stays black and clear: a still picture.
   for (int Y = 0; Y < 240; Y++) PUNKT(B, 0, Y, KLAR);
   return B;
 }
