@@ -104,6 +104,19 @@ TEST(Steuerung, VerzoegertesSchiebenInDenTicks1_11_16_21) {
   EXPECT_EQ(FELDBILD(22, AKTUELLERSTEIN)[1], ".......###");
 }
 
+TEST(Steuerung, BeideDrehungenUndBeideSchuebeInEinemTick) {
+  NEUESSPIEL();
+  STEINHINSETZEN(JSTEIN, 2, 5);
+  TICK({DREHELINKSTASTE, DREHERECHTSTASTE});  // counter-clockwise first, then back
+  EXPECT_EQ(AKTUELLERSTEIN.AUSRICHTUNG, 0);
+  TICK();
+  TICK({LINKSTASTE, RECHTSTASTE});
+  EXPECT_EQ(AKTUELLERSTEIN.XPOS, 2);
+  STEINHINSETZEN(JSTEIN, -1, 5);  // against the left wall: only the right shift finds room
+  TICK({LINKSTASTE, RECHTSTASTE});
+  EXPECT_EQ(AKTUELLERSTEIN.XPOS, 0);
+}
+
 TEST(Steuerung, TastenAusDemMenueZaehlenNichtAlsDruck) {
   ALLEGROOHNEANZEIGE();
   ZUFALLSTARTEN(5);
