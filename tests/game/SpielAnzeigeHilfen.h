@@ -52,6 +52,7 @@ inline int32_t BLAUTEIL(int32_t C) { return getb32(C); }
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "text/Ressourcen.h"
+#include "text/Sprachen.h"
 
 // The shipped pictures from the generated game folder, loaded once per test program.
 inline void SPIELBILDERLADEN() {
@@ -59,6 +60,11 @@ inline void SPIELBILDERLADEN() {
   PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
   for (int32_t N = 0; N <= GFXANZAHL; N++)
     if (!GLOBALEGRAFIKEN[N]) GLOBALEGRAFIKEN[N] = load_bitmap(DATENPFAD(GFXDATEIEN[N]).c_str(), nullptr);
+  // The game's own font, named by the English language file.
+  if (!HAUPTFONT) {
+    SPRACHE = "EN";
+    FONTLADEN();
+  }
 }
 
 inline bool MASKIERT(int32_t FARBWERT) { return FARBWERT == MASK_COLOR_32; }

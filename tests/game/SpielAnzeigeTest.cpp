@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/LevelVerarbeitung.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielAnzeigeHilfen.h"
@@ -199,6 +202,79 @@ TEST_F(Spielbild, TexturAchtInMaskenfarbeZeigtNurDieTextur) {
       else
         EXPECT_EQ(PIXEL(SPIELBILDSCHIRM, 120 + DX, 192 + DY), makecol32(getr32(PUNKT), getg32(PUNKT), getb32(PUNKT)));
     }
+}
+
+// The box around every pixel that differs between the screen and VORHER, within the area given.
+struct GEBIET {
+  int32_t LINKS, OBEN, RECHTS, UNTEN;
+};
+GEBIET UNTERSCHIED(BITMAP* VORHER, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1) {
+  GEBIET G = {X1, Y1, -1, -1};
+  for (int32_t Y = Y0; Y < Y1; Y++)
+    for (int32_t X = X0; X < X1; X++)
+      if (PIXEL(SPIELBILDSCHIRM, X, Y) != PIXEL(VORHER, X, Y)) {
+        G = {std::min(G.LINKS, X), std::min(G.OBEN, Y), std::max(G.RECHTS, X), std::max(G.UNTEN, Y)};
+      }
+  return G;
+}
+
+// Score, level and lines stand right-aligned above their bottom lines, whatever their width.
+TEST_F(Spielbild, ZahlenRechtsbuendigUeberIhrerGrundlinie) {
+  const int32_t UNTEN[3] = {70, 110, 150};
+  for (int32_t ZEILE = 0; ZEILE < 3; ZEILE++) {
+    for (int32_t WERT : {7, 1234567}) {
+      int32_t* ZAHL[3] = {&PUNKTZAHL, &LEVEL, &REIHEN};
+      PUNKTZAHL = LEVEL = REIHEN = 0;
+      ZEICHNEN();
+      BITMAP* VORHER = create_bitmap(SPIELBREITE, SPIELHOEHE);
+      blit(SPIELBILDSCHIRM, VORHER, 0, 0, 0, 0, SPIELBREITE, SPIELHOEHE);
+      *ZAHL[ZEILE] = WERT;
+      ZEICHNEN();
+      const GEBIET G = UNTERSCHIED(VORHER, 208, UNTEN[ZEILE] - 30, 300, UNTEN[ZEILE] + 5);
+      destroy_bitmap(VORHER);
+      // The one-pixel outline reaches one pixel beyond the text itself.
+      EXPECT_GE(G.RECHTS, 283) << "line " << ZEILE << " value " << WERT;
+      EXPECT_LE(G.RECHTS, 287) << "line " << ZEILE << " value " << WERT;
+      EXPECT_GE(G.UNTEN, UNTEN[ZEILE] - 4) << "line " << ZEILE << " value " << WERT;
+      EXPECT_LE(G.UNTEN, UNTEN[ZEILE]) << "line " << ZEILE << " value " << WERT;
+    }
+  }
+}
+
+// T-spin and back-to-back labels: always shown, grey at rest, lit while their timers run.
+TEST_F(Spielbild, TSpinUndBackToBackLeuchtenNurMitIhremTimer) {
+  TSPINNAME = "T-Spin";
+  BTBNAME = "Back-to-Back";
+  auto FARBEN = [](int32_t Y) {
+    int32_t WEISS = 0, GRAU = 0, BUNT = 0;
+    for (int32_t DY = 0; DY < 14; DY++)
+      for (int32_t X = 210; X < 296; X++) {
+        const int32_t P = PIXEL(SPIELBILDSCHIRM, X, Y + DY);
+        WEISS += P == FARBE(255, 255, 255);
+        GRAU += P == FARBE(128, 128, 128);
+        BUNT += GRUENTEIL(P) == 128 && ROTTEIL(P) != 128 && ROTTEIL(P) == BLAUTEIL(P);
+      }
+    return std::vector<int32_t>{WEISS, GRAU, BUNT};
+  };
+  TSPINTIMER = BTBTIMER = 0;
+  BTBAKTIV = false;
+  ZEICHNEN();
+  EXPECT_GT(FARBEN(164)[1], 10);
+  EXPECT_EQ(FARBEN(164)[0], 0);
+  EXPECT_GT(FARBEN(188)[1], 10);
+  BTBAKTIV = true;
+  ZEICHNEN();
+  EXPECT_GT(FARBEN(188)[0], 10);
+  EXPECT_EQ(FARBEN(188)[1], 0);
+  TSPINTIMER = 20;  // sin(5) < 0: a green-grey text, neither white nor grey
+  BTBTIMER = 20;
+  ZEICHNEN();
+  EXPECT_GT(FARBEN(164)[2], 10);
+  EXPECT_EQ(FARBEN(164)[1], 0);
+  EXPECT_GT(FARBEN(188)[2], 10);
+  EXPECT_EQ(FARBEN(188)[0], 0);
+  TSPINTIMER = BTBTIMER = 0;
+  BTBAKTIV = false;
 }
 
 }  // namespace
