@@ -144,6 +144,14 @@ TEST_F(Tasten, OhneTastaturSchadetDasAbfragenNicht) {
   EXPECT_FALSE(TASTENNAME(KEY_LEFT).empty());
 }
 
+TEST_F(Tasten, OhneGeraeteMeldetDieInstallationFehlschlag) {
+  // Headless there is no keyboard and no joystick driver: both say so and leave the hooks alone.
+  EXPECT_FALSE(TASTATURINSTALLIEREN());
+  EXPECT_EQ(keyboard_lowlevel_callback, nullptr);
+  EXPECT_FALSE(GAMEPADSINSTALLIEREN());
+  EXPECT_EQ(num_joysticks, 0);
+}
+
 TEST_F(Tasten, TastenfangOhneDruckSchlucktAlles) {
   key[KEY_ENTER] = 1;
   TASTENAKTUALISIEREN();
