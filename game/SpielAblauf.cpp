@@ -252,7 +252,7 @@ void SPIELSTARTSC() {
   FELDFUELLEN();
   ANZEIGEINITIALISIEREN();
   SPIELHINTERGRUNDSETZEN();
-  // A game left unfinished by a file error must not leave a second overlay behind.
+  // Every way out of a game removes the overlay; removing it here too means two can never stack up.
   LAYERENTFERNEN("Vordergrund");
   LAYERHINZUFUEGEN(GLOBALEGRAFIKEN[4], "Vordergrund", 0, 0, 0, 0, 0, -1, 1, TILEMAPTYP());
   SPIELMUSIKSTARTEN();
