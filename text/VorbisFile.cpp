@@ -107,7 +107,11 @@ SAMPLE* OGGVORBISLADEN(const char* FILENAME) {
   long ERGEBNIS = 0;
   int64_t GESAMT = 0;
   BUFFERZEIGER LISTE = ALLESDEKODIEREN(&VF, ERGEBNIS, GESAMT);
-  SAMPLE* SAMPLE_ = ERGEBNIS < 0 ? nullptr : SAMPLEAUSLISTE(LISTE, GESAMT, INFO->channels, INFO->rate);
+  // Damaged pages are skipped by the decoder without an error; a file that then comes out shorter
+  // than its own last page says would play with a piece cut out, so it counts as unreadable.
+  const int64_t ERWARTET = ov_seekable(&VF) ? ov_pcm_total(&VF, -1) : -1;
+  const bool VOLLSTAENDIG = ERWARTET < 0 || GESAMT == ERWARTET * INFO->channels * 2;
+  SAMPLE* SAMPLE_ = ERGEBNIS < 0 || !VOLLSTAENDIG ? nullptr : SAMPLEAUSLISTE(LISTE, GESAMT, INFO->channels, INFO->rate);
   LISTEFREIGEBEN(LISTE);
   ov_clear(&VF);
   return SAMPLE_;

@@ -130,16 +130,20 @@ TEST_F(VORBIS, BadFilesGiveNoSample) {
   EXPECT_EQ(OGGVORBISLADEN(nullptr), nullptr);
 }
 
-// Damage inside the audio either stops the decoder (no sample) or is skipped by it; the loader must
-// come back either way, with a sample no longer than the intact file's.
-TEST_F(VORBIS, DamagedOrCutAudioNeverCrashesNorGrows) {
+// Damage inside the audio makes the decoder skip pages or stop early: the file is unreadable, not
+// a shorter piece of music. A file cut off between pages cannot be told from a shorter file; it
+// must at least come back without growing or crashing.
+TEST_F(VORBIS, DamagedAudioGivesNoSampleCutAudioNeverCrashes) {
   const std::string GUT = INHALT(OGGDATEI("heil.ogg", 2, 88200, 44100));
-  std::string BESCHAEDIGT = GUT;
-  for (size_t I = GUT.size() / 3; I < BESCHAEDIGT.size(); I += 97) BESCHAEDIGT[I] = char(BESCHAEDIGT[I] ^ 0x5A);
-  for (const std::string& DATEN : {BESCHAEDIGT, GUT.substr(0, GUT.size() / 2), GUT.substr(0, GUT.size() - 7)}) {
-    SAMPLE* S = OGGVORBISLADEN(TEXTDATEI("kaputt.ogg", DATEN).c_str());
+  std::string VIELESCHAEDEN = GUT, EINSCHADEN = GUT;
+  for (size_t I = GUT.size() / 3; I < VIELESCHAEDEN.size(); I += 97) VIELESCHAEDEN[I] = char(VIELESCHAEDEN[I] ^ 0x5A);
+  EINSCHADEN[GUT.size() / 2] = char(EINSCHADEN[GUT.size() / 2] ^ 0xFF);
+  EXPECT_EQ(OGGVORBISLADEN(TEXTDATEI("schaeden.ogg", VIELESCHAEDEN).c_str()), nullptr);
+  EXPECT_EQ(OGGVORBISLADEN(TEXTDATEI("schaden.ogg", EINSCHADEN).c_str()), nullptr);
+  for (const std::string& DATEN : {GUT.substr(0, GUT.size() / 2), GUT.substr(0, GUT.size() - 7)}) {
+    SAMPLE* S = OGGVORBISLADEN(TEXTDATEI("kurz.ogg", DATEN).c_str());
     if (!S) continue;
-    EXPECT_LE(S->len, 88200u);
+    EXPECT_LT(S->len, 88200u);
     destroy_sample(S);
   }
 }
