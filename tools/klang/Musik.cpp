@@ -238,7 +238,9 @@ MISCHPULT HAUPTMENUE() {
   STUECK S = STUECKANLEGEN(120, 4, 28, 16, 0);
   // Intro: four bars of pad, then A, B and a fuller A; the loop is C and the fuller A once more.
   AKKORDE(S, FLAECHE(), 0, 4, "F Am Bb C", 53);
+  MUSTER(S, GLOCKE(0.45f), 0, 4, 0.25, "F Am", 65, "0...2...1...2...");
   MUSTER(S, GLOCKE(0.45f), 8, 4, 0.25, "Bb C", 65, "0120212021202120");
+  MUSTER(S, DREIECKBASS(), 8, 4, 0.5, "Bb C", 29, "r-------");
   HM_BEGLEITUNG(S, 16, HM_AKKORDE_A);
   MELODIE(S, GLOCKE(-0.1f), 16, 0.5, HM_MELODIE_A);
   HM_BEGLEITUNG(S, 48, HM_AKKORDE_B);
