@@ -56,3 +56,8 @@ FUZZZEIT ?= 180
 textbilder:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD) --target textbilder_zeichnen -j $(JOBS)
+
+# Plays the game once in a virtual display and keeps a screenshot of every screen in $(BUILD)/screenshots.
+.PHONY: screenshots
+screenshots: build
+	python3 tests/e2e/bildschirmfotos.py $(BUILD)/game $(BUILD)/screenshots

@@ -89,6 +89,12 @@ class Bildschirm:
                 treffer += 1 if test(self.px(x, y)) else 0
         return treffer / max(gesamt, 1)
 
+    def speichern(self, pfad):
+        """Writes the screenshot as PNG through ImageMagick."""
+        kopf = b"P6\n%d %d\n255\n" % (self.breite, self.hoehe)
+        umwandler = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
+        subprocess.run([umwandler, "ppm:-", pfad], input=kopf + self.daten, check=True)
+
     def gleich(self, anderer):
         return self.daten == anderer.daten
 

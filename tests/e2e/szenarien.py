@@ -115,9 +115,9 @@ def bis_zum_hauptmenue(spiel):
     return spiel.warten(hauptmenue, "main menu")
 
 
-def beenden_ueber_menue(spiel):
-    """Quit is the fourth line of the main menu."""
-    for _ in range(3):
+def beenden_ueber_menue(spiel, cursor=0):
+    """Quit is the fourth line of the main menu; the cursor starts on line CURSOR."""
+    for _ in range(3 - cursor):
         spiel.taste("Down")
     spiel.taste("Return")
     if spiel.ende_abwarten() != 0:

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Screenshots of every screen, played through once: python3 bildschirmfotos.py GAMEFOLDER TARGETFOLDER.
+
+Called by `make screenshots`. The pictures are PNGs of the 640 x 480 window, numbered in the order a
+player meets the screens.
+"""
+import os
+import sys
+import time
+
+import szenarien
+from stakko_e2e import Fehlschlag, Sitzung, nahe
+
+ZIEL = None
+
+
+def foto(spiel, name):
+    pfad = os.path.join(ZIEL, name + ".png")
+    spiel.foto(pfad)
+    print("wrote", pfad)
+
+
+def pfeile_sichtbar(bildschirm):
+    """Count of pixels in the arrow's bright yellow: the choice arrows blink, and a picture should show them."""
+    return bildschirm.anteil(0, 0, 320, 240, lambda f: f[0] > 200 and f[1] > 150 and f[2] < 90)
+
+
+def bestes_foto(spiel, name, wertung, sekunden=1.2):
+    """Watches a screen for a while and keeps the moment that scores best (for blinking parts)."""
+    bestes, wert = None, -1.0
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        bild = spiel.bild()
+        neu = wertung(bild)
+        if neu > wert:
+            bestes, wert = bild, neu
+        time.sleep(0.05)
+    bestes.speichern(os.path.join(ZIEL, name + ".png"))
+    print("wrote", os.path.join(ZIEL, name + ".png"))
+    return bestes
+
+
+def gleichmaessige_reihe(bildschirm, reihe):
+    """All ten cells of a playfield row look alike: the lost sequence fills the well with one texture."""
+    def zelle(spalte):
+        x0, y0 = 120 + 8 * spalte, 40 + 8 * (reihe - 2)
+        return [bildschirm.px(x0 + dx, y0 + dy) for dy in (1, 4, 6) for dx in (1, 4, 6)]
+    erste = zelle(0)
+    # An empty row is alike too, but dark.
+    return max(erste[4]) > 40 and all(all(nahe(a, b, 8) for a, b in zip(erste, zelle(s))) for s in range(1, 10))
+
+
+def verloren(bildschirm):
+    return szenarien.spielfeld(bildschirm) and gleichmaessige_reihe(bildschirm, 21) and \
+        gleichmaessige_reihe(bildschirm, 6)
+
+
+def bis_zur_niederlage(spiel):
+    for _ in range(60):
+        if verloren(spiel.bild()):
+            return
+        spiel.taste("Up", 4, 6)
+    raise Fehlschlag("no game-over sequence after 60 hard drops")
+
+
+def durchspielen(spiel):
+    spiel.starten()
+    spiel.fenster_suchen()
+    spiel.warten(szenarien.sprachauswahl, "language choice")
+    bestes_foto(spiel, "01-language-choice", pfeile_sichtbar)
+    spiel.taste("Return")
+    spiel.warten(szenarien.textseite, "display-mode question")
+    foto(spiel, "02-display-mode-question")
+    spiel.taste("Return")
+    spiel.warten(szenarien.intro, "intro")
+    time.sleep(0.3)
+    foto(spiel, "03-intro")
+    spiel.warten(szenarien.hauptmenue, "main menu")
+    foto(spiel, "04-main-menu")
+
+    spiel.taste("Return")
+    spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.hauptmenue(b), "game-mode menu")
+    spiel.taste("Down")
+    time.sleep(0.3)
+    foto(spiel, "05-game-mode-menu")
+    spiel.taste("Return")
+    spiel.warten(szenarien.levelauswahl, "level select of the forty-line game")
+    spiel.taste("Down")
+    for _ in range(3):
+        spiel.taste("Right")
+    bestes_foto(spiel, "07-level-select-40-lines", pfeile_sichtbar)
+    spiel.taste("Return")
+    spiel.warten(szenarien.spielfeld, "play screen")
+    for taste in ("Left", "Up", "Right", "Right", "Up", "a", "Up"):
+        spiel.taste(taste, 4, 10)
+    time.sleep(0.5)
+    foto(spiel, "08-game")
+    spiel.taste("Escape")
+    time.sleep(0.6)
+    foto(spiel, "09-pause")
+    # Quit the game from the pause menu: back to the level select.
+    spiel.taste("Down")
+    spiel.taste("Return")
+    spiel.warten(szenarien.levelauswahl, "level select after quitting")
+    spiel.taste("Escape")
+    spiel.warten(lambda b: not szenarien.levelauswahl(b), "game-mode menu")
+    spiel.taste("Up")
+    spiel.taste("Return")
+    spiel.warten(szenarien.levelauswahl, "level select of the endless game")
+    bestes_foto(spiel, "06-level-select-endless", pfeile_sichtbar)
+
+    spiel.taste("Return")
+    spiel.warten(szenarien.spielfeld, "play screen")
+    bis_zur_niederlage(spiel)
+    time.sleep(1.6)
+    foto(spiel, "10-game-over")
+    spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielfeld(b), "highscore name entry", 60)
+    spiel.tippen("Stakko")
+    time.sleep(0.3)
+    foto(spiel, "11-highscore-entry")
+    spiel.taste("Return")
+    spiel.warten_auf(lambda: spiel.highscores_lesen()[0][1] == "Stakko", "the name saved")
+    spiel.taste("Return")
+    spiel.warten(szenarien.levelauswahl, "level select after the highscores")
+    foto(spiel, "13-level-select-with-trophy-table")
+    spiel.taste("Escape")
+    spiel.taste("Escape")
+    spiel.warten(szenarien.hauptmenue, "main menu")
+
+    spiel.taste("Down")
+    spiel.taste("Down")
+    spiel.taste("Return")
+    time.sleep(4)
+    foto(spiel, "12-credits")
+    spiel.taste("Return")
+    spiel.warten(szenarien.hauptmenue, "main menu after the credits")
+    szenarien.beenden_ueber_menue(spiel, 2)
+
+
+def main():
+    global ZIEL
+    if len(sys.argv) != 3:
+        sys.exit("usage: bildschirmfotos.py GAMEFOLDER TARGETFOLDER")
+    szenarien.SPIELORDNER = sys.argv[1]
+    ZIEL = os.path.abspath(sys.argv[2])
+    os.makedirs(ZIEL, exist_ok=True)
+    with Sitzung(sys.argv[1]) as spiel:
+        try:
+            durchspielen(spiel)
+        except Fehlschlag as fehler:
+            spiel.beweis("failure")
+            sys.exit("screenshots stopped: %s" % fehler)
+
+
+if __name__ == "__main__":
+    main()
