@@ -1,5 +1,6 @@
 #pragma once
-// Writing the generated sounds: 16-bit PCM WAV and Ogg Vorbis.
+// Writing the generated sounds: 16-bit PCM WAV and Ogg Vorbis. Called by the generator's main
+// program, and by the Ogg reader's tests to make their test files.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// The instruments the pieces and effects share.
+// The instruments the pieces and effects share; each returns a fresh instrument that the caller may
+// adjust. Called by the pieces and the effects.
 #include "Synth.h"
 
 KLANGFARBE CHIPLEAD(float BREITE, float PAN);     // bright pulse melody with a late vibrato

@@ -1,5 +1,6 @@
 #pragma once
 // The shipped music: every piece composed as note data and rendered into a finished mix.
+// Each is called once by the generator's main program.
 #include "Synth.h"
 
 MISCHPULT ITTYBITTY();        // game music 0: bouncy sound-chip tune in C major

@@ -19,14 +19,17 @@ struct STUECK {
   MISCHPULT M;
 };
 
-// A piece of INTROTAKTE bars played once and SCHLEIFENTAKTE bars that loop; SCHLEIFENTAKTE 0 makes
+// Called by every piece first. A piece of INTROTAKTE bars played once and SCHLEIFENTAKTE bars that loop; SCHLEIFENTAKTE 0 makes
 // a piece that plays once and is NACHKLANG seconds longer than its bars, for its last notes to ring.
 STUECK STUECKANLEGEN(double BPM, int32_t TAKTSCHLAEGE, int32_t INTROTAKTE, int32_t SCHLEIFENTAKTE, double NACHKLANG);
+// The frame at which BEAT starts. Called by the note writers below.
 int64_t BEATZUFRAME(const STUECK& S, double BEAT);
+// A line of notes on the grid, moved by TRANSPONIERT semitones. Called by the pieces.
 void MELODIE(STUECK& S, const KLANGFARBE& K, double BEAT, double SCHRITT, const std::string& NOTEN, int32_t TRANSPONIERT = 0);
 // Chords held for LAENGE beats each, in close position from MIDI note TIEFSTER upwards.
 void AKKORDE(STUECK& S, const KLANGFARBE& K, double BEAT, double LAENGE, const std::string& FOLGE, int32_t TIEFSTER);
 // A pattern played over each chord (repeated to fill LAENGE beats), in close position from TIEFSTER.
 void MUSTER(STUECK& S, const KLANGFARBE& K, double BEAT, double LAENGE, double SCHRITT, const std::string& FOLGE,
             int32_t TIEFSTER, const std::string& FIGUR);
+// A drum line of one drum on the grid. Called by the pieces.
 void TROMMELN(STUECK& S, TROMMELART ART, double BEAT, double SCHRITT, const std::string& FIGUR);

@@ -369,9 +369,10 @@ void RAUMANWENDEN(MISCHPULT& M, const RAUMKLANG& RAUM) {
   const int64_t ANFANG = SCHLEIFE ? M.SCHLEIFE : M.LAENGE;
   RAUMBEREICH(M, Z, RAUM, 0, ANFANG, true);
   if (SCHLEIFE) {
-    // Once round the loop to fill the echoes with its own end, then again for real: the loop's
-    // start then hears exactly what its end leaves behind.
-    RAUMBEREICH(M, Z, RAUM, ANFANG, M.LAENGE, false);
+    // First the loop's last seconds to fill the echoes with its own end (older sound has died away
+    // in them), then the loop for real: the loop's start hears exactly what its end leaves behind.
+    const int64_t NACHHALL = 8 * RATE;
+    RAUMBEREICH(M, Z, RAUM, std::max(ANFANG, M.LAENGE - NACHHALL), M.LAENGE, false);
     RAUMBEREICH(M, Z, RAUM, ANFANG, M.LAENGE, true);
   }
   M.L.swap(M.HL);

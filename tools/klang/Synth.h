@@ -50,16 +50,21 @@ struct RAUMKLANG {
   float DAEMPFUNG = 0.3f;
 };
 
+// An empty mix of LAENGE frames looping from SCHLEIFE (-1: plays once). Called for every piece and effect.
 MISCHPULT MISCHPULTANLEGEN(int64_t LAENGE, int64_t SCHLEIFE);
+// Hz of a MIDI note number (69 = A 440). Called by the oscillators.
 float TONFREQUENZ(float MIDITON);
-// Plays one note: START and GATE in sample frames, the release follows the gate.
+// Plays one note: START and GATE in sample frames, the release follows the gate. Called by the
+// note writers and the effects.
 void NOTESPIELEN(MISCHPULT& M, const KLANGFARBE& K, int64_t START, int64_t GATE, float TON, float STAERKE);
 // A pitch glide from TON to ZIELTON over the whole gate (sound effects).
 void GLEITNOTE(MISCHPULT& M, const KLANGFARBE& K, int64_t START, int64_t GATE, float TON, float ZIELTON, float STAERKE);
+// One drum hit at START. Called by the drum lines and the effects.
 void TROMMELSPIELEN(MISCHPULT& M, TROMMELART ART, int64_t START, float STAERKE);
 // Echo and reverb from the send bus into the mix, then DC removal; loops are processed as loops.
+// Called once per piece or effect after all notes are written.
 void RAUMANWENDEN(MISCHPULT& M, const RAUMKLANG& RAUM);
-// Scales the mix so that its peak is ZIELSPITZE.
+// Scales the mix so that its peak is ZIELSPITZE. Called last for every piece and effect.
 void NORMALISIEREN(MISCHPULT& M, float ZIELSPITZE);
-// Fades the first and last frames (one-shot sounds), in seconds.
+// Fades the first and last frames (one-shot sounds), in seconds. Called by effects and trophy tunes.
 void RAENDERGLAETTEN(MISCHPULT& M, float EINBLENDEN, float AUSBLENDEN);
