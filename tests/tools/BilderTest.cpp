@@ -181,6 +181,20 @@ TEST_F(BILDER, TextBoxTilesAreTranslucentInsideWithMaskedCornersAndGaps) {
   destroy_bitmap(B);
 }
 
+TEST_F(BILDER, TextBoxCornersContinueTheirEdges) {
+  BITMAP* B = LADEN("Stakko-Text_BG.tga");
+  ASSERT_TRUE(B);
+  // Where a corner tile meets an edge tile in the box, their pixels must match, or the frame breaks.
+  for (int I = 0; I < 8; I++) {
+    EXPECT_EQ(getpixel(B, 7, I), getpixel(B, 9, I)) << "top left / top, row " << I;
+    EXPECT_EQ(getpixel(B, 18, I), getpixel(B, 16, I)) << "top right / top, row " << I;
+    EXPECT_EQ(getpixel(B, 7, 18 + I), getpixel(B, 9, 18 + I)) << "bottom left / bottom, row " << I;
+    EXPECT_EQ(getpixel(B, I, 7), getpixel(B, I, 9)) << "top left / left, column " << I;
+    EXPECT_EQ(getpixel(B, 18 + I, 18), getpixel(B, 18 + I, 16)) << "bottom right / right, column " << I;
+  }
+  destroy_bitmap(B);
+}
+
 TEST_F(BILDER, TexturesLetTheCellColourThroughExceptTheDarkTileOfTheLostGame) {
   for (int T = 1; T <= 8; T++) {
     BITMAP* B = LADEN("Stakko-Texture_" + std::to_string(T) + ".tga");

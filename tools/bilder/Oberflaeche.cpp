@@ -191,6 +191,17 @@ static double INNENABSTAND(int X, int Y, int W, int H, double R) {
   return std::min(AX, AY) - 0.5;
 }
 
+// True where the rim faces up or left (towards the light): the side nearest to the pixel decides,
+// and in a corner the stronger of its two directions. Edges of text boxes are stretched, so the
+// shading may only change across an edge, never along it.
+static bool LICHTSEITE(int X, int Y, int W, int H, double R) {
+  double PX = X + 0.5, PY = Y + 0.5;
+  double AX = std::min(PX, W - PX), AY = std::min(PY, H - PY);
+  double OX = PX < W / 2.0 ? -1 : 1, OY = PY < H / 2.0 ? -1 : 1;
+  if (AX < R && AY < R) return OX * (R - AX) + OY * (R - AY) < 0;
+  return AX < AY ? OX < 0 : OY < 0;
+}
+
 struct RAHMENSTIL {
   uint32_t LICHT, KANTE, FLAECHE;
   double RADIUS;
@@ -203,7 +214,7 @@ static void PANEL(BILD& B, int X0, int Y0, int W, int H, const RAHMENSTIL& S) {
       double D = INNENABSTAND(X, Y, W, H, S.RADIUS);
       if (D < 0) continue;
       uint32_t F = D < 1 ? S.LICHT : D < 2 ? S.KANTE : S.FLAECHE;
-      if (D < 1 && Y > H / 2) F = MISCHEN(S.LICHT, S.KANTE, 0.35);
+      if (D < 1 && !LICHTSEITE(X, Y, W, H, S.RADIUS)) F = MISCHEN(S.LICHT, S.KANTE, 0.35);
       PUNKT(B, X0 + X, Y0 + Y, F);
     }
 }
