@@ -81,7 +81,7 @@ static BILD HALOHINTERGRUND() {
       double D = std::sqrt(DX * DX + DY * DY);
       uint32_t F = ZELLE(FARBE(0, 0, 0), 8);
       if (D > 4.6 && D < 5.6) F = ZELLE(FARBE(40, 70, 170), 1);
-      else if (D > 5.6 && D < 6.4) F = ZELLE(FARBE(24, 36, 110), 4);
+      else if (D > 5.6 && D < 6.4) F = ZELLE(FARBE(24, 36, 110), 1);
       PUNKT(B, X, Y, F);
     }
   const int FUNKEN[][2] = {{1, 1}, {8, 3}, {0, 15}, {9, 18}, {2, 19}, {7, 16}};
@@ -105,7 +105,7 @@ static const char* STERN[20] = {
 
 static BILD TROPHAEE(const char* const FORM[20], uint32_t HELL, uint32_t MITTEL, uint32_t DUNKEL) {
   const LEGENDE L[] = {{'H', HELL, 3},           {'M', MITTEL, 1},         {'D', DUNKEL, 1},
-                       {'S', FARBE(255, 255, 255), 7}, {'B', FARBE(70, 44, 30), 4}, {'P', GOLD, 5}};
+                       {'S', FARBE(255, 255, 255), 7}, {'B', FARBE(70, 44, 30), 1}, {'P', GOLD, 5}};
   return AUSMUSTER(FORM, L, 6);
 }
 
@@ -122,7 +122,7 @@ static const char* KRONE[2][20] = {
 
 static BILD KRONENBILD(int FRAME) {
   const LEGENDE L[] = {{'G', GOLD, 3},           {'H', GOLDDUNKEL, 1}, {'R', ROTTON, 7},
-                       {'B', FARBE(40, 120, 255), 7}, {'*', GOLDHELL, 6}, {'V', FARBE(150, 30, 60), 4}};
+                       {'B', FARBE(40, 120, 255), 7}, {'*', GOLDHELL, 6}, {'V', FARBE(150, 30, 60), 3}};
   return AUSMUSTER(KRONE[FRAME], L, 6);
 }
 
