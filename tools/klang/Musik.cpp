@@ -60,7 +60,8 @@ MISCHPULT ITTYBITTY() {
   MELODIE(S, LEAD, 0, 0.5, IB_MELODIE_A);
   MELODIE(S, LEAD, 32, 0.5, IB_MELODIE_A);
   MELODIE(S, ZWEITE, 32, 0.5, IB_ZWEITE_A);
-  MELODIE(S, LEAD, 64, 0.5, IB_MELODIE_B);
+  // The bridge sings on a hollow square wave, the rest on the thinner quarter pulse.
+  MELODIE(S, CHIPLEAD(0.5f, 0.1f), 64, 0.5, IB_MELODIE_B);
   MELODIE(S, ZWEITE, 64, 0.5, IB_MELODIE_B, -12);
   MELODIE(S, LEAD, 96, 0.5, IB_MELODIE_C);
   MELODIE(S, ZWEITE, 96, 0.5, IB_MELODIE_C, -12);
@@ -123,6 +124,10 @@ MISCHPULT KICKSHOCK() {
     MUSTER(S, STICHE, 32, 4, 0.5, KS_AKKORDE_A, 60, FIGUR);
     MUSTER(S, STICHE, 64, 4, 0.5, KS_AKKORDE_B, 60, FIGUR);
   }
+  // The hook is heard first low and plucked under the groove, before the lead takes it up.
+  KLANGFARBE VORBOTE = ZUPFER(-0.3f);
+  VORBOTE.LAUTSTAERKE = 0.16f;
+  MELODIE(S, VORBOTE, 16, 0.5, KS_HAKEN, -12);
   MELODIE(S, LEAD, 32, 0.5, KS_MELODIE_A);
   MELODIE(S, LEAD, 64, 0.5, KS_MELODIE_B);
   MELODIE(S, LEAD, 112, 0.5, KS_HAKEN);
@@ -278,6 +283,14 @@ MISCHPULT PINBALLFEDER() {
   BASS.D = 0.08f, BASS.S = 0.4f, BASS.VIBRATOTIEFE = 0.0f, BASS.LAUTSTAERKE = 0.2f, BASS.HALL = 0.0f;
   BASS.FILTER = 900.0f, BASS.FILTERHUEB = 1500.0f;
   MELODIE(S, FEDER, 0, 0.5, PF_MELODIE);
+  // Every four bars the plunger lets go: a wobbling sine that springs up an octave and a half.
+  KLANGFARBE SPRUNG;
+  SPRUNG.WELLE = SINUS;
+  SPRUNG.A = 0.005f, SPRUNG.D = 0.3f, SPRUNG.S = 0.3f, SPRUNG.R = 0.1f;
+  SPRUNG.VIBRATOTIEFE = 0.8f, SPRUNG.VIBRATORATE = 14.0f, SPRUNG.VIBRATOVERZ = 0.0f;
+  SPRUNG.LAUTSTAERKE = 0.2f, SPRUNG.PAN = -0.4f, SPRUNG.HALL = 0.3f;
+  for (double BEAT = 12; BEAT < 64; BEAT += 16)
+    GLEITNOTE(S.M, SPRUNG, BEATZUFRAME(S, BEAT + 3), BEATZUFRAME(S, BEAT + 3.75) - BEATZUFRAME(S, BEAT + 3), 55, 74, 0.8f);
   MUSTER(S, BASS, 0, 2, 0.5, PF_AKKORDE, 31, "r.o.");
   MUSTER(S, GLOCKE(0.5f), 0, 2, 0.25, PF_AKKORDE, 72, "02120212");
   TROMMELN(S, KICK, 0, 0.25, MAL("x.....x.x.......", 16));

@@ -127,10 +127,12 @@ void MELODIE(STUECK& S, const KLANGFARBE& K, double BEAT, double SCHRITT, const 
     size_t LAENGE = 0;
     const int32_t TON = TONNAME(WORT, LAENGE);
     const std::string ZUSATZ = WORT.substr(LAENGE);
-    const float STAERKE = ZUSATZ == "!" ? 1.0f : ZUSATZ == "?" ? 0.55f : 0.8f;
+    const double START = BEAT + I * SCHRITT;
+    // Notes on the beat lean a little harder than those between, as a player's would.
+    const bool AUFDEMSCHLAG = std::fabs(I * SCHRITT - std::round(I * SCHRITT)) < 1e-6;
+    const float STAERKE = (ZUSATZ == "!" ? 1.0f : ZUSATZ == "?" ? 0.55f : 0.8f) * (AUFDEMSCHLAG ? 1.0f : 0.9f);
     size_t SCHRITTE = 1;
     while (I + SCHRITTE < LISTE.size() && LISTE[I + SCHRITTE] == "-") ++SCHRITTE;
-    const double START = BEAT + I * SCHRITT;
     // Notes are let go a little before the next step, as a player would.
     const double ENDE = START + SCHRITTE * SCHRITT - std::min(0.08, SCHRITT * 0.15);
     NOTESPIELEN(S.M, K, BEATZUFRAME(S, START), BEATZUFRAME(S, ENDE) - BEATZUFRAME(S, START), TON + TRANSPONIERT, STAERKE);
