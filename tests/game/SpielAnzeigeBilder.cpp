@@ -163,7 +163,8 @@ void SPIELBEGINNEN(int32_t TYP) {
   SPIELSTARTSC();
 }
 
-void LAUFENDESSPIEL() {
+// A game of the endless type a few minutes in: stack, falling piece with its ghost, hold and queue.
+void SPIELMITTE() {
   SPIELBEGINNEN(0);
   FELD({"..........",
         "......4...",
@@ -187,6 +188,10 @@ void LAUFENDESSPIEL() {
   AKTUELLERSTEIN.YPOS = 6.4;
   SCHATTENBERECHNEN();
   for (int32_t I = 0; I < 30; I++) LEVELVERARBEITEN();
+}
+
+void LAUFENDESSPIEL() {
+  SPIELMITTE();
   BILD(SPIELANZEIGE, false, "spiel-laufend");
 }
 
@@ -221,7 +226,7 @@ void BISPHASE(int32_t PHASE, int32_t TICKS) {
 }
 
 void VERLORENESSPIEL() {
-  LAUFENDESSPIEL();
+  SPIELMITTE();
   PUNKTZAHL = 1000000;
   SPIELMODUS = 11;
   SPIELVERLOREN();
