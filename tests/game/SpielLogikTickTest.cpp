@@ -149,6 +149,13 @@ TEST(Steuerung, HardDropAmBodenSperrtOhnePunkte) {
   TICK({HARDDROPTASTE});
   EXPECT_EQ(UNTERMODUS, 3);
   EXPECT_EQ(PUNKTZAHL, 0);
+  // At level 20 the piece reaches the ground in this tick anyway: the drop is free.
+  NEUESSPIEL(20);
+  STEINHINSETZEN(TSTEIN, 2, 5);
+  TICK({HARDDROPTASTE});
+  EXPECT_EQ(UNTERMODUS, 3);
+  EXPECT_EQ(PUNKTZAHL, 0);
+  EXPECT_EQ(FELDBILD(2), (BILD{"....X.....", "...XXX...."}));
 }
 
 TEST(Steuerung, AbgeschalteterHardDropTutNichts) {
