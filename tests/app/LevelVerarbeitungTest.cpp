@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LevelVerarbeitung.h"
+#include "platform/Plattform.h"
 #include "game/SpielAnzeigeHilfen.h"
 
 namespace {
@@ -195,6 +196,33 @@ TEST_F(Szene, TilesMitAnimation) {
   LEVELVERARBEITEN();
   ZEICHNEN();
   EXPECT_EQ(PIXEL(SPIELBILDSCHIRM, 16, 0), BLAU());
+}
+
+// The shipped overlay over the shipped background: each pixel blended by its own alpha.
+TEST_F(Szene, UeberlageDesSpielsMitEigenemAlpha) {
+  PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
+  BITMAP* HINTEN = MERKEN(load_bitmap(DATENPFAD("graphics\\Stakko-Main_BG.tga").c_str(), nullptr));
+  BITMAP* VORNE = MERKEN(load_bitmap(DATENPFAD("graphics\\Stakko-Overlay.tga").c_str(), nullptr));
+  ASSERT_NE(HINTEN, nullptr);
+  ASSERT_NE(VORNE, nullptr);
+  BITMAP* LAYERBILD = MERKEN(create_bitmap(321, 240));
+  putpixel(LAYERBILD, 0, 0, FARBE(0, 0, 0));
+  blit(HINTEN, LAYERBILD, 0, 0, 1, 0, 320, 240);
+  BILDLAYER(LAYERBILD, "Hintergrund");
+  BILDLAYER(VORNE, "Vordergrund", -1);
+  ZEICHNEN();
+  int32_t GEPRUEFT = 0;
+  for (int32_t Y = 0; Y < 240; Y += 7)
+    for (int32_t X = 0; X < 320; X += 7) {
+      const int32_t V = getpixel(VORNE, X + 1, Y), H = getpixel(HINTEN, X, Y);
+      const int32_t A = geta32(V);
+      auto KANAL = [A](int32_t O, int32_t U) { return U + (O - U) * A / 255; };
+      const int32_t IST = PIXEL(SPIELBILDSCHIRM, X, Y);
+      ASSERT_NEAR(ROTTEIL(IST), KANAL(getr32(V), getr32(H)), 2) << X << "," << Y << " alpha " << A;
+      ASSERT_NEAR(BLAUTEIL(IST), KANAL(getb32(V), getb32(H)), 2) << X << "," << Y << " alpha " << A;
+      GEPRUEFT += A > 0 && A < 255;
+    }
+  EXPECT_GT(GEPRUEFT, 100);  // the overlay really is translucent in places
 }
 
 }  // namespace
