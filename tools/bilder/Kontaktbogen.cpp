@@ -220,7 +220,11 @@ std::vector<KONTAKTEINTRAG> VORSCHAUEN(const std::vector<KONTAKTEINTRAG>& BILDER
 BILD KONTAKTBOGEN(const std::vector<KONTAKTEINTRAG>& BILDER) {
   std::vector<KONTAKTEINTRAG> ALLE;
   std::vector<int> FAKTOREN;
-  for (const auto& E : BILDER) {
+  // Tallest first, so that the small pictures share their shelves.
+  std::vector<KONTAKTEINTRAG> NACHHOEHE = BILDER;
+  std::stable_sort(NACHHOEHE.begin(), NACHHOEHE.end(),
+                   [](const KONTAKTEINTRAG& A, const KONTAKTEINTRAG& B) { return A.B.HOEHE > B.B.HOEHE; });
+  for (const auto& E : NACHHOEHE) {
     ALLE.push_back({E.NAME, ANSICHT(E)});
     FAKTOREN.push_back(FAKTOR);
   }
