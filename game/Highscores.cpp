@@ -9,6 +9,7 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/Menues.h"
 #include "app/SpielMain.h"
+#include "game/SpielAblauf.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
@@ -74,11 +75,6 @@ int32_t ZEILENHOEHE() { return text_height(SCHRIFT()); }
 int32_t WEISS() { return makecol(255, 255, 255); }
 int32_t SCHWARZ() { return makecol(0, 0, 0); }
 int32_t DUNKELROT() { return makecol(150, 0, 0); }
-
-bool RICHTUNGGEHALTEN() {
-  return TASTENLAENGE[LINKSTASTE] != 0 || TASTENLAENGE[RECHTSTASTE] != 0 || TASTENLAENGE[HOCHTASTE] != 0 ||
-         TASTENLAENGE[RUNTERTASTE] != 0;
-}
 
 bool GEDRUECKT(uint8_t AKTION) { return TASTENLAENGE[AKTION] == 1 && !RICHTUNGGEHALTEN(); }
 

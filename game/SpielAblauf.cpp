@@ -43,11 +43,6 @@ std::string TEXT(const char* SCHLUESSEL) { return SPRACHENSTRING(SPRACHE, SCHLUE
 int32_t WEISS() { return makecol(255, 255, 255); }
 int32_t SCHWARZ() { return makecol(0, 0, 0); }
 
-bool RICHTUNGGEHALTEN() {
-  return TASTENLAENGE[LINKSTASTE] != 0 || TASTENLAENGE[RECHTSTASTE] != 0 || TASTENLAENGE[HOCHTASTE] != 0 ||
-         TASTENLAENGE[RUNTERTASTE] != 0;
-}
-
 // The pause and game-over boxes: sized to their text and centred on the screen.
 void MITTIGEBOX(const char* NAME, const std::string& STR, int32_t FARBE, SAMPLE* BEWEGEN) {
   int32_t W, H;
@@ -242,6 +237,11 @@ void SIEGESTEXTZEICHNEN() {
 }
 
 }  // namespace
+
+bool RICHTUNGGEHALTEN() {
+  return TASTENLAENGE[LINKSTASTE] != 0 || TASTENLAENGE[RECHTSTASTE] != 0 || TASTENLAENGE[HOCHTASTE] != 0 ||
+         TASTENLAENGE[RUNTERTASTE] != 0;
+}
 
 void SPIELSTARTSC() {
   LEVELVERARBEITEN();
