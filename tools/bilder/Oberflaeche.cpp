@@ -130,6 +130,7 @@ static void BLOCKSCHRIFT(BILD& B, const GLYPHENLISTE& GLYPHEN, int X0, int Y0, i
       else if (!DRIN(PX, PY + 1)) F = AUFHELLEN(F, -0.5);
       else if (!DRIN(PX + 1, PY)) F = AUFHELLEN(F, -0.35);
       else if (SAEUME && ((PY - Y0) % G == 0 || (PX - ANFANG[K]) % G == 0)) F = AUFHELLEN(F, -0.16);
+      else if (SAEUME && (PY - Y0) % G == 1 && (PX - ANFANG[K]) % G == 1) F = AUFHELLEN(F, 0.4);
       PUNKT(B, PX, PY, F);
     }
 }
