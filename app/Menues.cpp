@@ -256,6 +256,9 @@ void LEVELWERTZEIGEN() {
                               static_cast<uint16_t>(BOX->AUTO));
   BOX->TEXTPOS = 1;
   BOX->STATUS = 2;
+  // The value's colour tag is still in force from the last typing; the label must not inherit it.
+  BOX->HAUPTFARBE = WEISS();
+  BOX->SCHATTFARBE = SCHWARZ();
 }
 
 // The blinking arrows left and right of the value box under the cursor.

@@ -119,7 +119,7 @@ def durchspielen(spiel):
     time.sleep(0.3)
     foto(spiel, "11-highscore-entry")
     spiel.taste("Return")
-    spiel.warten_auf(lambda: spiel.highscores_lesen()[0][1] == "Stakko", "the name saved")
+    spiel.warten_auf(lambda: spiel.highscores_lesen()[3][1] == "Stakko", "the name saved")
     spiel.taste("Return")
     spiel.warten(szenarien.levelauswahl, "level select after the highscores")
     foto(spiel, "13-level-select-with-trophy-table")
@@ -144,7 +144,8 @@ def main():
     szenarien.SPIELORDNER = sys.argv[1]
     ZIEL = os.path.abspath(sys.argv[2])
     os.makedirs(ZIEL, exist_ok=True)
-    with Sitzung(sys.argv[1]) as spiel:
+    # Three earlier results with trophies of every grade the table shows; the game played here ranks fourth.
+    with Sitzung(sys.argv[1], highscores=[(1000000, "Ada"), (600000, "Kurt"), (300000, "Mia")]) as spiel:
         try:
             durchspielen(spiel)
         except Fehlschlag as fehler:

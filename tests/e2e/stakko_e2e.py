@@ -133,6 +133,18 @@ def ppm_lesen(daten):
 
 # ---- The session ----
 
+LEERERNAME = "-" * 10 + " " * 10
+
+
+def highscores_schreiben(pfad, eintraege):
+    """Writes ten (score, name) records of 88 bytes; missing entries are empty ones."""
+    eintraege = list(eintraege) + [(0, LEERERNAME)] * (10 - len(eintraege))
+    with open(pfad, "wb") as datei:
+        for punkte, name in eintraege[:10]:
+            kodiert = name.encode("utf-32-le")[:80]
+            datei.write(struct.pack("<iB", punkte, len(kodiert)) + kodiert.ljust(80, b"\0") + b"\0" * 3)
+
+
 def _frei(nummer):
     return not (os.path.exists("/tmp/.X%d-lock" % nummer) or os.path.exists("/tmp/.X11-unix/X%d" % nummer))
 
@@ -140,9 +152,10 @@ def _frei(nummer):
 class Sitzung:
     """Xvfb, a private copy of the game folder and the running game; closes all of it on exit."""
 
-    def __init__(self, spielordner, einstellungen=None, entfernen=()):
+    def __init__(self, spielordner, einstellungen=None, entfernen=(), highscores=None):
         self.spielordner = spielordner
         self.einstellungen = einstellungen
+        self.highscores = highscores
         self.entfernen = entfernen
         self.xvfb = None
         self.spiel = None
@@ -192,6 +205,8 @@ class Sitzung:
         if self.einstellungen is not None:
             with open(os.path.join(ziel, "settings.ini"), "w") as datei:
                 datei.write(self.einstellungen)
+        if self.highscores is not None:
+            highscores_schreiben(os.path.join(ziel, "highscores.dat"), self.highscores)
         self.spielpfad = ziel
 
     def umgebung(self):
