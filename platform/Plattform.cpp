@@ -45,7 +45,9 @@ bool DIALOGZEIGEN(const std::string& TEXT) {
   const char* ANZEIGE = getenv("DISPLAY");
   if (ANZEIGE == nullptr || ANZEIGE[0] == '\0') return false;
   // An argument vector, never a shell: the text may hold quotes, '$' or paths of the player's files.
-  const char* ARGUMENTE[] = {"xmessage", "-buttons", "OK:0", "-default", "OK", "-center", TEXT.c_str(), nullptr};
+  // A text that starts with '-' would be read as an option.
+  const std::string NACHRICHT = !TEXT.empty() && TEXT[0] == '-' ? " " + TEXT : TEXT;
+  const char* ARGUMENTE[] = {"xmessage", "-buttons", "OK:0", "-default", "OK", "-center", NACHRICHT.c_str(), nullptr};
   pid_t KIND;
   if (posix_spawnp(&KIND, "xmessage", nullptr, nullptr, const_cast<char* const*>(ARGUMENTE), environ) != 0)
     return false;

@@ -35,13 +35,16 @@ extern JOYSTICK_INFO GAMEPADALT;                  // snapshot taken when a gamep
 
 // The per-tick update of all counters. Called by the main loop once per tick, before the mode's logic.
 void TASTENAKTUALISIEREN();
-// Menu repeat: held ticks 1, 33, 36, 39, ...
+// Menu repeat, true in held ticks 1, 33, 36, 39, ... Called by the menus and text boxes in their
+// logic step to move a cursor.
 bool CURSORTASTE(uint8_t TASTE);
-// Piece-shift repeat (delayed auto shift): held ticks 1, 11, 16, 21, ...
+// Piece-shift repeat (delayed auto shift), true in held ticks 1, 11, 16, 21, ... Called by the game
+// tick for left and right.
 bool DASTASTE(uint8_t TASTE);
-// Captures one key press for the controls screen.
+// Captures one key press. Called by the controls screen each tick while it waits for a new key.
 bool ERMITTLETASTE(int32_t& TASTE);
-// Captures one gamepad input for the controls screen, against GAMEPADALT.
+// Captures one gamepad input against GAMEPADALT. Called by the controls screen each tick while it
+// waits for a new gamepad input.
 bool ERMITTLEKNOPF(KNOPF& KNOPFDRUCK);
 
 // Installs the keyboard and hooks the press latch, so that a tap between two ticks is not lost.
@@ -54,7 +57,8 @@ bool GAMEPADSINSTALLIEREN();
 // Installed by TASTATURINSTALLIEREN; runs on the library's input thread.
 void TASTEGEMELDET(int SCANCODE);
 
-// Display names for the controls screen; empty when the number is out of range.
+// Display names, called by the controls screen when it writes its lines; empty when the number
+// is out of range.
 std::string TASTENNAME(int32_t TASTE);               // a key code
 std::string KNOPFNAME(int32_t KNOPFNR);              // a button of the chosen gamepad
 std::string STICKNAME(int32_t STICK);                // a stick of the chosen gamepad

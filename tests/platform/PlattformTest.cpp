@@ -151,6 +151,12 @@ TEST(Nachricht, DialogBekommtDenTextAlsEinArgument) {
   EXPECT_EQ(FEHLERAUSGABE, "");
 }
 
+TEST(Nachricht, TextMitBindestrichIstKeineOption) {
+  std::string FEHLERAUSGABE;
+  EXPECT_EQ(MITERSATZDIALOG("-geometry 1x1", 0, FEHLERAUSGABE),
+            "-buttons|OK:0|-default|OK|-center| -geometry 1x1|");
+}
+
 TEST(Nachricht, MisslungenerDialogFaelltAufFehlerausgabeZurueck) {
   std::string FEHLERAUSGABE;
   MITERSATZDIALOG("Error 1", 1, FEHLERAUSGABE);
