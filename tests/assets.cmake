@@ -5,3 +5,6 @@ target_link_libraries(test_vorbis PRIVATE PkgConfig::VORBISENC)
 stakko_test(test_medien assets text/MedienTest.cpp)
 stakko_test(test_ressourcen assets text/RessourcenTest.cpp text/RessourcenKlangTest.cpp)
 stakko_test(test_bilder assets tools/BilderTest.cpp)
+stakko_test(test_klang assets tools/KlangTest.cpp ../tools/klang/Synth.cpp ../tools/klang/Noten.cpp
+  ../tools/klang/Ausgabe.cpp)
+target_link_libraries(test_klang PRIVATE PkgConfig::VORBISENC)
