@@ -108,6 +108,7 @@ struct UMBRUCHLAUF {
   uint16_t AUTO;
   int32_t X = 0, Y = 0;
   std::string WORT;
+  int32_t WORTBREITE = 0;           // kept up to date, so that long words cost no more than short ones
   size_t WORTANFANG = 0;            // where the current word began
   bool LEERZEICHENDA = false;       // a space on this line to break at
   size_t LEERZEICHEN = 0;
@@ -128,26 +129,35 @@ void ZEILEBEGINNEN(UMBRUCHLAUF& L) {
   L.STR.insert(L.POS, EINSCHUB);
   L.POS += EINSCHUB.size();
   L.WORT.clear();
+  L.WORTBREITE = 0;
   L.LEERZEICHENDA = false;
   L.PASSEND = L.POS;
 }
 
+// Nothing of the word fits an empty line, and there is nowhere else to break it.
+bool LEERERANFANG(const UMBRUCHLAUF& L) { return !L.LEERZEICHENDA && L.PASSEND <= L.WORTANFANG && L.X <= 0; }
+
+// An empty word always fits, and so does a single character on an empty line: an area narrower
+// than one character could otherwise never be filled and the text would grow without end.
+bool WORTPASST(const UMBRUCHLAUF& L) {
+  const size_t ERSTESZEICHEN = static_cast<size_t>(UTFLAENGE(L.STR, static_cast<int32_t>(L.WORTANFANG) + 1));
+  return L.WORTBREITE <= L.BREITE - L.X || L.WORT.empty() || (LEERERANFANG(L) && L.WORT.size() <= ERSTESZEICHEN);
+}
+
 // Ends the word being collected; true when it did not fit and a new line was started.
 bool WORTSCHLIESSEN(UMBRUCHLAUF& L) {
-  const int32_t W = TEXTBREITE(L.SCHRIFT, L.WORT);
-  const bool LEERERANFANG = !L.LEERZEICHENDA && L.PASSEND <= L.WORTANFANG && L.X <= 0;
+  const int32_t W = L.WORTBREITE;
   const size_t ERSTESZEICHEN = static_cast<size_t>(UTFLAENGE(L.STR, static_cast<int32_t>(L.WORTANFANG) + 1));
-  // An empty word always fits, and so does a single character on an empty line: an area narrower
-  // than one character could otherwise never be filled and the text would grow without end.
-  if (W <= L.BREITE - L.X || L.WORT.empty() || (LEERERANFANG && L.WORT.size() <= ERSTESZEICHEN)) {
+  if (WORTPASST(L)) {
     L.X += W;
     L.WORT.clear();
+    L.WORTBREITE = 0;
     return false;
   }
   if (L.LEERZEICHENDA) {
     L.POS = L.LEERZEICHEN;
     L.STR.erase(L.POS, 1);
-  } else if (LEERERANFANG) {
+  } else if (LEERERANFANG(L)) {
     L.POS = std::min(L.WORTANFANG + ERSTESZEICHEN, L.STR.size());
   } else {
     L.POS = L.PASSEND;
@@ -206,13 +216,18 @@ void UMBRUCHSCHRITT(UMBRUCHLAUF& L) {
   }
   if (L.WORT.empty()) L.WORTANFANG = L.POS;
   const size_t LAENGE = std::min<size_t>(UTFLAENGE(L.STR, static_cast<int32_t>(L.POS) + 1), L.STR.size() - L.POS);
-  L.WORT.append(L.STR, L.POS, LAENGE);
+  const std::string ZEICHEN_(L.STR, L.POS, LAENGE);
+  L.WORT += ZEICHEN_;
+  L.WORTBREITE += TEXTBREITE(L.SCHRIFT, ZEICHEN_);  // bitmap fonts know no kerning
   L.POS += LAENGE;
-  if (TEXTBREITE(L.SCHRIFT, L.WORT) <= L.BREITE - L.X) L.PASSEND = L.POS;
+  if (L.WORTBREITE <= L.BREITE - L.X) L.PASSEND = L.POS;
+  // Once a word has outgrown the line, where it breaks is settled; closing it now spares reading a
+  // long word to its end again for every line it fills.
+  else if (!WORTPASST(L)) WORTSCHLIESSEN(L);
 }
 
 void ZEILENUMBRECHEN(FONT* SCHRIFT, std::string& STR, int32_t BREITE, int32_t HOEHE, uint16_t AUTO) {
-  UMBRUCHLAUF L{SCHRIFT, STR, BREITE, HOEHE, AUTO, 0, 0, std::string(), 0, false, 0, 0, 0};
+  UMBRUCHLAUF L{SCHRIFT, STR, BREITE, HOEHE, AUTO, 0, 0, std::string(), 0, 0, false, 0, 0, 0};
   for (;;) {
     if (L.POS < STR.size()) {
       UMBRUCHSCHRITT(L);
@@ -339,15 +354,19 @@ std::string LAYOUTEN(FONT* SCHRIFT, std::string TEXT, int32_t BREITE, int32_t HO
 
 void SUBSTRERSETZEN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR) {
   const std::string TAG = "[" + SUBSTR + "]";
-  size_t P;
-  while ((P = HAUPTSTR.find(TAG)) != std::string::npos)
+  // Searching on from the replacement finds what a search from the start would: the control byte
+  // put in is never part of a tag, so no new tag can begin before it.
+  size_t P = 0;
+  while ((P = HAUPTSTR.find(TAG, P)) != std::string::npos)
     HAUPTSTR.replace(P, TAG.size(), 1, static_cast<char>(ZEICHENNR));
 }
 
 void SUBSTREXTRAHIEREN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR) {
   const std::string ANFANG = "[" + SUBSTR + "=";
-  size_t P;
-  while ((P = HAUPTSTR.find(ANFANG)) != std::string::npos) {
+  // As above, a new tag can only begin at or behind the control byte (the values put in behind it
+  // may well spell one), so the search goes on from there.
+  size_t P = 0;
+  while ((P = HAUPTSTR.find(ANFANG, P)) != std::string::npos) {
     std::string CODE(1, static_cast<char>(ZEICHENNR));
     size_t I = P + ANFANG.size();
     for (;;) {

@@ -114,6 +114,15 @@ TEST_F(TextFunktionen, MalformedTagsStayTextOrEndEarly) {
   EXPECT_EQ(F("[wait=12"), "<0,0>{3:12}");                  // cut off at the end
 }
 
+TEST_F(TextFunktionen, HugeTextsAreFormattedInOnePass) {
+  std::string TAGS;
+  for (int I = 0; I < 10000; ++I) TAGS += "ab[break][color=1,2,3,4,5,6]";
+  const std::string WORT(100000, 'w');
+  const std::string TEXT = TEXTFORMATIEREN(font, TAGS + WORT, 300, 240, 1);
+  EXPECT_EQ(VERWENDETEBREITE, 296);
+  EXPECT_GT(TEXT.size(), WORT.size());
+}
+
 TEST_F(TextFunktionen, UsedWidthIsTheWidestSegmentWithoutItsOffset) {
   F("[align=2]abc[break]abcdef", 200);
   EXPECT_EQ(VERWENDETEBREITE, 48);
