@@ -46,7 +46,7 @@ fuzz:
 	@mkdir -p $(BUILD)-fuzz/korpus/text $(BUILD)-fuzz/korpus/sprache
 	@cp -n fuzz/korpus/text/* $(BUILD)-fuzz/korpus/text/
 	@cp -n fuzz/korpus/sprache/* $(BUILD)-fuzz/korpus/sprache/
-	$(BUILD)-fuzz/TextFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=2100 $(BUILD)-fuzz/korpus/text
+	$(BUILD)-fuzz/TextFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=2100 -len_control=0 $(BUILD)-fuzz/korpus/text
 	$(BUILD)-fuzz/SprachFuzz -max_total_time=$(FUZZZEIT) -timeout=20 $(BUILD)-fuzz/korpus/sprache
 FUZZZEIT ?= 180
 
@@ -61,3 +61,12 @@ textbilder:
 .PHONY: screenshots
 screenshots: build
 	python3 tests/e2e/bildschirmfotos.py $(BUILD)/game $(BUILD)/screenshots
+
+# The benchmarks (Google Benchmark programs of bench/, built in their own folder) and the idle CPU
+# of the running game in a virtual display.
+.PHONY: bench
+bench: build
+	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DSTAKKO_BENCH=ON > /dev/null
+	@cmake --build $(BUILD)-bench -j $(JOBS)
+	@for b in $(BUILD)-bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	bash bench/idle_cpu.sh $(BUILD)
