@@ -44,14 +44,17 @@ void VORBEREITEN() {
 // One whole RESSOURCENLADEN per iteration; the clean-up between runs is not timed.
 void BM_RESSOURCENLADEN(benchmark::State& STATE) {
   VORBEREITEN();
-  double VORHER = 0, GELADEN = 0;
+  // Memory is measured around the first load only: freed heap is not always handed back to the
+  // system, so later rounds start from a resident set that already holds the first one's.
+  double VORHER = -1, GELADEN = 0;
   for (auto _ : STATE) {
     STATE.PauseTiming();
-    VORHER = RESIDENTMB();
+    const bool ERSTER = VORHER < 0;
+    if (ERSTER) VORHER = RESIDENTMB();
     STATE.ResumeTiming();
     RESSOURCENLADEN();
     STATE.PauseTiming();
-    GELADEN = RESIDENTMB();
+    if (ERSTER) GELADEN = RESIDENTMB();
     if (!DATEIFEHLER.empty()) STATE.SkipWithError(DATEIFEHLER.c_str());
     RESSOURCENLOESCHEN();
     STATE.ResumeTiming();
