@@ -32,6 +32,10 @@ extern DATAFILE* FONTDATDATEI;
 // Loads all sounds, then all pictures, then all music; reports each failing file through
 // DATEIABBRUCH and goes on. Called once by the start-up after the Ogg reader is registered.
 void RESSOURCENLADEN();
+// The two halves of RESSOURCENLADEN. The start-up loads the pictures and sounds; the intro decodes
+// the music while its logo is on screen, so that the window does not stay black for seconds.
+void BILDERUNDKLAENGELADEN();
+void MUSIKLADEN();
 // Sets HAUPTFONT from the current language's "font" key (built-in font when none). Called by the
 // start-up and after every change of language, always after FONTLOESCHEN.
 void FONTLADEN();
