@@ -52,6 +52,18 @@ TEST_F(RESSOURCEN, MissingOrUnreadableFilesAreReportedFirstInLoadOrderAndLoading
   EXPECT_EQ(GLOBALEGRAFIKEN[6], nullptr);  // freed by the last clean-up
 }
 
+// The start-up loads pictures and sounds; the music follows later, in the intro.
+TEST_F(RESSOURCEN, PicturesAndSoundsFirstThenTheMusic) {
+  SPIELKOPIE KOPIE(true);
+  BILDERUNDKLAENGELADEN();
+  EXPECT_EQ(LEERESLOTS(SOUNDEFFEKTE) + LEERESLOTS(GLOBALEGRAFIKEN), 0u);
+  EXPECT_EQ(LEERESLOTS(GLOBALEMUSIK), size_t(MUSIKANZAHL + 1));
+  MUSIKLADEN();
+  EXPECT_EQ(LEERESLOTS(GLOBALEMUSIK), 0u);
+  EXPECT_EQ(GLOBALEMUSIK[4]->priority, 255);
+  EXPECT_EQ(DATEIFEHLER, "");
+}
+
 TEST_F(RESSOURCEN, LoopStartPastTheEndOfTheMenuMusicIsClampedToItsLastFrame) {
   SPIELKOPIE KOPIE(true);  // every piece of music is now a short tune
   RESSOURCENLADEN();
