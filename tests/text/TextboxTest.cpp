@@ -152,6 +152,28 @@ TEST_F(Textbox, ButtonWaitsForConfirmWithABlinkingArrow) {
   destroy_bitmap(PFEIL);
 }
 
+TEST_F(Textbox, AFullPageWaitsForConfirmThenStartsClean) {
+  // A text area of 32 x 8: room for one word of three; the second goes to a page of its own.
+  TBTYPZEIGER TB = BOX("aaa bbb", 0, nullptr, 50, 28);
+  TICKS(3);
+  EXPECT_EQ(LESBAR(TB->TEXT), "<0,0>aaa{4}{7}<0,0>bbb");
+  EXPECT_EQ(TB->WARTEN, -1);
+  EXPECT_GT(PIXEL(*TB, WEISS, 0, 10), 0);
+  TICK(AUSWAHLTASTE);
+  TICK();
+  EXPECT_EQ(TB->STATUS, 3);  // typed "bbb" on the cleared page and closed
+}
+
+TEST_F(Textbox, AMultiByteCharacterIsTypedAsOneWithOneSound) {
+  TBTYPZEIGER TB = BOX("\xC3\xA4\xE2\x82\xAC", 1);
+  TICKS(3);
+  EXPECT_EQ(TB->TEXTPOS, 6 + 2);
+  TICK();
+  EXPECT_EQ(TB->TEXTPOS, 6 + 5);
+  EXPECT_EQ(GESPIELT[&TIPPEN], 2);
+  EXPECT_EQ(TB->XPOS, 16);
+}
+
 TEST_F(Textbox, HaltKeepsTheBoxUntilItIsClosedByName) {
   TBTYPZEIGER TB = BOX("Titel[halt]");
   TICKS(10);
