@@ -134,6 +134,8 @@ MISCHPULT KICKSHOCK() {
   KS_GRUNDSCHLAG(S, 0, 8, true);
   KS_GRUNDSCHLAG(S, 32, 8, true);
   KS_GRUNDSCHLAG(S, 64, 8, true);
+  // A snare run into each new part, in the last beat of the one before.
+  for (double BEAT : {31.0, 63.0, 95.0, 127.0}) TROMMELN(S, SNARE, BEAT, 0.25, "gxgx");
   KS_GRUNDSCHLAG(S, 96, 2, false);
   TROMMELN(S, SNARE, 104, 0.25, "x...x...x.x.x.x.xxxxxxxxXXXXXXXX");
   KS_GRUNDSCHLAG(S, 112, 4, true);
@@ -189,6 +191,11 @@ MISCHPULT PADANAYA() {
   PB_TROMMELN(S, 0, 8, false);
   PB_TROMMELN(S, 32, 8, true);
   PB_TROMMELN(S, 64, 8, true);
+  // The toms stamp into each new verse.
+  for (double BEAT : {30.0, 62.0, 94.0}) {
+    TROMMELN(S, TOMHOCH, BEAT, 0.5, "g.g.");
+    TROMMELN(S, TOMTIEF, BEAT, 0.5, "..gx");
+  }
   return FERTIG(S, RAUMFUER(S, 1.5, 0.15f, 0.35f));
 }
 
