@@ -124,7 +124,10 @@ void ZEILEBEGINNEN(UMBRUCHLAUF& L) {
     L.Y = 0;
     if (L.AUTO == 0) EINSCHUB = {static_cast<char>(KNOPFCODE), static_cast<char>(LOESCHCODE)};
     else if (L.AUTO == 1) EINSCHUB = std::string(1, static_cast<char>(LOESCHCODE));
-    else EINSCHUB.clear();
+    // Without a clear the next line is to start at the top over the old text; the positioning
+    // pass knows of page ends only by their bytes, so a jump to (0, 0) says so. With nothing
+    // put in, the line would run on behind the last one, past the right edge.
+    else EINSCHUB = POSITIONSBYTES(0, 0);
   }
   L.STR.insert(L.POS, EINSCHUB);
   L.POS += EINSCHUB.size();

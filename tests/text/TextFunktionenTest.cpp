@@ -69,6 +69,10 @@ TEST_F(TextFunktionen, AFullPageOnlyClearsWithAuto1) {
   EXPECT_EQ(F("a[break]b[break]c", 100, 20, 1), "<0,0>a<0,11>b{7}<0,0>c");
 }
 
+TEST_F(TextFunktionen, AFullPageStartsOverTheOldTextWithOtherAutoValues) {
+  EXPECT_EQ(F("a[break]b[break]c", 100, 20, 2), "<0,0>a<0,11>b<0,0><0,0>c");
+}
+
 TEST_F(TextFunktionen, WrappedWordsAlsoCutPages) {
   EXPECT_EQ(F("aa bb cc", 16, 8, 1), "<0,0>aa{7}<0,0>bb{7}<0,0>cc");
 }
