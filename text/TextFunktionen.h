@@ -31,8 +31,12 @@ void SUBSTRERSETZEN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZE
 void SUBSTREXTRAHIEREN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR);
 
 // ---- Text boxes ----
+// A choice callback: true accepts the choice, false refuses it and the box keeps waiting.
 typedef bool (*FUNKTIONSTYP)(int32_t AUSWAHL);
 
+// One text box. STATUS: 0 set-up pending, 1 frame pending, 2 running, 3 closing, 4 to be removed,
+// 6 halted. Screens close a box by setting 3 (or 4 to drop it at once). The font field carries an
+// underscore because FONT is Allegro's type.
 struct TBTYP {
   std::string NAME;
   int32_t STATUS;
