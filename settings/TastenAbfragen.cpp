@@ -40,6 +40,8 @@ const FESTETASTE FESTETASTEN[] = {
 // Presses seen by the input thread since the last tick. key[] alone misses a tap that is pressed
 // and released between two polls.
 std::atomic<bool> GEMERKT[KEY_MAX];
+// The presses taken over for the current tick.
+bool GETIPPT[KEY_MAX];
 
 bool GUELTIGETASTE(int32_t TASTE) { return TASTE >= 1 && TASTE < KEY_MAX; }
 
@@ -67,7 +69,7 @@ const JOYSTICK_AXIS_INFO* ACHSE(const JOYSTICK_INFO& PAD, int32_t STICK, int32_t
 
 bool TASTEGEHALTEN(int32_t TASTE) {
   if (!GUELTIGETASTE(TASTE)) return false;
-  return key[TASTE] != 0 || GEMERKT[TASTE].load();
+  return key[TASTE] != 0 || GETIPPT[TASTE];
 }
 
 bool KNOPFGEHALTEN(const JOYSTICK_INFO& PAD, const KNOPF& BINDUNG) {
@@ -91,11 +93,23 @@ void MERKERLEEREN() {
   for (auto& MERKER : GEMERKT) MERKER.store(false);
 }
 
-// The latch only works while it is the library's callback; the start-up may have installed the
-// keyboard on its own.
+// Takes the presses since the last tick in one step each, so that a press arriving meanwhile
+// waits for the next tick instead of being wiped.
+void MERKERUEBERNEHMEN() {
+  for (int N = 0; N < KEY_MAX; N++) GETIPPT[N] = GEMERKT[N].exchange(false);
+}
+
+void MERKERMELDEN(int SCANCODE) {
+  if (GUELTIGETASTE(SCANCODE)) GEMERKT[SCANCODE].store(true);
+}
+
+// The latch only works while it hangs in the library's callbacks; the start-up may have installed
+// the keyboard on its own. Both are needed: under X11 the low-level callback misses some quick
+// taps that still reach the key buffer.
 void LATCHANHAENGEN() {
-  if (keyboard_driver != nullptr && keyboard_lowlevel_callback != TASTEGEMELDET)
-    keyboard_lowlevel_callback = TASTEGEMELDET;
+  if (keyboard_driver == nullptr) return;
+  if (keyboard_lowlevel_callback != TASTEGEMELDET) keyboard_lowlevel_callback = TASTEGEMELDET;
+  if (keyboard_ucallback != ZEICHENGEMELDET) keyboard_ucallback = ZEICHENGEMELDET;
 }
 
 bool KNOPFSUCHEN(const JOYSTICK_INFO& PAD, KNOPF& KNOPFDRUCK) {
@@ -139,13 +153,19 @@ std::string TEXTODERLEER(const char* TEXT) { return TEXT != nullptr ? TEXT : "";
 
 void TASTEGEMELDET(int SCANCODE) {
   if (SCANCODE & 0x80) return;  // a release: key[] already knows
-  if (GUELTIGETASTE(SCANCODE)) GEMERKT[SCANCODE].store(true);
+  MERKERMELDEN(SCANCODE);
+}
+
+int ZEICHENGEMELDET(int ZEICHEN, int* SCANCODE) {
+  if (SCANCODE != nullptr) MERKERMELDEN(*SCANCODE);
+  return ZEICHEN;  // the key buffer keeps the character (the name entry reads it)
 }
 
 void TASTENAKTUALISIEREN() {
   LATCHANHAENGEN();
   poll_keyboard();
   poll_joystick();
+  MERKERUEBERNEHMEN();
   bool EINGABELISTE[AKTIONSANZAHL + 1] = {};
   const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
   for (int N = 1; N <= AKTIONSANZAHL; N++) {
@@ -153,7 +173,6 @@ void TASTENAKTUALISIEREN() {
   }
   for (const FESTETASTE& FEST : FESTETASTEN)
     if (TASTEGEHALTEN(FEST.TASTE)) EINGABELISTE[FEST.AKTION] = true;
-  MERKERLEEREN();
   for (int N = 1; N <= AKTIONSANZAHL; N++) {
     if (!EINGABELISTE[N])
       TASTENLAENGE[N] = 0;
@@ -203,7 +222,7 @@ bool ERMITTLEKNOPF(KNOPF& KNOPFDRUCK) {
 bool TASTATURINSTALLIEREN() {
   if (install_keyboard() != 0) return false;
   MERKERLEEREN();
-  keyboard_lowlevel_callback = TASTEGEMELDET;
+  LATCHANHAENGEN();
   return true;
 }
 

@@ -56,6 +56,9 @@ bool GAMEPADSINSTALLIEREN();
 // The keyboard's low-level callback (bit 7 set = released): remembers presses until the next tick.
 // Installed by TASTATURINSTALLIEREN; runs on the library's input thread.
 void TASTEGEMELDET(int SCANCODE);
+// The key buffer's callback: remembers the key of every buffered character until the next tick and
+// keeps the character. Installed by TASTATURINSTALLIEREN; runs on the library's input thread.
+int ZEICHENGEMELDET(int ZEICHEN, int* SCANCODE);
 
 // Display names, called by the controls screen when it writes its lines; empty when the number
 // is out of range.

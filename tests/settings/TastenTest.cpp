@@ -121,6 +121,24 @@ TEST_F(Tasten, KurzerTippZwischenZweiTicksZaehltAlsGehalten) {
   EXPECT_EQ(TASTENLAENGE[DREHERECHTSTASTE], 0);
 }
 
+TEST_F(Tasten, TippDerNurDenTastenpufferErreichtZaehltEbenso) {
+  // Under X11 some quick taps reach only the key buffer, not the low-level callback.
+  int SCANCODE = KEY_DOWN;
+  EXPECT_EQ(ZEICHENGEMELDET(0, &SCANCODE), 0);
+  SCANCODE = KEY_Q;
+  EXPECT_EQ(ZEICHENGEMELDET('q', &SCANCODE), 'q');  // the character stays for the name entry
+  TASTENKONFIG[RESERVETASTE] = KEY_Q;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[RUNTERTASTE], 1);
+  EXPECT_EQ(TASTENLAENGE[SOFTDROPTASTE], 1);
+  EXPECT_EQ(TASTENLAENGE[RESERVETASTE], 1);
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[RUNTERTASTE], 0);
+  EXPECT_EQ(ZEICHENGEMELDET('x', nullptr), 'x');
+  SCANCODE = 0;
+  EXPECT_EQ(ZEICHENGEMELDET(0xE9, &SCANCODE), 0xE9);
+}
+
 TEST_F(Tasten, UngueltigeTastencodesSindNieGehalten) {
   const int32_t CODES[] = {0, -1, 127, 500, -2147483647 - 1};
   for (int32_t CODE : CODES) {
@@ -148,6 +166,7 @@ TEST_F(Tasten, OhneGeraeteMeldetDieInstallationFehlschlag) {
   // Headless there is no keyboard and no joystick driver: both say so and leave the hooks alone.
   EXPECT_FALSE(TASTATURINSTALLIEREN());
   EXPECT_EQ(keyboard_lowlevel_callback, nullptr);
+  EXPECT_EQ(keyboard_ucallback, nullptr);
   EXPECT_FALSE(GAMEPADSINSTALLIEREN());
   EXPECT_EQ(num_joysticks, 0);
 }
