@@ -6,9 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 // The library without a display: memory bitmaps, fonts and config work, the timer must not be installed.
 inline void BIBLIOTHEKOHNEANZEIGE() {
@@ -20,11 +23,23 @@ inline void BIBLIOTHEKOHNEANZEIGE() {
   GESTARTET = true;
 }
 
+// Scratch folders of one test program, removed when it ends.
+struct ORDNERLISTE {
+  std::vector<std::string> ORDNER;
+  ~ORDNERLISTE() {
+    std::error_code FEHLER;
+    for (const std::string& PFAD : ORDNER) std::filesystem::remove_all(PFAD, FEHLER);
+  }
+};
+
 // A fresh folder under /tmp, ending in '/'.
 inline std::string NEUERORDNER() {
+  static ORDNERLISTE ANGELEGT;
   char MUSTER[] = "/tmp/stakko-rahmen-XXXXXX";
   const char* ORDNER = mkdtemp(MUSTER);
-  return ORDNER != nullptr ? std::string(ORDNER) + "/" : std::string("/tmp/");
+  if (ORDNER == nullptr) return "/tmp/";
+  ANGELEGT.ORDNER.push_back(ORDNER);
+  return std::string(ORDNER) + "/";
 }
 
 inline void DATEISCHREIBEN(const std::string& PFAD, const std::string& INHALT) {
