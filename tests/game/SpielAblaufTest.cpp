@@ -415,6 +415,7 @@ TEST_F(Spielablauf, GradVierDunkeltAbUndZeigtDenSiegestext) {
   };
   SIEGHG = GLOBALEGRAFIKEN[22];
   SIEGFRAME1 = SIEGFRAME2 = GLOBALEGRAFIKEN[23];
+  SIEGSTRING = "Well done!";
   BITMAP* HELL = create_bitmap(SPIELBREITE, SPIELHOEHE);
   clear_to_color(SPIELBILDSCHIRM, FARBE(200, 100, 40));
   blit(SPIELBILDSCHIRM, HELL, 0, 0, 0, 0, SPIELBREITE, SPIELHOEHE);
@@ -435,7 +436,6 @@ TEST_F(Spielablauf, GradVierDunkeltAbUndZeigtDenSiegestext) {
       for (int32_t X = 0; X < SPIELBREITE; X++) N += PIXEL(SPIELBILDSCHIRM, X, Y) == FARBE(255, 255, 255);
     return N;
   };
-  SIEGSTRING = "Well done!";
   UNTERMODUS = 12;
   int32_t ANZAHL[3];
   const int32_t ZEITEN[3] = {0, 30, 60};
