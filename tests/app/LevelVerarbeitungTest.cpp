@@ -73,6 +73,25 @@ TEST_F(Szene, ZweiFramesWechselnAlleDreissigTicks) {
   }
 }
 
+TEST_F(Szene, DieAnimationFolgtDemMarkerVonHeute) {
+  BITMAP* B = MERKEN(BILD(ROT(), FARBE(1, 0, 0), 480));
+  rectfill(B, 1, 240, 320, 479, GRUEN());
+  BILDLAYER(B, "Hintergrund");
+  LEVELVERARBEITEN();  // a wait of 0 ticks: the second frame at once
+  ZEICHNEN();
+  EXPECT_EQ(PIXEL(SPIELBILDSCHIRM, 10, 10), GRUEN());
+  putpixel(B, 0, 0, FARBE(1, 2, 0));  // from now on three ticks per frame
+  LEVELVERARBEITEN();                 // the old wait has run out: back to the first frame
+  EXPECT_EQ(LAYERKOPF->LAYERDATEN.ANIMATION[0].WARTEN, 2);
+  LEVELVERARBEITEN();
+  LEVELVERARBEITEN();
+  ZEICHNEN();
+  EXPECT_EQ(PIXEL(SPIELBILDSCHIRM, 10, 10), ROT());
+  LEVELVERARBEITEN();
+  ZEICHNEN();
+  EXPECT_EQ(PIXEL(SPIELBILDSCHIRM, 10, 10), GRUEN());
+}
+
 TEST_F(Szene, PrioritaetenUndEinfuegereihenfolge) {
   // Added first but drawn last: the second pass comes after all of the first.
   BITMAP* OBEN = MERKEN(BILD(MAGENTA()));
