@@ -24,6 +24,18 @@ constexpr int32_t WARTEZEITVOLL = 150;
 constexpr int32_t LOGODAUER = 210;
 // A fade from black or to black within one tick.
 constexpr double BLENDSCHRITT = 255;
+// The music is decoded behind the logo, this many ticks after it came up. Not at once: after the
+// long start-up tick the backlog of ticks runs without frames, and the logo would not be shown yet.
+constexpr int32_t MUSIKVERZUG = 40;
+bool MUSIKBEREIT = false;
+
+// The decoding takes a second or more; the intro hides it, or the main menu does it when the
+// player skipped the logo first.
+void MUSIKSICHERN() {
+  if (MUSIKBEREIT) return;
+  MUSIKLADEN();
+  MUSIKBEREIT = true;
+}
 
 int32_t WEISS() { return makecol(255, 255, 255); }
 int32_t SCHWARZ() { return makecol(0, 0, 0); }
@@ -105,6 +117,7 @@ void HAUPTHINTERGRUNDAUFBAUEN() {
 }
 
 void HAUPTMENUEERSTERAUFBAU() {
+  MUSIKSICHERN();
   AKTUELLEMUSIK = GLOBALEMUSIK[3];
   MUSIKSPIELEN(AKTUELLEMUSIK);
   GELADENEMUSIK = GLOBALEMUSIK[0];
@@ -356,6 +369,7 @@ void INTROLOGOVERARBEITEN() {
       }
       break;
     case 3:
+      if (INTROWARTEN == LOGODAUER - MUSIKVERZUG) MUSIKSICHERN();
       if (INTROWARTEN == 0 || GERADEGEDRUECKT(AUSWAHLTASTE)) {
         INTROWARTEN = 0;
         BLENDGESCHW = BLENDSCHRITT;

@@ -71,7 +71,8 @@ void GERAETEUNDFENSTER() {
   allegro_404_char = '?';
   three_finger_flag = 1;
   set_close_button_callback(PROGRAMMBEENDEN);
-  RESSOURCENLADEN();
+  // The music follows in the intro: decoding it here kept the window black for seconds.
+  BILDERUNDKLAENGELADEN();
   HIGHSCORESLADEN();
   SUBSTATUS = 0;
   UNTERMODUS = 1;

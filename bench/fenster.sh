@@ -5,4 +5,5 @@
 set -e
 QUELLE=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$QUELLE/build}
-exec python3 "$QUELLE/tests/e2e/messungen.py" "$BUILD/game" "${2:-20}"
+cmake --build "$BUILD" --target stakko_startzeit > /dev/null
+exec python3 "$QUELLE/tests/e2e/messungen.py" "$BUILD/game" "${2:-20}" "$BUILD/tests/stakko_startzeit"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Measures the real game in a 640 x 480 window: python3 messungen.py GAMEFOLDER [SECONDS].
+"""Measures the real game in a 640 x 480 window: python3 messungen.py GAMEFOLDER SECONDS STARTHELPER.
 
 Time from launch to the window and to the first intro frame, CPU of the game and of the X server
 while idle in the main menu and while a game runs, and the game's peak resident memory.
@@ -41,14 +41,17 @@ def cpu_anteil(spiel, sekunden):
 def main():
     spielordner = sys.argv[1]
     sekunden = float(sys.argv[2]) if len(sys.argv) > 2 else 20.0
+    helfer = sys.argv[3]
     szenarien.SPIELORDNER = spielordner
     with Sitzung(spielordner, szenarien.EINSTELLUNGEN) as spiel:
+        zeiten = []
+        for _ in range(5):
+            ausgabe = spiel.x(helfer, spiel.spielpfad).split()
+            zeiten.append((float(ausgabe[0]), float(ausgabe[1])))
+        fenster = sorted(z[0] for z in zeiten)[len(zeiten) // 2] / 1000
+        intro = sorted(z[1] for z in zeiten)[len(zeiten) // 2] / 1000
         spiel.starten()
-        start = spiel.start
         spiel.fenster_suchen()
-        fenster = time.time() - start
-        spiel.warten(szenarien.intro, "intro logo")
-        intro = time.time() - start
         spiel.warten(szenarien.hauptmenue, "main menu")
         menue = cpu_anteil(spiel, sekunden)
         spiel.taste("Return")
@@ -60,8 +63,8 @@ def main():
         spiel.warten(szenarien.spielfeld, "play screen")
         im_spiel = cpu_anteil(spiel, sekunden)
         speicher = spitzenspeicher_mb(spiel.spiel.pid)
-    print("launch to window:            %6.0f ms   (goal 150 ms)" % (fenster * 1000))
-    print("launch to first intro frame: %6.0f ms   (goal 1000 ms)" % (intro * 1000))
+    print("launch to window (median of 5):      %6.0f ms   (goal 150 ms)" % (fenster * 1000))
+    print("launch to first intro frame (median): %6.0f ms   (goal 1000 ms)" % (intro * 1000))
     print("main menu, %2.0f s: game %5.1f %% of a core, X server %5.1f %%   (goal < 3 %%)" % (sekunden, *menue))
     print("in game,   %2.0f s: game %5.1f %% of a core, X server %5.1f %%   (goal < 3 %%)" % (sekunden, *im_spiel))
     print("peak resident memory:        %6.1f MB   (goal 80 MB)" % speicher)
