@@ -202,8 +202,8 @@ void HIGHSCOREAUFBAU() {
   TEXTFORMATIEREN(HAUPTFONT, SCHABLONE, 320, 240, 0);
   TBBREITE = VERWENDETEBREITE + 100;
   const int32_t INNENHOEHE = VERWENDETEHOEHE + 8;
-  const int32_t W = (TBBREITE + 24) ^ 1;
-  const int32_t H = (INNENHOEHE + 19) | 1;
+  int32_t W = 0, H = 0;
+  MENUEBOXGROESSE(TBBREITE, INNENHOEHE, W, H);
   const int32_t X = 160 - W / 2;
   const int32_t Y = 240 - INNENHOEHE - 19;
   MENUEBOXERSTELLEN("LevelauswahlHighscoreHintergrund", STRINGLISTE[0] + "[halt]",
@@ -313,10 +313,14 @@ constexpr int32_t CREDITSBREITE = 220;
 
 }  // namespace
 
+void MENUEBOXGROESSE(int32_t TEXTBREITE, int32_t TEXTHOEHE, int32_t& W, int32_t& H) {
+  W = (TEXTBREITE + 24) ^ 1;
+  H = (TEXTHOEHE + 19) | 1;
+}
+
 void MENUEBOXMESSEN(const std::string& STR, int32_t BREITE, int32_t HOEHE, int32_t& W, int32_t& H) {
   TEXTFORMATIEREN(HAUPTFONT, STR, BREITE, HOEHE, 0);
-  W = (VERWENDETEBREITE + 24) ^ 1;
-  H = (VERWENDETEHOEHE + 19) | 1;
+  MENUEBOXGROESSE(VERWENDETEBREITE, VERWENDETEHOEHE, W, H);
 }
 
 std::string LEVELTEXT(bool NEU) {

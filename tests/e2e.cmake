@@ -1,3 +1,6 @@
+# The menu screens and the start-up mode tick by tick, without a display.
+stakko_test(test_menues e2e e2e/MenueTest.cpp)
+
 # Whole-program scenarios: the real game in a virtual X display, driven with xdotool.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 find_package(X11 REQUIRED)

@@ -1,0 +1,476 @@
+// The menu screens and the start-up mode, tick by tick without a display: the keys a player holds
+// per tick go in, the mode, the cursor and the boxes on screen come out.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/Menues.h"
+#include "app/Setup.h"
+#include "app/SpielMain.h"
+#include "game/SpielLogik.h"
+#include "platform/Plattform.h"
+#include "settings/Einstellungen.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+void BIBLIOTHEKSTARTEN() {
+  static bool GESTARTET = false;
+  if (GESTARTET) return;
+  set_uformat(U_UTF8);
+  install_allegro(SYSTEM_NONE, &errno, atexit);
+  set_color_depth(32);
+  PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
+  SPIELBILDSCHIRM = create_bitmap(SPIELBREITE, SPIELHOEHE);
+  GESTARTET = true;
+}
+
+// The logic step of the main loop for the screens of this module.
+void MODUSSCHRITT() {
+  switch (SPIELMODUS) {
+    case 1: INTROLOGOVERARBEITEN(); break;
+    case 2: HAUPTMENUEAUFBAUSC(); break;
+    case 3: HAUPTMENUESC(); break;
+    case 4: SPIELMODUSAUFBAUSC(); break;
+    case 5: SPIELMODUSSC(); break;
+    case 6: ANPASSENAUFBAUSC(); break;
+    case 8: LEVELAUSWAHLAUFBAUSC(); break;
+    case 9: LEVELAUSWAHLSC(); break;
+    case 15: CREDITSAUFBAUSC(); break;
+    case 16: CREDITSSC(); break;
+    case 17: OPTIONENAUFBAUSC(); break;
+    case 21: HINWEISSC(); break;
+    case 22: SPRACHMENUESC(); break;
+    default: break;
+  }
+}
+
+// One tick as the main loop runs it, with the actions the player holds in this tick.
+void TICK(std::initializer_list<uint8_t> GEHALTEN = {}) {
+  for (int AKTION = 1; AKTION <= AKTIONSANZAHL; ++AKTION) {
+    bool HAELT = false;
+    for (uint8_t G : GEHALTEN) HAELT = HAELT || G == AKTION;
+    TASTENLAENGE[AKTION] = HAELT ? TASTENLAENGE[AKTION] + 1 : 0;
+  }
+  MODUSSCHRITT();
+  TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+  BILDSCHIRMBLENDEN();
+}
+
+// A press of one tick followed by a tick with nothing held.
+void DRUECKEN(uint8_t AKTION) {
+  TICK({AKTION});
+  TICK();
+}
+
+// The box of that name that is still open (replaced boxes are closing under the same name).
+TBTYPZEIGER OFFENEBOX(const std::string& NAME) {
+  for (TBZEIGER ELEMENT = TBKOPF; ELEMENT != nullptr; ELEMENT = ELEMENT->NAECHSTE)
+    if (ELEMENT->TEXTBOX.NAME == NAME && ELEMENT->TEXTBOX.STATUS != 3 && ELEMENT->TEXTBOX.STATUS != 4)
+      return &ELEMENT->TEXTBOX;
+  return nullptr;
+}
+
+// True when the open instruction box shows the instructions of option N (boxes compile their text
+// on their first step).
+bool ANLEITUNGZEIGT(int32_t N) {
+  TBTYPZEIGER BOX = OFFENEBOX("Anleitung");
+  if (BOX == nullptr) return false;
+  return BOX->TEXT == SPIELMODUSTEXT[N] ||
+         BOX->TEXT == TEXTFORMATIEREN(BOX->FONT_, SPIELMODUSTEXT[N], BOX->BREITE - 18, BOX->HOEHE - 20, 0);
+}
+
+class Menue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BIBLIOTHEKSTARTEN();
+    TBLABBAUEN();
+    LAYERABBAUEN();
+    AUSWAHLERGEBNIS.clear();
+    EINFUEGESTRING.clear();
+    for (int32_t& LAENGE : TASTENLAENGE) LAENGE = 0;
+    for (SCOREEINTRAG& EINTRAG : HIGHSCORES) EINTRAG = LEEREREINTRAG;
+    set_config_data("", 0);
+    SPRACHE = "EN";
+    HAUPTFONT = font;
+    STARTAUSWAHL = 0;
+    SPIELMODUS = UNTERMODUS = MENUEAUSWAHL = 0;
+    SPIELTYP = 0;
+    STARTLEVEL = 1;
+    STARTHOEHE = 0;
+    SPIELBEENDEN = false;
+    ERRORNR = 0;
+    DATEIFEHLER.clear();
+    VOLLBILD = 0;
+    BLENDSTUFE = 0;
+    BLENDGESCHW = 0;
+    TBVORZIEHEN = false;
+  }
+  void TearDown() override { TBLABBAUEN(); }
+
+  void LEVELAUSWAHLOEFFNEN(int32_t TYP) {
+    SPIELTYP = TYP;
+    SPIELMODUS = 8;
+    UNTERMODUS = 0;
+    for (int I = 0; I < 4; ++I) TICK();
+    ASSERT_EQ(SPIELMODUS, 9);
+  }
+};
+
+// ---- The menu box size rule ----
+
+TEST_F(Menue, BoxSizeFlipsTheLowestBitOfTheWidthAndMakesTheHeightOdd) {
+  struct FALL {
+    int32_t TEXTBREITE, TEXTHOEHE, W, H, X;
+  };
+  const FALL FAELLE[] = {
+      {200, 60, 225, 79, 48},
+      {201, 60, 224, 79, 48},
+      {0, 0, 25, 19, 148},
+      {15, 61, 38, 81, 141},
+  };
+  for (const FALL& F : FAELLE) {
+    int32_t W = 0, H = 0;
+    MENUEBOXGROESSE(F.TEXTBREITE, F.TEXTHOEHE, W, H);
+    EXPECT_EQ(W, F.W) << F.TEXTBREITE;
+    EXPECT_EQ(H, F.H) << F.TEXTHOEHE;
+    EXPECT_EQ(160 - W / 2, F.X) << F.TEXTBREITE;
+  }
+}
+
+TEST_F(Menue, MainMenuBoxIsCentredOnItsPointInTheLowerHalf) {
+  SPIELMODUS = 2;
+  UNTERMODUS = 1;
+  TICK();
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("Hauptmenue");
+  ASSERT_NE(BOX, nullptr);
+  EXPECT_EQ(SPIELMODUS, 3);
+  EXPECT_EQ(BOX->XZIEL, 160 - BOX->BREITE / 2);
+  EXPECT_EQ(BOX->YZIEL, 180 - BOX->HOEHE / 2);
+  EXPECT_EQ(BOX->HOEHE % 2, 1);
+  EXPECT_EQ(AUSWAHLERGEBNIS.size(), 4u);
+}
+
+// ---- Intro ----
+
+// Ticks until the fade-in starts, with the display mode given.
+int TICKSBISZUMLOGO(int32_t VOLL) {
+  VOLLBILD = VOLL;
+  SPIELMODUS = 1;
+  UNTERMODUS = 0;
+  int TICKS = 0;
+  while (UNTERMODUS < 2 && TICKS < 1000) {
+    TICK();
+    ++TICKS;
+  }
+  return TICKS;
+}
+
+TEST_F(Menue, LogoComesAfterSixTicksInAWindowAndAfterOneHundredFiftyInFullScreen) {
+  EXPECT_EQ(TICKSBISZUMLOGO(0), 1 + 6 + 1);
+  EXPECT_EQ(TICKSBISZUMLOGO(1), 1 + 150 + 1);
+}
+
+TEST_F(Menue, SelectDuringTheFadeInIsIgnoredButRightAfterItEndsTheLogo) {
+  TICKSBISZUMLOGO(0);
+  EXPECT_EQ(BLENDSTUFE, 0) << "the fade-in takes one tick";
+  TICK({AUSWAHLTASTE});  // the tick that notices the finished fade-in
+  EXPECT_EQ(UNTERMODUS, 3);
+  TICK();
+  TICK({AUSWAHLTASTE});
+  EXPECT_EQ(UNTERMODUS, 4) << "select in the logo's first ticks fades out";
+  EXPECT_EQ(BLENDSTUFE, 255);
+  TICK();
+  TICK();
+  EXPECT_EQ(SPIELMODUS, 2);
+}
+
+// ---- Main menu ----
+
+TEST_F(Menue, MainMenuChoicesLeadToTheirScreens) {
+  struct FALL {
+    int32_t AUSWAHL, MODUS;
+    bool ENDE;
+  };
+  const FALL FAELLE[] = {{0, 4, false}, {1, 17, false}, {2, 15, false}, {3, 0, true}, {7, 0, false}};
+  for (const FALL& F : FAELLE) {
+    SPIELMODUS = 0;
+    SPIELBEENDEN = false;
+    EXPECT_TRUE(HAUPTMENUE(F.AUSWAHL));
+    EXPECT_EQ(SPIELMODUS, F.MODUS) << F.AUSWAHL;
+    EXPECT_EQ(SPIELBEENDEN, F.ENDE) << F.AUSWAHL;
+  }
+}
+
+TEST_F(Menue, SettingsAndCustomiseComeBackAtOnceUntilTheyAreBuilt) {
+  SPIELMODUS = 17;
+  TICK();
+  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(UNTERMODUS, 1);
+  EXPECT_EQ(STARTAUSWAHL, 1) << "the main menu opens on its settings line";
+  SPIELMODUS = 6;
+  UNTERMODUS = 0;
+  TICK();
+  EXPECT_EQ(SPIELMODUS, 4);
+  EXPECT_EQ(STARTAUSWAHL, 2) << "the game-mode menu opens on customise";
+}
+
+// ---- Game-mode menu ----
+
+TEST_F(Menue, InstructionsFollowTheCursorWithWrapAround) {
+  SPIELMODUS = 4;
+  TICK();
+  ASSERT_EQ(SPIELMODUS, 5);
+  ASSERT_NE(OFFENEBOX("Anleitung"), nullptr);
+  TICK();
+  TICK();
+  TICK({HOCHTASTE});
+  EXPECT_EQ(OFFENEBOX("Spielmodus")->OPTION, 3);
+  EXPECT_TRUE(ANLEITUNGZEIGT(3)) << "up from the first option shows the last";
+  TICK();
+  TICK({RUNTERTASTE});
+  EXPECT_EQ(OFFENEBOX("Spielmodus")->OPTION, 0);
+  EXPECT_TRUE(ANLEITUNGZEIGT(0)) << "down from the last option shows the first";
+}
+
+TEST_F(Menue, ReturningFromTheLevelSelectOpensOnTheSameGameType) {
+  STARTAUSWAHL = 1;
+  SPIELMODUS = 4;
+  TICK();
+  EXPECT_EQ(OFFENEBOX("Spielmodus")->OPTION, 1);
+  EXPECT_TRUE(ANLEITUNGZEIGT(1));
+  EXPECT_EQ(STARTLEVEL, 1);
+  EXPECT_EQ(STARTHOEHE, 0);
+}
+
+TEST_F(Menue, CancelGoesBackToTheMainMenuButNotWhileAnArrowIsHeld) {
+  SPIELMODUS = 4;
+  TICK();
+  TICK();
+  TICK();
+  TICK({ABBRUCHTASTE, LINKSTASTE});
+  EXPECT_EQ(SPIELMODUS, 5);
+  TICK();
+  TICK({ABBRUCHTASTE});
+  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(UNTERMODUS, 1);
+  EXPECT_EQ(STARTAUSWAHL, 0);
+}
+
+TEST_F(Menue, ChoosingAGameTypeOpensItsLevelSelect) {
+  SPIELMODUS = 4;
+  TICK();
+  TICK();
+  TICK();
+  DRUECKEN(RUNTERTASTE);
+  TICK({AUSWAHLTASTE});
+  EXPECT_EQ(SPIELTYP, 1);
+  EXPECT_EQ(SPIELMODUS, 8);
+}
+
+// ---- Level select ----
+
+TEST_F(Menue, LevelValueWrapsBetweenOneAndTwentyAndShowsTwoDigits) {
+  LEVELAUSWAHLOEFFNEN(0);
+  DRUECKEN(LINKSTASTE);
+  EXPECT_EQ(STARTLEVEL, 20);
+  EXPECT_NE(LEVELTEXT(false).find("20[halt]"), std::string::npos);
+  DRUECKEN(RECHTSTASTE);
+  EXPECT_EQ(STARTLEVEL, 1);
+  EXPECT_NE(LEVELTEXT(false).find("01[halt]"), std::string::npos);
+  EXPECT_EQ(LEVELTEXT(true).rfind("[clear]", 0), 0u);
+}
+
+TEST_F(Menue, LinesOfGameTypeZeroAreLevelStartBack) {
+  LEVELAUSWAHLOEFFNEN(0);
+  for (int32_t ZEILE : {1, 2, 0}) {
+    DRUECKEN(RUNTERTASTE);
+    EXPECT_EQ(MENUEAUSWAHL, ZEILE);
+  }
+  DRUECKEN(HOCHTASTE);
+  EXPECT_EQ(MENUEAUSWAHL, 2);
+}
+
+TEST_F(Menue, StartHeightWrapsFromFiveToZero) {
+  STARTHOEHE = 5;
+  LEVELAUSWAHLOEFFNEN(1);
+  EXPECT_EQ(OFFENEBOX("LevelauswahlMenue2")->OPTION, 5);
+  DRUECKEN(RUNTERTASTE);
+  DRUECKEN(RECHTSTASTE);
+  EXPECT_EQ(STARTHOEHE, 0);
+  EXPECT_EQ(OFFENEBOX("LevelauswahlMenue2")->OPTION, 0) << "the box's cursor moves in step";
+}
+
+TEST_F(Menue, SelectOnTheLevelLineStartsTheGame) {
+  LEVELAUSWAHLOEFFNEN(0);
+  TICK({AUSWAHLTASTE});
+  EXPECT_EQ(SPIELMODUS, 10);
+  EXPECT_FALSE(TBVORZIEHEN);
+}
+
+TEST_F(Menue, SelectAndCancelTogetherGoBackInsteadOfStarting) {
+  LEVELAUSWAHLOEFFNEN(1);
+  TICK({AUSWAHLTASTE, ABBRUCHTASTE});
+  EXPECT_EQ(SPIELMODUS, 4);
+  EXPECT_EQ(STARTAUSWAHL, 1);
+}
+
+TEST_F(Menue, CancelWhileAnArrowIsHeldDoesNothing) {
+  LEVELAUSWAHLOEFFNEN(0);
+  TICK({ABBRUCHTASTE, RUNTERTASTE});
+  EXPECT_EQ(SPIELMODUS, 9);
+}
+
+TEST_F(Menue, FirstTrophyThresholdIndentsTheLineAndPicksItsIcon) {
+  struct FALL {
+    int32_t TYP, PUNKTE, GRAFIK;
+    const char* TAG;
+  };
+  const FALL FAELLE[] = {
+      {0, 249999, -1, "[jump=0,"}, {0, 250000, 19, "[jump=13,"}, {0, 500000, 20, "[jump=13,"},
+      {0, 750000, 21, "[jump=13,"}, {0, 1000000, 21, "[jump=13,"}, {1, 49999, -1, "[jump=0,"},
+      {1, 50000, 16, "[jump=13,"}, {1, 200000, 18, "[jump=13,"},
+  };
+  for (const FALL& F : FAELLE) {
+    HIGHSCORES[5 * F.TYP].PUNKTZAHL = F.PUNKTE;
+    HIGHSCORETEXT(F.TYP);
+    EXPECT_EQ(STRINGLISTE[10].rfind(F.TAG, 0), 0u) << F.PUNKTE;
+    EXPECT_EQ(POKALGRAFIK(F.TYP, F.PUNKTE), F.GRAFIK) << F.PUNKTE;
+  }
+}
+
+TEST_F(Menue, HighscoreLinesStandOneTextLinePlusFiveApart) {
+  const std::string TEXT = HIGHSCORETEXT(0);
+  const int32_t H = text_height(font);
+  EXPECT_EQ(STRINGLISTE[14], "[jump=0," + std::to_string(5 * (H + 5) - 2) + "]");
+  EXPECT_EQ(TEXT.rfind("[break][align=0]", 0), 0u);
+  EXPECT_EQ(TEXT.substr(TEXT.size() - 6), "[halt]");
+}
+
+// ---- Credits ----
+
+// Ticks until the credits return to the main menu, for a box of height HOEHE starting at y 240.
+int CREDITSTICKS(int32_t HOEHE, bool RUNTER) {
+  TEXTBOXERSTELLEN("Credits", "[halt]", font, nullptr, nullptr, 100, HOEHE, 110, 240, 0, 1, 0, 0, nullptr,
+                   nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  SPIELMODUS = 16;
+  UNTERMODUS = 0;
+  int TICKS = 0;
+  while (SPIELMODUS == 16 && TICKS < 5000) {
+    if (RUNTER)
+      TICK({RUNTERTASTE});
+    else
+      TICK();
+    ++TICKS;
+  }
+  return TICKS;
+}
+
+TEST_F(Menue, CreditsAsTallAsThePictureLeaveAfterFourHundredEightyMoves) {
+  EXPECT_EQ(CREDITSTICKS(240, false), 959) << "the 480th move comes in tick 959";
+  EXPECT_EQ(STARTAUSWAHL, 2);
+  EXPECT_EQ(UNTERMODUS, 1);
+}
+
+TEST_F(Menue, CreditsRunFourTimesAsFastWhileDownIsHeld) {
+  EXPECT_EQ(CREDITSTICKS(240, true), 240);
+}
+
+TEST_F(Menue, SelectEndsTheCreditsOnTheCreditsLine) {
+  SPIELMODUS = 15;
+  TICK();
+  ASSERT_EQ(SPIELMODUS, 16);
+  ASSERT_NE(TEXTBOXPRUEFEN("Credits"), nullptr);
+  EXPECT_GE(TEXTBOXPRUEFEN("Credits")->XZIEL, 0);
+  TICK({AUSWAHLTASTE});
+  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(STARTAUSWAHL, 2);
+  EXPECT_EQ(OFFENEBOX("Credits"), nullptr) << "the credits box closes itself";
+}
+
+// ---- Display-mode notice and language screen ----
+
+TEST_F(Menue, NoticeWaitsForItsBox) {
+  TEXTBOXERSTELLEN("Error6", "[halt]", font, nullptr, nullptr, 100, 50, 0, 0, 0, 1, 0, 0, nullptr, nullptr,
+                   nullptr, nullptr, nullptr, 0, 0, 0, 0);
+  SPIELMODUS = 21;
+  TICK();
+  EXPECT_EQ(SPIELMODUS, 21);
+  ALLEELIMINIEREN("Error6");
+  TICK();
+  TICK();
+  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(UNTERMODUS, 1);
+}
+
+TEST_F(Menue, CancelInTheLanguageScreenRestoresTheStoredLanguage) {
+  const char* FAELLE[][2] = {{"[system]\nlanguage = DE\n", "DE"}, {"", "NIL"}};
+  for (const auto& FALL : FAELLE) {
+    set_config_data(FALL[0], static_cast<int>(std::string(FALL[0]).size()));
+    SPRACHE = "EN";
+    SPIELMODUS = 22;
+    TASTENLAENGE[ABBRUCHTASTE] = 0;
+    TICK({ABBRUCHTASTE});
+    EXPECT_EQ(SPRACHE, FALL[1]);
+    EXPECT_EQ(SPIELMODUS, 17);
+  }
+}
+
+// ---- Start-up ----
+
+TEST_F(Menue, StoredLanguageNilInAnyCaseLeadsToTheLanguageChoice) {
+  for (const char* CODE : {"nil", "NiL", ""}) {
+    SPRACHE = CODE;
+    SPIELMODUS = 0;
+    UNTERMODUS = 1;
+    SUBSTATUS = 0;
+    EINSTELLUNGENSC();
+    EXPECT_EQ(SUBSTATUS, 1) << CODE;
+    EXPECT_EQ(UNTERMODUS, 1) << CODE;
+  }
+  SPRACHE = "EN";
+  SUBSTATUS = 0;
+  EINSTELLUNGENSC();
+  EXPECT_EQ(UNTERMODUS, 2) << "a valid stored language skips the choice";
+}
+
+TEST_F(Menue, FirstRunAsksForTheDisplayModeOnce) {
+  SPIELMODUS = 0;
+  UNTERMODUS = 2;
+  SUBSTATUS = 0;
+  EINSTELLUNGENSC();
+  EXPECT_EQ(SUBSTATUS, 1);
+  EXPECT_EQ(VOLLBILD, 0);
+  ASSERT_NE(TEXTBOXPRUEFEN("Bildmodus"), nullptr);
+  ASSERT_EQ(AUSWAHLERGEBNIS.size(), 2u);
+  EXPECT_TRUE(FUNKTIONAUFRUFEN(AUSWAHLERGEBNIS[1], 1));
+  EXPECT_EQ(VOLLBILD, 1);
+
+  TBLABBAUEN();
+  const char EINSTELLUNG[] = "[screen]\nfullscreen = 1\n";
+  set_config_data(EINSTELLUNG, sizeof EINSTELLUNG - 1);
+  SUBSTATUS = 0;
+  EINSTELLUNGENSC();
+  EXPECT_EQ(UNTERMODUS, 3) << "an answer in the settings file skips the question";
+  EXPECT_EQ(TEXTBOXPRUEFEN("Bildmodus"), nullptr);
+}
+
+TEST_F(Menue, NoGraphicsModeAtAllEndsTheProgram) {
+  FENSTERBREITE = 800;
+  FENSTERHOEHE = 600;
+  EXPECT_EQ(GRAFIKMODUSSETZEN(), -1);
+  EXPECT_TRUE(SPIELBEENDEN);
+  EXPECT_EQ(FENSTERBREITE, 800) << "nothing is changed when no mode works";
+  EXPECT_EQ(VOLLBILD, 0);
+}
+
+}  // namespace
