@@ -214,7 +214,9 @@ def startreihen():
             pruefen(1 <= len(zellen) <= 9, "row %d holds %d garbage cells" % (reihe, len(zellen)))
         for reihe in range(10, 16):
             pruefen(not grauezellen(spielbild, reihe), "garbage above the start height in row %d" % reihe)
+        # The close button also ends a running game.
         spiel.schliessknopf_senden(SCHLIESSKNOPF)
+        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly after the close button")
 
 
 def fehlende_datei():
