@@ -145,10 +145,6 @@ def highscores_schreiben(pfad, eintraege):
             datei.write(struct.pack("<iB", punkte, len(kodiert)) + kodiert.ljust(80, b"\0") + b"\0" * 3)
 
 
-def _frei(nummer):
-    return not (os.path.exists("/tmp/.X%d-lock" % nummer) or os.path.exists("/tmp/.X11-unix/X%d" % nummer))
-
-
 class Sitzung:
     """Xvfb, a private copy of the game folder and the running game; closes all of it on exit."""
 
@@ -180,21 +176,27 @@ class Sitzung:
         return False
 
     def _xvfb_starten(self):
-        for nummer in [97, 98] + list(range(140, 200)):
-            if not _frei(nummer):
-                continue
-            prozess = subprocess.Popen(
-                ["Xvfb", ":%d" % nummer, "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            ende = time.time() + 10
-            while time.time() < ende and prozess.poll() is None:
-                if os.path.exists("/tmp/.X11-unix/X%d" % nummer):
-                    self.xvfb, self.anzeige = prozess, ":%d" % nummer
-                    return
-                time.sleep(0.05)
-            # Lost a race for this display, or it never came up: end it and try the next.
-            self._beenden(prozess)
-        raise Fehlschlag("no free X display for Xvfb")
+        # Xvfb picks a free display itself and reports its number: two tests started at the same
+        # moment could otherwise both take the same display for theirs.
+        lesen, schreiben = os.pipe()
+        try:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24", "-noreset",
+                 "-nolisten", "tcp"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(schreiben,))
+            os.close(schreiben)
+            schreiben = None
+            nummer = b""
+            while not nummer.endswith(b"\n"):
+                teil = os.read(lesen, 16)
+                if not teil:
+                    raise Fehlschlag("Xvfb did not start")
+                nummer += teil
+            self.anzeige = ":" + nummer.decode().strip()
+        finally:
+            os.close(lesen)
+            if schreiben is not None:
+                os.close(schreiben)
 
     def _ordner_anlegen(self):
         self.ordner = tempfile.mkdtemp(prefix="stakko-e2e-")
@@ -246,10 +248,13 @@ class Sitzung:
 
     # -- looking at the game --
 
-    def x(self, *argumente, pruefen=True):
+    def x(self, *argumente, pruefen=True, timeout=20):
         """Runs an X client on the session's display and returns its standard output."""
-        ergebnis = subprocess.run(list(argumente), env=self.umgebung(), stdout=subprocess.PIPE,
-                                  stderr=subprocess.DEVNULL, timeout=20)
+        try:
+            ergebnis = subprocess.run(list(argumente), env=self.umgebung(), stdout=subprocess.PIPE,
+                                      stderr=subprocess.DEVNULL, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Fehlschlag("%s hung" % argumente[0])
         if pruefen and ergebnis.returncode != 0:
             raise Fehlschlag("%s failed" % " ".join(argumente))
         return ergebnis.stdout
@@ -270,8 +275,14 @@ class Sitzung:
         raise Fehlschlag("no game window after %d s" % timeout)
 
     def bild(self):
-        daten = self.x("import", "-window", self.fenster, "-depth", "8", "ppm:-")
-        return ppm_lesen(daten)
+        # On a busy machine a single capture can fail while the game redraws; a few tries settle it.
+        for versuch in range(4):
+            try:
+                return ppm_lesen(self.x("import", "-window", self.fenster, "-depth", "8", "ppm:-", timeout=5))
+            except (Fehlschlag, ValueError, IndexError):
+                if versuch == 3:
+                    raise
+                time.sleep(0.1)
 
     def warten(self, test, beschreibung, timeout=30):
         """Takes screenshots until test(screenshot) holds; returns that screenshot."""

@@ -208,7 +208,13 @@ def startreihen():
         for _ in range(3):
             spiel.taste("Right")
         spiel.taste("Return")
-        spielbild = spiel.warten(spielfeld, "play screen")
+        spiel.warten(spielfeld, "play screen")
+        # The first frames of the game start show the well before it is filled.
+        try:
+            spielbild = spiel.warten(lambda b: all(grauezellen(b, reihe) for reihe in range(16, 22)),
+                                     "six rows of garbage", 10)
+        except Fehlschlag:
+            spielbild = spiel.bild()
         for reihe in range(16, 22):
             zellen = grauezellen(spielbild, reihe)
             pruefen(1 <= len(zellen) <= 9, "row %d holds %d garbage cells" % (reihe, len(zellen)))
