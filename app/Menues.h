@@ -18,21 +18,21 @@ void SPIELMODUSSC();           // mode 5, logic: instructions follow the cursor;
 // Choice routine of the game-mode box, called by the box: 0/1 game type, 2 customise, 3 back.
 bool SPIELMODUSMENUE(int32_t AUSWAHL);
 void ANPASSENAUFBAUSC();       // mode 6 (customise, not built yet: back to the game-mode menu)
-void ANPASSENSC();             // mode 7
-void ANPASSENBC();
+void ANPASSENSC();             // mode 7, logic: as mode 6 until the customise screen exists
+void ANPASSENBC();             // mode 7, display: the scene
 void LEVELAUSWAHLAUFBAUSC();   // mode 8, logic: builds the level select with the highscores
 void LEVELAUSWAHLSC();         // mode 9, logic: start level, start height, start and back
 void LEVELAUSWAHLBC();         // mode 9, display: boxes, arrows, highlighted line, trophies
 void CREDITSAUFBAUSC();        // mode 15, logic: builds the credits box below the picture
 void CREDITSSC();              // mode 16, logic: scrolls the credits up
 void OPTIONENAUFBAUSC();       // mode 17 (settings, not built yet: back to the main menu)
-void OPTIONENSC();             // mode 18
-void OPTIONENBC();
+void OPTIONENSC();             // mode 18, logic: as mode 17 until the settings screen exists
+void OPTIONENBC();             // mode 18, display: the scene
 void HINWEISSC();              // mode 21, logic: waits until the notice "Error6" is gone
 void SPRACHMENUESC();          // mode 22, logic: the language choice from the settings
 void STEUERUNGAUFBAUSC();      // mode 23 (controls, not built yet: back to the settings)
-void STEUERUNGSC();            // mode 24
-void STEUERUNGBC();
+void STEUERUNGSC();            // mode 24, logic: as mode 23 until the controls screen exists
+void STEUERUNGBC();            // mode 24, display: the scene
 
 // The menu box size rule for a text of the given used size: W = (width + 24) xor 1 (so an even sum
 // becomes one larger, an odd one smaller), H = (height + 19) or 1. Called through MENUEBOXMESSEN and

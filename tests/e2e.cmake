@@ -2,8 +2,12 @@
 stakko_test(test_menues e2e e2e/MenueTest.cpp)
 
 # Whole-program scenarios: the real game in a virtual X display, driven with xdotool.
-find_package(Python3 COMPONENTS Interpreter REQUIRED)
-find_package(X11 REQUIRED)
+find_package(Python3 COMPONENTS Interpreter)
+find_package(X11)
+if(NOT Python3_Interpreter_FOUND OR NOT X11_FOUND)
+  message(WARNING "python3 or the X11 headers are missing: the whole-program scenarios are left out")
+  return()
+endif()
 
 add_executable(stakko_schliessknopf ${CMAKE_CURRENT_SOURCE_DIR}/e2e/Schliessknopf.cpp)
 target_compile_options(stakko_schliessknopf PRIVATE ${STAKKO_WARNUNGEN})
