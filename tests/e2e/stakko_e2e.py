@@ -274,6 +274,19 @@ class Sitzung:
             time.sleep(0.02)
         raise Fehlschlag("no game window after %d s" % timeout)
 
+    def vollbild_suchen(self, timeout=20):
+        """In full screen the picture lies in an unnamed 640 x 480 window inside a screen-sized one."""
+        ende = time.time() + timeout
+        while time.time() < ende:
+            for zeile in self.x("xwininfo", "-root", "-tree", pruefen=False).decode().splitlines():
+                teile = zeile.split()
+                if len(teile) >= 4 and "(has no name)" in zeile and teile[-2].startswith("640x480+") \
+                        and not teile[-2].startswith("640x480+0+0"):
+                    self.fenster = teile[0]
+                    return self.fenster
+            time.sleep(0.1)
+        raise Fehlschlag("no full-screen picture after %d s" % timeout)
+
     def bild(self):
         # On a busy machine a single capture can fail while the game redraws; a few tries settle it.
         for versuch in range(4):

@@ -6,6 +6,7 @@ the game does not behave as a player expects.
 """
 import os
 import sys
+import time
 
 from stakko_e2e import GRAU, Fehlschlag, MAGENTA, Sitzung, nahe, schwarz, tga_laden, weiss
 
@@ -158,6 +159,26 @@ def erster_start():
                 % werte["screen"]["fullscreen"])
 
 
+def vollbild():
+    """First start choosing full screen: the logo waits for the monitor, the answer is saved."""
+    with Sitzung(SPIELORDNER) as spiel:
+        spiel.starten()
+        spiel.fenster_suchen()
+        spiel.warten(sprachauswahl, "language choice")
+        spiel.taste("Return")
+        spiel.warten(textseite, "display-mode question")
+        spiel.taste("Down")
+        spiel.taste("Return")
+        gewaehlt = time.time()
+        spiel.vollbild_suchen()
+        spiel.warten(intro, "intro logo in full screen")
+        # 150 ticks of waiting while a real monitor would switch modes; a busy machine only adds to it.
+        pruefen(time.time() - gewaehlt >= 2.0, "the logo came %.2f s after the choice" % (time.time() - gewaehlt))
+        spiel.warten(hauptmenue, "main menu in full screen")
+        beenden_ueber_menue(spiel)
+        pruefen(spiel.einstellungen_lesen()["screen"]["fullscreen"] == "1", "full screen not saved")
+
+
 def zur_levelauswahl(spiel, spieltyp):
     hauptmenue_bild = bis_zum_hauptmenue(spiel)
     spiel.taste("Return")
@@ -246,6 +267,7 @@ def schliessknopf():
 
 SZENARIEN = {
     "erster_start": erster_start,
+    "vollbild": vollbild,
     "ganzes_spiel": ganzes_spiel,
     "startreihen": startreihen,
     "fehlende_datei": fehlende_datei,
