@@ -1,5 +1,7 @@
 #include "app/BildschirmFunktionen.h"
 
+#include <cstring>
+
 #include "settings/Einstellungen.h"
 
 BITMAP* SPIELBILDSCHIRM = nullptr;
@@ -32,6 +34,26 @@ void ABDUNKELN() {
   draw_trans_sprite(SPIELBILDSCHIRM, BLENDBILD, 0, 0);
 }
 
+// Whole-number enlargement of a 32-bit picture: each pixel becomes a FAKTOR x FAKTOR square. The
+// window is nearly always a whole multiple of 320 x 240 (640 x 480 by default), and this costs a
+// fraction of the library's general stretch, which runs sixty times a second. Gives the same pixels.
+bool GANZZAHLIGVERGROESSERN(BITMAP* QUELLE, BITMAP* ZIEL, int32_t X, int32_t FAKTOR) {
+  if (FAKTOR < 2 || bitmap_color_depth(QUELLE) != 32 || bitmap_color_depth(ZIEL) != 32) return false;
+  if (!is_memory_bitmap(QUELLE) || !is_memory_bitmap(ZIEL)) return false;
+  if (X < 0 || X + QUELLE->w * FAKTOR > ZIEL->w || QUELLE->h * FAKTOR > ZIEL->h) return false;
+  const size_t ZEILENBYTES = static_cast<size_t>(QUELLE->w) * FAKTOR * sizeof(uint32_t);
+  for (int32_t Y = 0; Y < QUELLE->h; Y++) {
+    const uint32_t* VON = reinterpret_cast<const uint32_t*>(QUELLE->line[Y]);
+    uint32_t* NACH = reinterpret_cast<uint32_t*>(ZIEL->line[Y * FAKTOR]) + X;
+    for (int32_t SPALTE = 0; SPALTE < QUELLE->w; SPALTE++)
+      for (int32_t K = 0; K < FAKTOR; K++) *NACH++ = VON[SPALTE];
+    for (int32_t K = 1; K < FAKTOR; K++)
+      std::memcpy(reinterpret_cast<uint32_t*>(ZIEL->line[Y * FAKTOR + K]) + X,
+                  reinterpret_cast<const uint32_t*>(ZIEL->line[Y * FAKTOR]) + X, ZEILENBYTES);
+  }
+  return true;
+}
+
 // The picture fills the screen's height at 4:3; wider screens keep black bars left and right.
 void SKALIEREN() {
   int32_t H = DUNKELBUFFER->h;
@@ -42,6 +64,8 @@ void SKALIEREN() {
   // frame costs as much as the scaling).
   if (X > 0) rectfill(DUNKELBUFFER, 0, 0, X - 1, H - 1, makecol(0, 0, 0));
   if (X + BREITE < W) rectfill(DUNKELBUFFER, X + BREITE, 0, W - 1, H - 1, makecol(0, 0, 0));
+  const bool GANZZAHLIG = H % SPIELHOEHE == 0 && BREITE == H / SPIELHOEHE * SPIELBREITE;
+  if (GANZZAHLIG && GANZZAHLIGVERGROESSERN(SPIELBILDSCHIRM, DUNKELBUFFER, X, H / SPIELHOEHE)) return;
   stretch_blit(SPIELBILDSCHIRM, DUNKELBUFFER, 0, 0, SPIELBREITE, SPIELHOEHE, X, 0, BREITE, H);
 }
 

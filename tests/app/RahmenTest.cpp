@@ -246,6 +246,28 @@ TEST_F(Ausgabe, SchmalesFensterSchneidetBeideSeitenGleichAb) {
   EXPECT_EQ(getpixel(screen, 200, 200), makecol(255, 0, 0));
 }
 
+// Whole-number window sizes take a faster path than the library's stretch: it must show exactly
+// the same pixels, bars included.
+TEST_F(Ausgabe, GanzzahligeVergroesserungGleichtDerBibliothek) {
+  for (const auto& [BREITE, HOEHE] : {std::pair(640, 480), std::pair(960, 720), std::pair(1280, 720)}) {
+    FENSTER(BREITE, HOEHE);
+    for (int Y = 0; Y < SPIELHOEHE; Y++)
+      for (int X = 0; X < SPIELBREITE; X++) putpixel(SPIELBILDSCHIRM, X, Y, makecol(X, Y, (X * Y) & 255));
+    BILDSCHIRMAKTUALISIEREN();
+    const int SKALIERTBREITE = HOEHE / SPIELHOEHE * SPIELBREITE;
+    const int LINKS = BREITE / 2 - SKALIERTBREITE / 2;
+    BITMAP* ERWARTET = create_bitmap(BREITE, HOEHE);
+    clear_to_color(ERWARTET, SCHWARZ());
+    stretch_blit(SPIELBILDSCHIRM, ERWARTET, 0, 0, SPIELBREITE, SPIELHOEHE, LINKS, 0, SKALIERTBREITE, HOEHE);
+    int ABWEICHUNGEN = 0;
+    for (int Y = 0; Y < HOEHE; Y++)
+      for (int X = 0; X < BREITE; X++) ABWEICHUNGEN += getpixel(screen, X, Y) != getpixel(ERWARTET, X, Y);
+    EXPECT_EQ(ABWEICHUNGEN, 0) << BREITE << " x " << HOEHE;
+    destroy_bitmap(ERWARTET);
+    TearDown();
+  }
+}
+
 TEST_F(Ausgabe, VolleBlendeIstGanzSchwarz) {
   FENSTER(640, 480);
   BLENDSTUFE = 255;
