@@ -22,8 +22,6 @@ int32_t SIEGSTUFE = 0;
 
 namespace {
 
-constexpr int32_t MENUEMUSIK = 3;
-
 // Phases of the end-of-game sequences; 0 to 3 belong to the won and lost animations.
 enum : int32_t {
   POKALWAHL = 4,

@@ -7,6 +7,9 @@
 constexpr int32_t SFXANZAHL = 17;
 constexpr int32_t GFXANZAHL = 24;
 constexpr int32_t MUSIKANZAHL = 4;
+// Roles in the music table.
+constexpr int32_t MENUEMUSIK = 3;      // the menus' music
+constexpr int32_t HIGHSCOREMUSIK = 4;  // after a game whose score enters the table
 #define HAUPTBG "graphics\\Stakko-Main_BG.tga"
 
 struct MUSIKDATEI {
