@@ -113,6 +113,9 @@ struct KICKFALL {
   int AUSRICHTUNG;
 };
 
+// Cases are shown by name in the test listing.
+void PrintTo(const KICKFALL& F, std::ostream* AUS) { *AUS << F.NAME; }
+
 class Wallkick : public ::testing::TestWithParam<KICKFALL> {};
 
 TEST_P(Wallkick, DrehtAnDieErwarteteStelle) {

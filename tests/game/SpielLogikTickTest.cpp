@@ -513,6 +513,11 @@ struct WERTUNGSFALL {
   bool BTBMOEGLICH_, BTBAKTIV_;
 };
 
+void PrintTo(const WERTUNGSFALL& F, std::ostream* AUS) {
+  *AUS << F.N << " rows" << (F.TSPIN ? " with T-spin" : "") << ", level " << F.LEVEL_ << ", height " << F.HOEHE
+       << (F.BTBVORHER ? ", after a difficult clear" : "");
+}
+
 class Punktetabelle : public ::testing::TestWithParam<WERTUNGSFALL> {};
 
 TEST_P(Punktetabelle, WertetDieReihen) {
@@ -558,6 +563,8 @@ struct TSPINFALL {
   bool TSPIN;
   int PUNKTZAHL_;
 };
+
+void PrintTo(const TSPINFALL& F, std::ostream* AUS) { *AUS << F.NAME; }
 
 class TSpin : public ::testing::TestWithParam<TSPINFALL> {};
 
