@@ -6,6 +6,7 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
 #include "app/Setup.h"
 #include "app/SpielMain.h"
 #include "game/SpielLogik.h"
@@ -35,63 +36,6 @@ void MUSIKSICHERN() {
   if (MUSIKBEREIT) return;
   MUSIKLADEN();
   MUSIKBEREIT = true;
-}
-
-int32_t WEISS() { return makecol(255, 255, 255); }
-int32_t SCHWARZ() { return makecol(0, 0, 0); }
-int32_t DUNKELROT() { return makecol(150, 0, 0); }
-int32_t GRAU() { return makecol(128, 128, 128); }
-
-std::string TEXT(const char* SCHLUESSEL) { return SPRACHENSTRING(SPRACHE, SCHLUESSEL); }
-
-bool RICHTUNGGEHALTEN() {
-  return TASTENLAENGE[LINKSTASTE] != 0 || TASTENLAENGE[RECHTSTASTE] != 0 || TASTENLAENGE[HOCHTASTE] != 0 ||
-         TASTENLAENGE[RUNTERTASTE] != 0;
-}
-
-bool GERADEGEDRUECKT(uint8_t AKTION) { return TASTENLAENGE[AKTION] == 1; }
-
-// A menu choice counts only on a fresh press with no direction held.
-bool MENUETASTE(uint8_t AKTION) { return !RICHTUNGGEHALTEN() && GERADEGEDRUECKT(AKTION); }
-
-// A press already under way must not act on the screen that follows.
-void AUSWAHLSCHLUCKEN() {
-  TASTENLAENGE[AUSWAHLTASTE] = 2;
-  TASTENLAENGE[ABBRUCHTASTE] = 2;
-}
-
-// The look every menu box shares; only name, text, frame, size, place, sounds and colours vary.
-struct MENUEBOX {
-  BITMAP* RAHMEN;
-  int32_t BREITE, HOEHE, X, Y;
-  SAMPLE* BEWEGEN;
-  SAMPLE* AUSWAHL;
-  int32_t FARBE, SCHATTEN;
-};
-
-void MENUEBOXERSTELLEN(const std::string& NAME, const std::string& STR, const MENUEBOX& BOX) {
-  TEXTBOXERSTELLEN(NAME, STR, HAUPTFONT, BOX.RAHMEN, nullptr, BOX.BREITE, BOX.HOEHE, BOX.X, BOX.Y, 0, 1, 0, 0,
-                   nullptr, nullptr, BOX.BEWEGEN, BOX.AUSWAHL, nullptr, BOX.FARBE, BOX.SCHATTEN, WEISS(),
-                   DUNKELROT());
-}
-
-// A framed box sized by the menu box size rule, centred horizontally, with its top at Y.
-// Leaves the measurements of STR in VERWENDETEBREITE and VERWENDETEHOEHE.
-void GEMESSENEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBREITE, int32_t MESSHOEHE,
-                  int32_t Y, SAMPLE* BEWEGEN, SAMPLE* AUSWAHL) {
-  int32_t W = 0, H = 0;
-  MENUEBOXMESSEN(STR, MESSBREITE, MESSHOEHE, W, H);
-  MENUEBOXERSTELLEN(NAME, STR, {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, Y, BEWEGEN, AUSWAHL, WEISS(), SCHWARZ()});
-}
-
-void BOXSCHLIESSEN(const char* NAME) {
-  TBTYPZEIGER BOX = TEXTBOXPRUEFEN(NAME);
-  if (BOX != nullptr) BOX->STATUS = 3;
-}
-
-void BOXSTATUS(const char* NAME, int32_t STATUS) {
-  TBTYPZEIGER BOX = TEXTBOXPRUEFEN(NAME);
-  if (BOX != nullptr) BOX->STATUS = STATUS;
 }
 
 void ZUMHAUPTMENUE(int32_t AUSWAHL) {
@@ -128,7 +72,7 @@ void HAUPTMENUEERSTERAUFBAU() {
 }
 
 void HAUPTMENUEBOXAUFBAU() {
-  const std::string STR = TEXT("str9");
+  const std::string STR = SPRACHTEXT("str9");
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, 320, 120, W, H);
   MENUEBOXERSTELLEN("Hauptmenue", STR,
@@ -170,7 +114,7 @@ std::string SCHABLONENZEILE(const char* ENDE) {
 }
 
 void LEVELTITELAUFBAU() {
-  const std::string STR = TEXT(SPIELTYP == 0 ? "str29" : "str30") + "[halt]";
+  const std::string STR = SPRACHTEXT(SPIELTYP == 0 ? "str29" : "str30") + "[halt]";
   GEMESSENEBOX("LevelauswahlTitel", STR, 320, 240, 0, SOUNDEFFEKTE[0], nullptr);
   TITELHOEHE = VERWENDETEHOEHE + 9;
 }
@@ -182,7 +126,7 @@ void LEVELZEILENAUFBAU() {
   Y += VERWENDETEHOEHE + 14;
   if (SPIELTYP == 1) {
     STARTAUSWAHL = STARTHOEHE;
-    GEMESSENEBOX("LevelauswahlMenue2", TEXT("str32"), 320, 240, Y, SOUNDEFFEKTE[0], nullptr);
+    GEMESSENEBOX("LevelauswahlMenue2", SPRACHTEXT("str32"), 320, 240, Y, SOUNDEFFEKTE[0], nullptr);
     Y += VERWENDETEHOEHE + 14;
   }
   const std::string STR = "[align=1]" + STRINGLISTE[1] + "[break]" + STRINGLISTE[2] + "[halt]";
@@ -221,12 +165,6 @@ void LEVELAUSWAHLSCHLIESSEN() {
   ALLEELIMINIEREN("LevelauswahlHighscore");
   TBVORZIEHEN = false;
   UNTERMODUS = 0;
-}
-
-int32_t UMLAUF(int32_t WERT, int32_t MIN, int32_t MAX) {
-  if (WERT < MIN) return MAX;
-  if (WERT > MAX) return MIN;
-  return WERT;
 }
 
 // Left and right change the value of the line under the cursor.
@@ -276,11 +214,7 @@ void LEVELWERTZEIGEN() {
 
 // The blinking arrows left and right of the value box under the cursor.
 void LEVELPFEILEZEICHNEN(const TBTYP& BOX) {
-  BITMAP* PFEIL = GLOBALEGRAFIKEN[2];
-  if (PFEIL == nullptr || PFEILTIMER <= 25) return;
-  const int32_t Y = BOX.YZIEL + BOX.HOEHE / 2 - PFEIL->h / 2 - 1;
-  draw_sprite(SPIELBILDSCHIRM, PFEIL, 164 - BOX.BREITE / 2 - PFEIL->w, Y);
-  draw_sprite_h_flip(SPIELBILDSCHIRM, PFEIL, 155 + BOX.BREITE / 2, Y);
+  PFEILEZEICHNEN(164 - BOX.BREITE / 2, 155 + BOX.BREITE / 2, BOX.YZIEL + BOX.HOEHE / 2);
 }
 
 void LEVELMARKIERUNGZEICHNEN() {
@@ -312,16 +246,6 @@ void POKALEZEICHNEN() {
 constexpr int32_t CREDITSBREITE = 220;
 
 }  // namespace
-
-void MENUEBOXGROESSE(int32_t TEXTBREITE, int32_t TEXTHOEHE, int32_t& W, int32_t& H) {
-  W = (TEXTBREITE + 24) ^ 1;
-  H = (TEXTHOEHE + 19) | 1;
-}
-
-void MENUEBOXMESSEN(const std::string& STR, int32_t BREITE, int32_t HOEHE, int32_t& W, int32_t& H) {
-  TEXTFORMATIEREN(HAUPTFONT, STR, BREITE, HOEHE, 0);
-  MENUEBOXGROESSE(VERWENDETEBREITE, VERWENDETEHOEHE, W, H);
-}
 
 std::string LEVELTEXT(bool NEU) {
   const std::string ZIFFERN = (STARTLEVEL < 10 ? "0" : "") + std::to_string(STARTLEVEL);
@@ -440,7 +364,7 @@ bool HAUPTMENUE(int32_t AUSWAHL) {
 void SPIELMODUSAUFBAUSC() {
   LEVELVERARBEITEN();
   MENUEAUSWAHL = STARTAUSWAHL;
-  const std::string MENUETEXT = TEXT("str10");
+  const std::string MENUETEXT = SPRACHTEXT("str10");
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(MENUETEXT, 320, 90, W, H);
   MENUEBOXERSTELLEN("Spielmodus", MENUETEXT,
@@ -448,8 +372,8 @@ void SPIELMODUSAUFBAUSC() {
                      SCHWARZ()});
   AUSWAHLERGEBNIS.assign(4, SPIELMODUSMENUE);
   static const char* const SCHLUESSEL[4] = {"str11", "str12", "str13", "str14"};
-  for (int32_t I = 0; I < 4; ++I) SPIELMODUSTEXT[I] = TEXT(SCHLUESSEL[I]) + "[halt]";
-  GEMESSENEBOX("SpielmodusTitel", TEXT("str24") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[0], nullptr);
+  for (int32_t I = 0; I < 4; ++I) SPIELMODUSTEXT[I] = SPRACHTEXT(SCHLUESSEL[I]) + "[halt]";
+  GEMESSENEBOX("SpielmodusTitel", SPRACHTEXT("str24") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[0], nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
   MENUEBOXERSTELLEN("AnleitungHintergrund", "[halt]",
                     {GLOBALEGRAFIKEN[3], 320, 146 - TITELHOEHE, 0, TITELHOEHE + 14, nullptr, nullptr, WEISS(),
@@ -521,10 +445,10 @@ void LEVELAUSWAHLAUFBAUSC() {
     case 0:
       AUSWAHLERGEBNIS.clear();
       LEVELTITELAUFBAU();
-      STRINGLISTE[0] = TEXT("str36");
-      STRINGLISTE[1] = TEXT("str34");
-      STRINGLISTE[2] = TEXT("str35");
-      STRINGLISTE[3] = TEXT("str31");
+      STRINGLISTE[0] = SPRACHTEXT("str36");
+      STRINGLISTE[1] = SPRACHTEXT("str34");
+      STRINGLISTE[2] = SPRACHTEXT("str35");
+      STRINGLISTE[3] = SPRACHTEXT("str31");
       LEVELZEILENAUFBAU();
       HIGHSCOREAUFBAU();
       PFEILTIMER = 26;
@@ -573,8 +497,8 @@ void LEVELAUSWAHLBC() {
 // ---- Credits ----
 
 void CREDITSAUFBAUSC() {
-  EINFUEGESTRING.assign(1, TEXT("translation"));
-  const std::string STR = TEXT("str15") + "[halt]";
+  EINFUEGESTRING.assign(1, SPRACHTEXT("translation"));
+  const std::string STR = SPRACHTEXT("str15") + "[halt]";
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, CREDITSBREITE, INT32_MAX, W, H);
   MENUEBOXERSTELLEN("Credits", STR, {nullptr, W, H, 160 - W / 2, 240, nullptr, nullptr, WEISS(), SCHWARZ()});

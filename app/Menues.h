@@ -34,13 +34,6 @@ void STEUERUNGAUFBAUSC();      // mode 23 (controls, not built yet: back to the 
 void STEUERUNGSC();            // mode 24, logic: as mode 23 until the controls screen exists
 void STEUERUNGBC();            // mode 24, display: the scene
 
-// The menu box size rule for a text of the given used size: W = (width + 24) xor 1 (so an even sum
-// becomes one larger, an odd one smaller), H = (height + 19) or 1. Called through MENUEBOXMESSEN and
-// by the level select for its table frame.
-void MENUEBOXGROESSE(int32_t TEXTBREITE, int32_t TEXTHOEHE, int32_t& W, int32_t& H);
-// The menu box size rule applied to a text: lays STR out in the main font within BREITE x HOEHE and gives the box
-// size W = (used width + 24) xor 1, H = (used height + 19) or 1. Called by every menu screen.
-void MENUEBOXMESSEN(const std::string& STR, int32_t BREITE, int32_t HOEHE, int32_t& W, int32_t& H);
 // The text of the level-select value box for STARTLEVEL; "[clear]" in front when it replaces the
 // old value. Called by the level select.
 std::string LEVELTEXT(bool NEU);

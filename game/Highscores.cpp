@@ -7,6 +7,7 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
 #include "app/Menues.h"
 #include "app/SpielMain.h"
 #include "game/SpielAblauf.h"
@@ -67,14 +68,8 @@ void TABELLELESEN(FILE* DATEI) {
 
 int32_t TYP() { return std::clamp<int32_t>(SPIELTYP, 0, 1); }
 SCOREEINTRAG& EINTRAG(int32_t I) { return HIGHSCORES[5 * TYP() + I]; }
-std::string TEXT(const char* SCHLUESSEL) { return SPRACHENSTRING(SPRACHE, SCHLUESSEL); }
 FONT* SCHRIFT() { return HAUPTFONT ? HAUPTFONT : font; }
 int32_t ZEILENHOEHE() { return text_height(SCHRIFT()); }
-int32_t WEISS() { return makecol(255, 255, 255); }
-int32_t SCHWARZ() { return makecol(0, 0, 0); }
-int32_t DUNKELROT() { return makecol(150, 0, 0); }
-
-bool GEDRUECKT(uint8_t AKTION) { return TASTENLAENGE[AKTION] == 1 && !RICHTUNGGEHALTEN(); }
 
 std::string PUNKTETEXT(int32_t PUNKTE) { return STRINGFORMATIEREN(std::to_string(PUNKTE)); }
 
@@ -101,8 +96,7 @@ std::string TABELLENMUSTER() {
 }
 
 void BOXERSTELLEN(const char* NAME, const std::string& STR, BITMAP* RAHMEN, int32_t W, int32_t H, int32_t Y) {
-  TEXTBOXERSTELLEN(NAME, STR, HAUPTFONT, RAHMEN, nullptr, W, H, 160 - W / 2, Y, 0, 1, 0, 0, nullptr, nullptr,
-                   SOUNDEFFEKTE[0], nullptr, nullptr, WEISS(), SCHWARZ(), WEISS(), DUNKELROT());
+  MENUEBOXERSTELLEN(NAME, STR, {RAHMEN, W, H, 160 - W / 2, Y, SOUNDEFFEKTE[0], nullptr, WEISS(), SCHWARZ()});
 }
 
 // A framed box sized to its text with its top at Y; returns the text's used height.
@@ -116,7 +110,8 @@ int32_t TEXTBOX(const char* NAME, const std::string& STR, int32_t Y) {
 
 // The table lies in a frame box of its own, so that the frame stays while the table is rebuilt.
 void TABELLENBOX(const std::string& STR, int32_t TABELLENHOEHE) {
-  const int32_t W = (TBBREITE + 24) ^ 1, H = (TABELLENHOEHE + 19) | 1;
+  int32_t W, H;
+  MENUEBOXGROESSE(TBBREITE, TABELLENHOEHE, W, H);
   BOXERSTELLEN("HighscoresAuflistung", STR, nullptr, W, H, TITELHOEHE + 14);
 }
 
@@ -124,10 +119,6 @@ void MUSIKWECHSELN(int32_t NR) {
   MUSIKSTOPPEN(AKTUELLEMUSIK);
   AKTUELLEMUSIK = GLOBALEMUSIK[NR];
   MUSIKSPIELEN(AKTUELLEMUSIK);
-}
-
-void BOXSCHLIESSEN(const char* NAME) {
-  if (TBTYPZEIGER BOX = TEXTBOXPRUEFEN(NAME)) BOX->STATUS = 3;
 }
 
 // Ties keep the older entry in front; the former fifth entry drops out. Returns the new line.
@@ -153,7 +144,7 @@ void NAMENEINGEBEN() {
   PFEILTIMER = (PFEILTIMER + 1) % 16;
   ZEICHENANHAENGEN(keypressed() ? ureadkey(nullptr) : 0);
   clear_keybuf();
-  if (!GEDRUECKT(AUSWAHLTASTE)) return;
+  if (!MENUETASTE(AUSWAHLTASTE)) return;
   SOUNDSPIELEN(1);
   BOXSCHLIESSEN("HighscoresName");
   const int32_t ZEILE = EINTRAGEINFUEGEN(PUNKTZAHL, NAMENEINGABE);
@@ -167,7 +158,7 @@ void NAMENEINGEBEN() {
 }
 
 void TABELLEANSEHEN() {
-  if (!GEDRUECKT(AUSWAHLTASTE) && !GEDRUECKT(ABBRUCHTASTE)) return;
+  if (!MENUETASTE(AUSWAHLTASTE) && !MENUETASTE(ABBRUCHTASTE)) return;
   BOXSCHLIESSEN("HighscoresTitel");
   BOXSCHLIESSEN("HighscoresHintergrund");
   BOXSCHLIESSEN("HighscoresPunktzahl");
@@ -225,7 +216,7 @@ void HIGHSCOREAUFBAUSC() {
   const bool NEU = PUNKTZAHL > EINTRAG(4).PUNKTZAHL;
   MUSIKWECHSELN(NEU ? HIGHSCOREMUSIK : MENUEMUSIK);
   HINTERGRUNDERSETZEN(STANDARDLAYER);
-  TITELHOEHE = TEXTBOX("HighscoresTitel", TEXT("str37") + "[halt]", 0);
+  TITELHOEHE = TEXTBOX("HighscoresTitel", SPRACHTEXT("str37") + "[halt]", 0);
   TEXTFORMATIEREN(HAUPTFONT, TABELLENMUSTER(), 320, 240, 0);
   TBBREITE = VERWENDETEBREITE + 100;
   const int32_t TABELLENHOEHE = VERWENDETEHOEHE + 8;
@@ -234,11 +225,11 @@ void HIGHSCOREAUFBAUSC() {
   TABELLENBOX(TABELLENTEXT(-1), TABELLENHOEHE);
   int32_t Y = TITELHOEHE + TABELLENHOEHE + 14 + 20;
   EINFUEGESTRING = {PUNKTETEXT(PUNKTZAHL), ""};
-  const int32_t PUNKTHOEHE = TEXTBOX("HighscoresPunktzahl", TEXT("str38") + "[halt]", Y);
+  const int32_t PUNKTHOEHE = TEXTBOX("HighscoresPunktzahl", SPRACHTEXT("str38") + "[halt]", Y);
   if (NEU) {
     Y += PUNKTHOEHE + 20;
     // Measured with a full-length name in place, typed into an empty slot.
-    const std::string STR = TEXT("str39") + "[halt]";
+    const std::string STR = SPRACHTEXT("str39") + "[halt]";
     int32_t W, H;
     EINFUEGESTRING[1] = std::string(21, 'm');
     MENUEBOXMESSEN(STR, 320, 240, W, H);

@@ -7,6 +7,7 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
 #include "app/Menues.h"
 #include "app/SpielMain.h"
 #include "game/SpielAnzeige.h"
@@ -36,28 +37,22 @@ enum : int32_t {
   ZURTABELLE = 13,
 };
 
-std::string TEXT(const char* SCHLUESSEL) { return SPRACHENSTRING(SPRACHE, SCHLUESSEL); }
-
-int32_t WEISS() { return makecol(255, 255, 255); }
-int32_t SCHWARZ() { return makecol(0, 0, 0); }
-
 // The pause and game-over boxes: sized to their text and centred on the screen.
 void MITTIGEBOX(const char* NAME, const std::string& STR, int32_t FARBE, SAMPLE* BEWEGEN) {
   int32_t W, H;
   MENUEBOXMESSEN(STR, 320, 240, W, H);
-  TEXTBOXERSTELLEN(NAME, STR, HAUPTFONT, GLOBALEGRAFIKEN[3], nullptr, W, H, 160 - W / 2, 120 - H / 2, 0, 1, 0, 0,
-                   nullptr, nullptr, BEWEGEN, nullptr, nullptr, FARBE, SCHWARZ(), WEISS(), makecol(150, 0, 0));
+  MENUEBOXERSTELLEN(NAME, STR, {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 120 - H / 2, BEWEGEN, nullptr, FARBE, SCHWARZ()});
 }
 
 void LABELSHOLEN() {
-  PUNKTENAME = TEXT("str3");
-  LEVELNAME = TEXT("str4");
-  REIHENNAME = TEXT("str5");
-  LAGERNAME = TEXT("str78");
-  FOLGENAME = TEXT("str79");
-  TSPINNAME = TEXT("str80");
-  BTBNAME = TEXT("str81");
-  SIEGSTRING = TEXT("str89");
+  PUNKTENAME = SPRACHTEXT("str3");
+  LEVELNAME = SPRACHTEXT("str4");
+  REIHENNAME = SPRACHTEXT("str5");
+  LAGERNAME = SPRACHTEXT("str78");
+  FOLGENAME = SPRACHTEXT("str79");
+  TSPINNAME = SPRACHTEXT("str80");
+  BTBNAME = SPRACHTEXT("str81");
+  SIEGSTRING = SPRACHTEXT("str89");
 }
 
 // A picture of any size becomes a full-screen animated layer picture: the marker column in front,
@@ -191,7 +186,7 @@ void VERLORENWARTEN() {
     PHASEWECHSELN(3);
     return;
   }
-  if (++ANIMATIONSTIMER == 28) MITTIGEBOX("GameOver", TEXT("str6"), WEISS(), nullptr);
+  if (++ANIMATIONSTIMER == 28) MITTIGEBOX("GameOver", SPRACHTEXT("str6"), WEISS(), nullptr);
 }
 
 void SPIELENDEBEGINNEN(int32_t SOUND, int32_t DAUER) {
@@ -236,11 +231,6 @@ void SIEGESTEXTZEICHNEN() {
 
 }  // namespace
 
-bool RICHTUNGGEHALTEN() {
-  return TASTENLAENGE[LINKSTASTE] != 0 || TASTENLAENGE[RECHTSTASTE] != 0 || TASTENLAENGE[HOCHTASTE] != 0 ||
-         TASTENLAENGE[RUNTERTASTE] != 0;
-}
-
 void SPIELSTARTSC() {
   LEVELVERARBEITEN();
   LABELSHOLEN();
@@ -265,7 +255,7 @@ void SPIELPAUSIEREN() {
   PAUSETIMER = 30;
   MUSIKSTOPPEN(AKTUELLEMUSIK);
   AUSWAHLERGEBNIS.assign(2, PAUSENMENUE);
-  MITTIGEBOX("Pause", TEXT("str7"), makecol(0, 255, 255), SOUNDEFFEKTE[0]);
+  MITTIGEBOX("Pause", SPRACHTEXT("str7"), makecol(0, 255, 255), SOUNDEFFEKTE[0]);
 }
 
 void PAUSESC() {

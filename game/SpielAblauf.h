@@ -7,10 +7,6 @@
 // Trophy grade of the finished game, 0 (none) to 4; chosen when the trophy sequence begins.
 extern int32_t SIEGSTUFE;
 
-// True while one of the four direction actions is held: a confirm or cancel does not count then.
-// Called by the pause and the results screen.
-bool RICHTUNGGEHALTEN();
-
 // Logic step of mode 10, called by the main loop: labels, playfield, background, overlay, music.
 void SPIELSTARTSC();
 // Enters the pause mode and opens the pause box. Called by the game tick when pause is pressed.

@@ -6,6 +6,7 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
 #include "game/SpielLogik.h"
 #include "text/Ressourcen.h"
 #include "text/TextFunktionen.h"
@@ -33,9 +34,6 @@ const VORSCHAUPLATZ FOLGEPLAETZE[3] = {
 
 FONT* SCHRIFT() { return HAUPTFONT ? HAUPTFONT : font; }
 
-int32_t WEISS() { return makecol(255, 255, 255); }
-int32_t SCHWARZ() { return makecol(0, 0, 0); }
-int32_t GRAU() { return makecol(128, 128, 128); }
 
 void TEXTLINKS(const std::string& TEXT, int32_t X, int32_t Y, int32_t FARBE, int32_t RAND) {
   TEXTANZEIGEN(SPIELBILDSCHIRM, SCHRIFT(), TEXT, 0, X, Y, FARBE, RAND);

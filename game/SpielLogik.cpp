@@ -172,9 +172,8 @@ int32_t ZUFALL(int32_t GRENZE) {
 
 // ---- Small helpers of the rules. ----
 
-bool GEDRUECKT(uint8_t TASTE) { return TASTENLAENGE[TASTE] == 1; }
-bool HARDDROPGEDRUECKT() { return GEDRUECKT(HARDDROPTASTE) && HARDDROPAUS == 0; }
-bool RESERVEGEWUENSCHT() { return GEDRUECKT(RESERVETASTE) && !RESERVEBLOCK; }
+bool HARDDROPGEDRUECKT() { return GERADEGEDRUECKT(HARDDROPTASTE) && HARDDROPAUS == 0; }
+bool RESERVEGEWUENSCHT() { return GERADEGEDRUECKT(RESERVETASTE) && !RESERVEBLOCK; }
 bool STEININSPIEL() { return AKTUELLERSTEIN.ART != LEERERSTEIN.ART; }
 // L, J, Z, S and T: the kinds that turn about their centre cell and use the normal kick table.
 bool NORMALERSTEIN(int32_t ART) { return ART >= LSTEIN.ART && ART <= TSTEIN.ART && ART != OSTEIN.ART; }
@@ -460,7 +459,7 @@ void NEUESSPIEL() {
 }
 
 void DREHEN(uint8_t TASTE, int32_t RICHTUNG) {
-  if (!GEDRUECKT(TASTE)) return;
+  if (!GERADEGEDRUECKT(TASTE)) return;
   ERSTERSTEIN = false;
   WALLKICKDREHEN(AKTUELLERSTEIN, RICHTUNG);
   SOUNDSPIELEN(DREHSOUND);  // also for a turn that found no room
@@ -499,7 +498,7 @@ void FALLEN(bool SOFTDROPAKTIV, double YFALL) {
     BODENBERUEHRT = true;
     LOCKTIMER--;
     // A fresh soft-drop or hard-drop press on the ground locks at once (and a hard drop scores nothing).
-    if (GEDRUECKT(SOFTDROPTASTE) || HARDDROPGEDRUECKT()) LOCKTIMER = 0;
+    if (GERADEGEDRUECKT(SOFTDROPTASTE) || HARDDROPGEDRUECKT()) LOCKTIMER = 0;
     return;
   }
   if (HARDDROPGEDRUECKT()) {
@@ -639,7 +638,7 @@ void REIHENABRAEUMEN() {
 }
 
 void TICKENDE(int32_t MODUSVORHER) {
-  if (SPIELMODUS == MODUSVORHER && GEDRUECKT(PAUSETASTE) && PAUSETIMER <= 0) SPIELPAUSIEREN();
+  if (SPIELMODUS == MODUSVORHER && GERADEGEDRUECKT(PAUSETASTE) && PAUSETIMER <= 0) SPIELPAUSIEREN();
   if (PAUSETIMER > 0) PAUSETIMER--;
   LEVELVERARBEITEN();
   if (TSPINTIMER > 0) TSPINTIMER--;

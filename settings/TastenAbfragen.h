@@ -41,6 +41,15 @@ bool CURSORTASTE(uint8_t TASTE);
 // Piece-shift repeat (delayed auto shift), true in held ticks 1, 11, 16, 21, ... Called by the game
 // tick for left and right.
 bool DASTASTE(uint8_t TASTE);
+// True while any of the four directions is held. Called by every menu and box before it takes a choice.
+bool RICHTUNGGEHALTEN();
+// True in the tick the action was pressed.
+bool GERADEGEDRUECKT(uint8_t AKTION);
+// A menu choice: a fresh press with no direction held. Called by the menu screens' logic steps.
+bool MENUETASTE(uint8_t AKTION);
+// Marks select and cancel as held on, so a press already under way does not act on the next screen.
+// Called by screens that open another screen or box in the tick of a press.
+void AUSWAHLSCHLUCKEN();
 // Captures one key press. Called by the controls screen each tick while it waits for a new key.
 bool ERMITTLETASTE(int32_t& TASTE);
 // Captures one gamepad input against GAMEPADALT. Called by the controls screen each tick while it

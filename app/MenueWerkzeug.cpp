@@ -1,0 +1,58 @@
+#include "app/MenueWerkzeug.h"
+
+#include "app/BildschirmFunktionen.h"
+#include "app/SpielMain.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+int32_t WEISS() { return makecol(255, 255, 255); }
+int32_t SCHWARZ() { return makecol(0, 0, 0); }
+int32_t DUNKELROT() { return makecol(150, 0, 0); }
+int32_t GRAU() { return makecol(128, 128, 128); }
+
+std::string SPRACHTEXT(const char* SCHLUESSEL) { return SPRACHENSTRING(SPRACHE, SCHLUESSEL); }
+
+void MENUEBOXERSTELLEN(const std::string& NAME, const std::string& STR, const MENUEBOX& BOX) {
+  TEXTBOXERSTELLEN(NAME, STR, HAUPTFONT, BOX.RAHMEN, nullptr, BOX.BREITE, BOX.HOEHE, BOX.X, BOX.Y, 0, 1, 0, 0,
+                   nullptr, nullptr, BOX.BEWEGEN, BOX.AUSWAHL, nullptr, BOX.FARBE, BOX.SCHATTEN, WEISS(),
+                   DUNKELROT());
+}
+
+void MENUEBOXGROESSE(int32_t TEXTBREITE, int32_t TEXTHOEHE, int32_t& W, int32_t& H) {
+  W = (TEXTBREITE + 24) ^ 1;
+  H = (TEXTHOEHE + 19) | 1;
+}
+
+void MENUEBOXMESSEN(const std::string& STR, int32_t BREITE, int32_t HOEHE, int32_t& W, int32_t& H) {
+  TEXTFORMATIEREN(HAUPTFONT, STR, BREITE, HOEHE, 0);
+  MENUEBOXGROESSE(VERWENDETEBREITE, VERWENDETEHOEHE, W, H);
+}
+
+void GEMESSENEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBREITE, int32_t MESSHOEHE,
+                  int32_t Y, SAMPLE* BEWEGEN, SAMPLE* AUSWAHL) {
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(STR, MESSBREITE, MESSHOEHE, W, H);
+  MENUEBOXERSTELLEN(NAME, STR, {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, Y, BEWEGEN, AUSWAHL, WEISS(), SCHWARZ()});
+}
+
+void BOXSTATUS(const char* NAME, int32_t STATUS) {
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN(NAME);
+  if (BOX != nullptr) BOX->STATUS = STATUS;
+}
+
+void BOXSCHLIESSEN(const char* NAME) { BOXSTATUS(NAME, 3); }
+
+int32_t UMLAUF(int32_t WERT, int32_t MIN, int32_t MAX) {
+  if (WERT < MIN) return MAX;
+  if (WERT > MAX) return MIN;
+  return WERT;
+}
+
+void PFEILEZEICHNEN(int32_t LINKS, int32_t RECHTS, int32_t MITTE) {
+  BITMAP* PFEIL = GLOBALEGRAFIKEN[2];
+  if (PFEIL == nullptr || SPIELBILDSCHIRM == nullptr || PFEILTIMER <= 25) return;
+  const int32_t Y = MITTE - PFEIL->h / 2 - 1;
+  draw_sprite(SPIELBILDSCHIRM, PFEIL, LINKS - PFEIL->w, Y);
+  draw_sprite_h_flip(SPIELBILDSCHIRM, PFEIL, RECHTS, Y);
+}

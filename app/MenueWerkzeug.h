@@ -1,0 +1,51 @@
+#pragma once
+// What every menu screen is built from: the line colours, the language lookup of the current
+// language, framed boxes sized by the menu box size rule, closing boxes by name, cursor wrap-around
+// and the blinking pair of selection arrows. Called by the screens' set-up, logic and display steps.
+#include <allegro.h>
+
+#include <cstdint>
+#include <string>
+
+// Menu line colours: white text, black outline; the selected line's dark red outline; inactive grey.
+int32_t WEISS();
+int32_t SCHWARZ();
+int32_t DUNKELROT();
+int32_t GRAU();
+
+// The text of a key in the current language.
+std::string SPRACHTEXT(const char* SCHLUESSEL);
+
+// The look every menu box shares; only frame, size, place, sounds and colours vary.
+struct MENUEBOX {
+  BITMAP* RAHMEN;
+  int32_t BREITE, HOEHE, X, Y;
+  SAMPLE* BEWEGEN;
+  SAMPLE* AUSWAHL;
+  int32_t FARBE, SCHATTEN;
+};
+
+// A box in the main font, typed at once, centred vertically, selection white on dark red.
+void MENUEBOXERSTELLEN(const std::string& NAME, const std::string& STR, const MENUEBOX& BOX);
+
+// The menu box size rule for a text of the given used size: W = (width + 24) xor 1 (so an even sum
+// becomes one larger, an odd one smaller), H = (height + 19) or 1.
+void MENUEBOXGROESSE(int32_t TEXTBREITE, int32_t TEXTHOEHE, int32_t& W, int32_t& H);
+// The size rule applied to a text laid out in the main font within BREITE x HOEHE. Leaves the
+// measurements of STR in VERWENDETEBREITE and VERWENDETEHOEHE.
+void MENUEBOXMESSEN(const std::string& STR, int32_t BREITE, int32_t HOEHE, int32_t& W, int32_t& H);
+// A framed box (tile sheet picture 3) sized by the rule, centred horizontally, with its top at Y.
+// Leaves the measurements of STR in VERWENDETEBREITE and VERWENDETEHOEHE.
+void GEMESSENEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBREITE, int32_t MESSHOEHE,
+                  int32_t Y, SAMPLE* BEWEGEN, SAMPLE* AUSWAHL);
+
+// Sets the status of the box of that name, if it exists; status 3 closes it.
+void BOXSTATUS(const char* NAME, int32_t STATUS);
+void BOXSCHLIESSEN(const char* NAME);
+
+// A cursor value stepped past one end comes back at the other.
+int32_t UMLAUF(int32_t WERT, int32_t MIN, int32_t MAX);
+
+// The blinking selection arrows (picture 2) while PFEILTIMER is above 25: pointing left with its right
+// edge at LINKS, mirrored with its left edge at RECHTS, both centred on MITTE (one pixel higher).
+void PFEILEZEICHNEN(int32_t LINKS, int32_t RECHTS, int32_t MITTE);
