@@ -20,6 +20,23 @@ test: build
 clean:
 	rm -rf $(BUILD)
 
+# Installs the game read-only below PREFIX (staged below DESTDIR when given), with the launcher
+# PREFIX/games/stakkomat that gives each user a game folder of their own (see README).
+PREFIX ?= /usr/local
+.PHONY: install deb pakettest
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# The Debian package (CPack), written into the build folder.
+deb: build
+	cd $(BUILD) && cpack -G DEB
+
+# Installs the package into this machine (or unpacks it where it cannot be installed), plays it as
+# a new user under Xvfb up to the main menu and back out, checks the user's folder and the installed
+# files, reinstalls and removes it.
+pakettest: deb
+	python3 tests/paket/debpaket.py $(BUILD)
+
 # Every generated picture enlarged on one sheet, with the screen mock-ups, for looking at the art.
 .PHONY: kontaktbogen
 kontaktbogen:

@@ -8,3 +8,12 @@ stakko_test(test_bilder assets tools/BilderTest.cpp)
 stakko_test(test_klang assets tools/KlangTest.cpp ../tools/klang/Synth.cpp ../tools/klang/Noten.cpp
   ../tools/klang/Ausgabe.cpp)
 target_link_libraries(test_klang PRIVATE PkgConfig::VORBISENC)
+
+# make install below a scratch folder: the validators, the icons, read-only files and the launcher's
+# folder for each user, before and after a pretend upgrade.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME installation
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/paket/installation.py ${CMAKE_BINARY_DIR})
+  set_tests_properties(installation PROPERTIES LABELS assets TIMEOUT 300)
+endif()

@@ -137,6 +137,26 @@ def durchspielen(spiel):
     szenarien.beenden_ueber_menue(spiel, 2)
 
 
+def neue_sprachen(spielordner):
+    """The language choice on French, the first start in French, and the main menu in French and Spanish."""
+    with Sitzung(spielordner) as spiel:
+        spiel.starten()
+        spiel.fenster_suchen()
+        szenarien.sprache_waehlen(spiel, "FR")
+        bestes_foto(spiel, "14-language-choice-french", pfeile_sichtbar)
+        spiel.taste("Return")
+        spiel.warten(szenarien.textseite, "display-mode question in French")
+        foto(spiel, "15-display-mode-question-french")
+        spiel.taste("Return")
+        spiel.warten(szenarien.hauptmenue, "main menu in French")
+        foto(spiel, "16-main-menu-french")
+        szenarien.beenden_ueber_menue(spiel)
+    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = ES\n") as spiel:
+        szenarien.bis_zum_hauptmenue(spiel)
+        foto(spiel, "17-main-menu-spanish")
+        szenarien.beenden_ueber_menue(spiel)
+
+
 def main():
     global ZIEL
     if len(sys.argv) != 3:
@@ -151,6 +171,10 @@ def main():
         except Fehlschlag as fehler:
             spiel.beweis("failure")
             sys.exit("screenshots stopped: %s" % fehler)
+    try:
+        neue_sprachen(sys.argv[1])
+    except Fehlschlag as fehler:
+        sys.exit("screenshots stopped: %s" % fehler)
 
 
 if __name__ == "__main__":

@@ -76,6 +76,29 @@ def sprachauswahl(bildschirm):
     return flagge > 0.5 and rand > 0.98
 
 
+def flaggenbild(bildschirm):
+    """The pixels of the flag place of the language choice, to see the flag change."""
+    return [bildschirm.px(x, y) for y in range(101, 119) for x in range(148, 172)]
+
+
+def zeigt_flagge(code):
+    return lambda bildschirm: sprachauswahl(bildschirm) and \
+        zeigt(bildschirm, "Stakko-Flag_%s.tga" % code, 148, 101)
+
+
+def sprache_waehlen(spiel, code):
+    """Steps right through the language choice until CODE's flag shows: the choice follows the order
+    in which the folder lists the language files, which differs from file system to file system."""
+    for _ in range(8):
+        bild = spiel.warten(sprachauswahl, "language choice")
+        if zeigt_flagge(code)(bild):
+            return bild
+        vorher = flaggenbild(bild)
+        spiel.taste("Right")
+        spiel.warten(lambda b: sprachauswahl(b) and flaggenbild(b) != vorher, "the next language's flag")
+    raise Fehlschlag("no flag of %s in the language choice" % code)
+
+
 def textseite(bildschirm):
     """A frameless box of white text on black, as the display-mode question is."""
     return (bildschirm.anteil(148, 101, 172, 119, schwarz) > 0.6 and
@@ -137,10 +160,8 @@ def erster_start():
     with Sitzung(SPIELORDNER) as spiel:
         spiel.starten()
         spiel.fenster_suchen()
-        spiel.warten(sprachauswahl, "language choice")
-        vorher = spiel.bild()
-        spiel.taste("Right")
-        spiel.warten(lambda b: sprachauswahl(b) and not b.gleich(vorher), "the other language's flag")
+        spiel.warten(zeigt_flagge("EN"), "language choice starting at English")
+        sprache_waehlen(spiel, "DE")
         spiel.taste("Return")
         spiel.warten(textseite, "display-mode question")
         spiel.taste("Return")

@@ -25,6 +25,19 @@
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
+#include "tools/bilder/Bild.h"
+
+// The screen picture enlarged twice, opaque, as the generator keeps its pictures.
+static BILD VERDOPPELT(BITMAP* QUELLE) {
+  const int32_t F = 2;
+  BILD B = NEUESBILD(QUELLE->w * F, QUELLE->h * F, FARBE(0, 0, 0));
+  for (int32_t Y = 0; Y < B.HOEHE; Y++)
+    for (int32_t X = 0; X < B.BREITE; X++) {
+      const int32_t C = getpixel(QUELLE, X / F, Y / F);
+      PUNKT(B, X, Y, FARBE(getr32(C), getg32(C), getb32(C)));
+    }
+  return B;
+}
 
 namespace {
 
@@ -45,75 +58,11 @@ std::string UTF32(const std::string& UTF8) {
 }
 
 
-// ---- A small PNG writer: 8-bit RGB, uncompressed deflate blocks ----
+// ---- Writing a picture: the generator's PNG writer, the picture doubled to 640 x 480 ----
 
-uint32_t CRC(const std::string& DATEN) {
-  uint32_t C = 0xFFFFFFFFu;
-  for (unsigned char B : DATEN) {
-    C ^= B;
-    for (int32_t K = 0; K < 8; K++) C = (C >> 1) ^ (0xEDB88320u & (0u - (C & 1u)));
-  }
-  return ~C;
-}
-
-void GROSS32(std::string& S, uint32_t W) {
-  for (int32_t I = 3; I >= 0; I--) S += static_cast<char>((W >> (8 * I)) & 0xFF);
-}
-
-void BLOCKANHAENGEN(std::string& PNG, const char* TYP, const std::string& INHALT) {
-  GROSS32(PNG, static_cast<uint32_t>(INHALT.size()));
-  const std::string TEIL = TYP + INHALT;
-  PNG += TEIL;
-  GROSS32(PNG, CRC(TEIL));
-}
-
-std::string ZLIBUNGEPACKT(const std::string& ROH) {
-  std::string Z = "\x78\x01";
-  uint32_t A = 1, B = 0;
-  for (unsigned char C : ROH) {
-    A = (A + C) % 65521;
-    B = (B + A) % 65521;
-  }
-  for (size_t POS = 0; POS < ROH.size() || POS == 0; POS += 65535) {
-    const size_t N = std::min<size_t>(65535, ROH.size() - POS);
-    Z += static_cast<char>(POS + N >= ROH.size() ? 1 : 0);
-    Z += static_cast<char>(N & 0xFF);
-    Z += static_cast<char>(N >> 8);
-    Z += static_cast<char>(~N & 0xFF);
-    Z += static_cast<char>((~N >> 8) & 0xFF);
-    Z += ROH.substr(POS, N);
-    if (ROH.empty()) break;
-  }
-  GROSS32(Z, (B << 16) | A);
-  return Z;
-}
-
-void PNGSCHREIBEN(BITMAP* BILD, const std::string& NAME) {
-  const int32_t F = 2;
-  std::string ROH;
-  for (int32_t Y = 0; Y < BILD->h * F; Y++) {
-    ROH += '\0';
-    for (int32_t X = 0; X < BILD->w * F; X++) {
-      const int32_t C = getpixel(BILD, X / F, Y / F);
-      ROH += static_cast<char>(getr32(C));
-      ROH += static_cast<char>(getg32(C));
-      ROH += static_cast<char>(getb32(C));
-    }
-  }
-  std::string KOPF;
-  GROSS32(KOPF, static_cast<uint32_t>(BILD->w * F));
-  GROSS32(KOPF, static_cast<uint32_t>(BILD->h * F));
-  KOPF += std::string("\x08\x02\x00\x00\x00", 5);
-  std::string PNG = "\x89PNG\r\n\x1a\n";
-  BLOCKANHAENGEN(PNG, "IHDR", KOPF);
-  BLOCKANHAENGEN(PNG, "IDAT", ZLIBUNGEPACKT(ROH));
-  BLOCKANHAENGEN(PNG, "IEND", "");
+void PNGSCHREIBEN(BITMAP* QUELLE, const std::string& NAME) {
   const std::string PFAD = ZIELORDNER + NAME + ".png";
-  FILE* DATEI = fopen(PFAD.c_str(), "wb");
-  if (!DATEI) return;
-  fwrite(PNG.data(), 1, PNG.size(), DATEI);
-  fclose(DATEI);
-  printf("%s\n", PFAD.c_str());
+  if (::PNGSCHREIBEN(VERDOPPELT(QUELLE), PFAD)) printf("%s\n", PFAD.c_str());
 }
 
 // ---- The frames, as the main loop would make them ----

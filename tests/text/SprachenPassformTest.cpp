@@ -12,6 +12,9 @@
 
 namespace {
 
+// Every shipped language; the settings screen shows any of their names after "str56".
+const char* const ALLESPRACHEN[] = {"EN", "DE", "FR", "ES", "IT", "PT"};
+
 // Neighbouring boxes may overlap by their frames (8 pixels of border), never by their texts.
 constexpr int32_t RAHMEN = 8;
 
@@ -176,7 +179,7 @@ void Passform::EINSTELLUNGEN() {
   const std::string AN = T("str45"), AUS = T("str46");
   const std::string SCHALTER = W(AN) > W(AUS) ? AN : AUS;
   std::string SPRACHNAME;
-  for (const char* CODE : {"EN", "DE"})
+  for (const char* CODE : ALLESPRACHEN)
     if (W(SPRACHENSTRING(CODE, "name")) > W(SPRACHNAME)) SPRACHNAME = SPRACHENSTRING(CODE, "name");
   const std::pair<const char*, std::string> ZEILEN[] = {
       {"str48", SCHALTER}, {"str49", SCHALTER}, {"str50", SCHALTER}, {"str56", SPRACHNAME}, {"str57", ""},
@@ -251,6 +254,6 @@ TEST_P(Passform, EveryKeyTheGameReadsIsThere) {
     EXPECT_TRUE(DATEIEXISTIERT(DATENPFAD(SPRACHENSTRING(SPRACHE, BILD)))) << BILD;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, Passform, ::testing::Values("EN", "DE"));
+INSTANTIATE_TEST_SUITE_P(Sprachen, Passform, ::testing::ValuesIn(ALLESPRACHEN));
 
 }  // namespace

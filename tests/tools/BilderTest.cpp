@@ -43,7 +43,8 @@ const GROESSE FESTEGROESSEN[] = {
     {"Stakko-Victory_3.tga", 10, 20},   {"Stakko-Victory_4.tga", 10, 20},   {"Stakko-Victory_5.tga", 10, 20},
     {"Stakko-Victory_6.tga", 10, 20},   {"Stakko-Victory_7.tga", 10, 20},   {"Stakko-Victory_8.tga", 10, 20},
     {"Stakko-Victory_9.tga", 10, 20},   {"Stakko-Victory_10.tga", 10, 20},  {"Stakko-Flag_EN.tga", 24, 18},
-    {"Stakko-Flag_DE.tga", 24, 18},     {"Stakko-Flag_XX.tga", 24, 18},
+    {"Stakko-Flag_DE.tga", 24, 18},     {"Stakko-Flag_FR.tga", 24, 18},     {"Stakko-Flag_ES.tga", 24, 18},
+    {"Stakko-Flag_IT.tga", 24, 18},     {"Stakko-Flag_PT.tga", 24, 18},     {"Stakko-Flag_XX.tga", 24, 18},
 };
 
 TEST_F(BILDER, EveryPictureOfTheTableLoadsAsTrueColourInItsSize) {
@@ -86,10 +87,39 @@ TEST_F(BILDER, PicturesLoadUprightNotMirrored) {
   destroy_bitmap(TEXTUR);
 }
 
+TEST_F(BILDER, EachFlagShowsItsCountrysColoursWhereTheyBelong) {
+  // One point in each band, with the colour a reader expects there: the channel that must be strong.
+  enum KANAL { ROTK, GRUENK, BLAUK, WEISSK, GELBK };
+  struct PUNKTPROBE {
+    const char* FLAGGE;
+    int X, Y;
+    KANAL ERWARTET;
+  };
+  const PUNKTPROBE PROBEN[] = {
+      {"FR", 3, 9, BLAUK},  {"FR", 12, 9, WEISSK}, {"FR", 20, 9, ROTK},
+      {"IT", 3, 9, GRUENK}, {"IT", 12, 9, WEISSK}, {"IT", 20, 9, ROTK},
+      {"ES", 12, 2, ROTK},  {"ES", 16, 9, GELBK},  {"ES", 12, 15, ROTK},
+      {"PT", 3, 3, GRUENK}, {"PT", 20, 3, ROTK},   {"PT", 20, 15, ROTK},
+  };
+  for (const PUNKTPROBE& P : PROBEN) {
+    BITMAP* B = LADEN(std::string("Stakko-Flag_") + P.FLAGGE + ".tga");
+    ASSERT_TRUE(B) << P.FLAGGE;
+    const int F = getpixel(B, P.X, P.Y), R = getr32(F), G = getg32(F), BL = getb32(F);
+    const bool GUT = P.ERWARTET == ROTK     ? R > 150 && G < 90 && BL < 90
+                     : P.ERWARTET == GRUENK ? G > 80 && R < 60 && BL < 110
+                     : P.ERWARTET == BLAUK  ? BL > 120 && R < 60
+                     : P.ERWARTET == WEISSK ? R > 200 && G > 200 && BL > 200
+                                            : R > 200 && G > 150 && BL < 80;
+    EXPECT_TRUE(GUT) << P.FLAGGE << " at " << P.X << "," << P.Y << ": " << R << " " << G << " " << BL;
+    destroy_bitmap(B);
+  }
+}
+
 TEST_F(BILDER, MaskedPicturesLeaveTheTargetVisibleOutsideTheirShape) {
   // Drawn the way the screens draw them: masked_blit onto a green picture.
   const char* NAMEN[] = {"Stakko-Title_Logo.tga", "Stakko-Arrow_Left.tga", "Kelvrin-Intro_Logo.tga",
-                         "Stakko-Name_EN.tga", "Stakko-Name_DE.tga", "Stakko-Name_XX.tga",
+                         "Stakko-Name_EN.tga", "Stakko-Name_DE.tga", "Stakko-Name_FR.tga",
+                         "Stakko-Name_ES.tga", "Stakko-Name_IT.tga", "Stakko-Name_PT.tga", "Stakko-Name_XX.tga",
                          "Stakko-Victory_2.tga", "Stakko-Victory_5.tga", "Stakko-Victory_9.tga"};
   for (const char* NAME : NAMEN) {
     BITMAP* B = LADEN(NAME);
@@ -275,7 +305,7 @@ TEST_F(BILDER, GradeFourFramesAlternateVisibly) {
 }
 
 TEST_F(BILDER, NamePicturesShowTheirLanguageInTheFontHeight) {
-  for (const char* CODE : {"EN", "DE", "XX"}) {
+  for (const char* CODE : {"EN", "DE", "FR", "ES", "IT", "PT", "XX"}) {
     BITMAP* B = LADEN(std::string("Stakko-Name_") + CODE + ".tga");
     if (!B) continue;
     EXPECT_GE(B->w, 10) << CODE;

@@ -88,6 +88,29 @@ void UMRANDEN(BILD& B, uint32_t F) {
     }
 }
 
+BILD SKALIEREN(const BILD& Q, int W, int H) {
+  constexpr int PROBEN = 4;
+  BILD B = NEUESBILD(W, H, KLAR);
+  for (int Y = 0; Y < H; Y++)
+    for (int X = 0; X < W; X++) {
+      double R = 0, G = 0, BL = 0, A = 0;
+      for (int J = 0; J < PROBEN; J++)
+        for (int I = 0; I < PROBEN; I++) {
+          const uint32_t P = PUNKTLESEN(Q, int((X + (I + 0.5) / PROBEN) * Q.BREITE / W),
+                                        int((Y + (J + 0.5) / PROBEN) * Q.HOEHE / H));
+          // Weighted by alpha, so that clear pixels do not darken the edges of a shape.
+          R += ROT(P) * ALPHA(P);
+          G += GRUEN(P) * ALPHA(P);
+          BL += BLAU(P) * ALPHA(P);
+          A += ALPHA(P);
+        }
+      if (A > 0)
+        PUNKT(B, X, Y, FARBE(int(std::lround(R / A)), int(std::lround(G / A)), int(std::lround(BL / A)),
+                             int(std::lround(A / (PROBEN * PROBEN)))));
+    }
+  return B;
+}
+
 static void WORT16(std::FILE* D, int W) {
   std::fputc(W & 255, D);
   std::fputc((W >> 8) & 255, D);
@@ -112,6 +135,69 @@ bool TGASCHREIBEN(const BILD& B, const std::string& PFAD) {
     const unsigned char BGRA[4] = {uint8_t(BLAU(P)), uint8_t(GRUEN(P)), uint8_t(ROT(P)), uint8_t(ALPHA(P))};
     std::fwrite(BGRA, 1, 4, D);
   }
+  return std::fclose(D) == 0;
+}
+
+static uint32_t CRC32(const std::string& DATEN) {
+  uint32_t C = 0xFFFFFFFFu;
+  for (unsigned char Z : DATEN) {
+    C ^= Z;
+    for (int K = 0; K < 8; K++) C = (C >> 1) ^ (0xEDB88320u & (0u - (C & 1u)));
+  }
+  return ~C;
+}
+
+static void GROSSENDIAN32(std::string& S, uint32_t W) {
+  for (int K = 24; K >= 0; K -= 8) S += char((W >> K) & 255);
+}
+
+static void PNGSTUECK(std::FILE* D, const char* TYP, const std::string& INHALT) {
+  std::string S;
+  GROSSENDIAN32(S, uint32_t(INHALT.size()));
+  const std::string TEIL = std::string(TYP, 4) + INHALT;
+  S += TEIL;
+  GROSSENDIAN32(S, CRC32(TEIL));
+  std::fwrite(S.data(), 1, S.size(), D);
+}
+
+bool PNGSCHREIBEN(const BILD& B, const std::string& PFAD) {
+  std::FILE* D = std::fopen(PFAD.c_str(), "wb");
+  if (!D) return false;
+  std::fwrite("\x89PNG\r\n\x1a\n", 1, 8, D);
+  std::string KOPF;
+  GROSSENDIAN32(KOPF, uint32_t(B.BREITE));
+  GROSSENDIAN32(KOPF, uint32_t(B.HOEHE));
+  KOPF += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits per channel, RGBA, no interlace
+  PNGSTUECK(D, "IHDR", KOPF);
+  std::string ROH;  // each row: filter 0, then R G B A
+  for (int Y = 0; Y < B.HOEHE; Y++) {
+    ROH += '\0';
+    for (int X = 0; X < B.BREITE; X++) {
+      const uint32_t P = PUNKTLESEN(B, X, Y);
+      ROH += char(ROT(P));
+      ROH += char(GRUEN(P));
+      ROH += char(BLAU(P));
+      ROH += char(ALPHA(P));
+    }
+  }
+  std::string ZLIB = "\x78\x01";
+  uint32_t S1 = 1, S2 = 0;
+  for (unsigned char Z : ROH) {
+    S1 = (S1 + Z) % 65521;
+    S2 = (S2 + S1) % 65521;
+  }
+  for (size_t POS = 0; POS < ROH.size() || POS == 0; POS += 65535) {
+    const size_t N = std::min<size_t>(65535, ROH.size() - POS);
+    ZLIB += char(POS + N >= ROH.size() ? 1 : 0);
+    ZLIB += char(N & 255);
+    ZLIB += char(N >> 8);
+    ZLIB += char(~N & 255);
+    ZLIB += char((~N >> 8) & 255);
+    ZLIB += ROH.substr(POS, N);
+  }
+  GROSSENDIAN32(ZLIB, (S2 << 16) | S1);
+  PNGSTUECK(D, "IDAT", ZLIB);
+  PNGSTUECK(D, "IEND", "");
   return std::fclose(D) == 0;
 }
 

@@ -48,6 +48,9 @@ void EINSETZEN(BILD& Z, const BILD& Q, int X, int Y);
 void DARUEBERLEGEN(BILD& Z, const BILD& Q, int X, int Y);
 // Q enlarged by a whole factor, nearest neighbour. Called by the contact sheet.
 BILD VERGROESSERN(const BILD& Q, int FAKTOR);
+// Q resampled to W x H: each new pixel is the alpha-weighted mean of 4 x 4 samples of Q, so whole
+// enlargements stay sharp and reductions average. Called for the desktop icons.
+BILD SKALIEREN(const BILD& Q, int W, int H);
 // Draws a one-pixel outline in F around the shape: every MASKE pixel next to (8 neighbours) a pixel
 // that is not MASKE takes F. Called for the lettering of the logos.
 void UMRANDEN(BILD& B, uint32_t F);
@@ -55,6 +58,9 @@ void UMRANDEN(BILD& B, uint32_t F);
 // Uncompressed 32-bit TGA, rows stored from the top and flagged so; false when the file cannot be
 // written. Called by the generator's main routine for every picture.
 bool TGASCHREIBEN(const BILD& B, const std::string& PFAD);
+// 32-bit RGBA PNG (deflate blocks stored uncompressed: the icons are small); false when the file cannot
+// be written. Called by the generator's main routine for the desktop icons.
+bool PNGSCHREIBEN(const BILD& B, const std::string& PFAD);
 // 8-bit paletted BMP of index values (one byte each, row by row from the top) with a grey palette
 // whose entries 0, 1 and 255 are black, white and yellow. Called by the font writer.
 bool BMP8SCHREIBEN(int BREITE, int HOEHE, const std::vector<uint8_t>& INDEX, const std::string& PFAD);

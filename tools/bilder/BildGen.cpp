@@ -1,5 +1,6 @@
 // The picture generator: paints every picture of the game and the font into the game folder.
 // Usage: stakko_bildgen <game folder> [contact sheet .tga [folder for the mock-ups, enlarged twice]]
+//        stakko_bildgen --icons <folder>   (the desktop icons as <folder>/hicolor/NxN/apps/stakkomat.png)
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -46,9 +47,17 @@ static const std::vector<BILDDATEI>& BILDDATEIEN() {
       {"graphics\\Stakko-Victory_10.tga", [] { return SIEGESBILD(10); }},
       {"graphics\\Stakko-Flag_EN.tga", [] { return FLAGGE("EN"); }},
       {"graphics\\Stakko-Flag_DE.tga", [] { return FLAGGE("DE"); }},
+      {"graphics\\Stakko-Flag_FR.tga", [] { return FLAGGE("FR"); }},
+      {"graphics\\Stakko-Flag_ES.tga", [] { return FLAGGE("ES"); }},
+      {"graphics\\Stakko-Flag_IT.tga", [] { return FLAGGE("IT"); }},
+      {"graphics\\Stakko-Flag_PT.tga", [] { return FLAGGE("PT"); }},
       {"graphics\\Stakko-Flag_XX.tga", [] { return FLAGGE("XX"); }},
       {"graphics\\Stakko-Name_EN.tga", [] { return SPRACHNAME("EN"); }},
       {"graphics\\Stakko-Name_DE.tga", [] { return SPRACHNAME("DE"); }},
+      {"graphics\\Stakko-Name_FR.tga", [] { return SPRACHNAME("FR"); }},
+      {"graphics\\Stakko-Name_ES.tga", [] { return SPRACHNAME("ES"); }},
+      {"graphics\\Stakko-Name_IT.tga", [] { return SPRACHNAME("IT"); }},
+      {"graphics\\Stakko-Name_PT.tga", [] { return SPRACHNAME("PT"); }},
       {"graphics\\Stakko-Name_XX.tga", [] { return SPRACHNAME("XX"); }},
   };
   return LISTE;
@@ -56,11 +65,32 @@ static const std::vector<BILDDATEI>& BILDDATEIEN() {
 
 static const char* const SCHRIFTDATEI = "graphics\\Stakko-Font.bmp";
 
+// The sizes of the icon theme's fixed-size folders that desktops look in.
+static const int SYMBOLGROESSEN[] = {16, 24, 32, 48, 64, 128, 256};
+
+static bool SYMBOLESCHREIBEN(const std::string& ORDNER) {
+  bool OK = true;
+  mkdir(ORDNER.c_str(), 0755);
+  mkdir((ORDNER + "/hicolor").c_str(), 0755);
+  for (int N : SYMBOLGROESSEN) {
+    std::string PFAD = ORDNER + "/hicolor/" + std::to_string(N) + "x" + std::to_string(N);
+    mkdir(PFAD.c_str(), 0755);
+    PFAD += "/apps";
+    mkdir(PFAD.c_str(), 0755);
+    if (!PNGSCHREIBEN(PROGRAMMSYMBOL(N), PFAD + "/stakkomat.png")) {
+      std::fprintf(stderr, "cannot write %s/stakkomat.png\n", PFAD.c_str());
+      OK = false;
+    }
+  }
+  return OK;
+}
+
 int main(int ARGC, char** ARGV) {
   if (ARGC < 2) {
     std::fprintf(stderr, "usage: %s <game folder> [contact sheet .tga]\n", ARGV[0]);
     return 2;
   }
+  if (std::string(ARGV[1]) == "--icons") return ARGC > 2 && SYMBOLESCHREIBEN(ARGV[2]) ? 0 : 1;
   std::string ORDNER = ARGV[1];
   if (ORDNER.empty() || ORDNER.back() != '/') ORDNER += '/';
   mkdir(ORDNER.c_str(), 0755);

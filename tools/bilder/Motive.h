@@ -47,6 +47,10 @@ BILD KRATZQUADRAT();
 BILD STEINTEXTUR(int NUMMER);
 BILD SIEGESBILD(int NUMMER);
 
-// Language pictures (Sprachbilder.cpp): flag and name of CODE "EN", "DE", or the fallback "XX".
+// Language pictures (Sprachbilder.cpp): flag and name of CODE "EN", "DE", "FR", "ES", "IT", "PT", or the
+// fallback "XX" for any other code.
 BILD FLAGGE(const std::string& CODE);
 BILD SPRACHNAME(const std::string& CODE);
+
+// The desktop icon (Symbol.cpp) of GROESSE x GROESSE pixels, painted from the cell textures.
+BILD PROGRAMMSYMBOL(int GROESSE);

@@ -29,25 +29,76 @@ static uint32_t DEUTSCH(int, int Y) {
   return FARBE(255, 204, 0);
 }
 
+// Three upright bands of equal width, as the French and Italian flags have them.
+static uint32_t SENKRECHT(int X, uint32_t LINKS, uint32_t MITTE, uint32_t RECHTS) {
+  return X < FLAGGENBREITE / 3 ? LINKS : X < 2 * FLAGGENBREITE / 3 ? MITTE : RECHTS;
+}
+
+static uint32_t FRANZOESISCH(int X, int) {
+  return SENKRECHT(X, FARBE(0, 85, 164), FARBE(245, 245, 250), FARBE(239, 65, 53));
+}
+
+static uint32_t ITALIENISCH(int X, int) {
+  return SENKRECHT(X, FARBE(0, 146, 70), FARBE(245, 245, 250), FARBE(206, 43, 55));
+}
+
+// Red, a yellow band twice as high, red; the arms at the hoist side shrink to a small red-gold block.
+static uint32_t SPANISCH(int X, int Y) {
+  const uint32_t ROTF = FARBE(198, 11, 30), GELBF = FARBE(255, 196, 0);
+  if (Y < 5 || Y >= FLAGGENHOEHE - 5) return ROTF;
+  if (X >= 5 && X <= 7 && Y >= 7 && Y <= 10) return (X == 6 && Y < 10) ? FARBE(170, 21, 27) : FARBE(204, 142, 20);
+  return GELBF;
+}
+
+// Green at the hoist (two fifths), red beyond; the yellow sphere with the white-and-red shield sits on the seam.
+static uint32_t PORTUGIESISCH(int X, int Y) {
+  const double NAHT = FLAGGENBREITE * 2.0 / 5.0, PX = X + 0.5 - NAHT, PY = Y + 0.5 - FLAGGENHOEHE / 2.0;
+  const double ABSTAND = std::sqrt(PX * PX + PY * PY);
+  if (std::fabs(PX) < 1.5 && std::fabs(PY) < 2.0) return std::fabs(PX) < 0.6 && std::fabs(PY) < 1.1 ? FARBE(245, 245, 250) : FARBE(218, 41, 28);
+  if (ABSTAND < 4.6 && ABSTAND > 2.4) return FARBE(255, 221, 0);
+  return X + 0.5 < NAHT ? FARBE(4, 106, 56) : FARBE(218, 41, 28);
+}
+
 static uint32_t NEUTRAL(int X, int Y) { return MISCHEN(FARBE(150, 156, 176), FARBE(96, 100, 122), (X + Y) / 40.0); }
 
+// The shipped languages: code, flag, and the language's own name as its name picture shows it.
+struct SPRACHBILD {
+  const char* CODE;
+  uint32_t (*TUCH)(int X, int Y);
+  const char* NAME;
+};
+static const SPRACHBILD SPRACHBILDER[] = {
+    {"EN", BRITISCH, "English"},         {"DE", DEUTSCH, "Deutsch"},
+    {"FR", FRANZOESISCH, "Français"},    {"ES", SPANISCH, "Español"},
+    {"IT", ITALIENISCH, "Italiano"},     {"PT", PORTUGIESISCH, "Português"},
+};
+
+// The entry of CODE, or none for the neutral fallback "XX".
+static const SPRACHBILD* SPRACHEINTRAG(const std::string& CODE) {
+  for (const SPRACHBILD& S : SPRACHBILDER)
+    if (CODE == S.CODE) return &S;
+  return nullptr;
+}
+
 BILD FLAGGE(const std::string& CODE) {
+  const SPRACHBILD* S = SPRACHEINTRAG(CODE);
   BILD B = NEUESBILD(FLAGGENBREITE, FLAGGENHOEHE, MASKE);
   for (int Y = 0; Y < FLAGGENHOEHE; Y++)
     for (int X = 0; X < FLAGGENBREITE; X++) {
-      uint32_t F = CODE == "EN" ? BRITISCH(X, Y) : CODE == "DE" ? DEUTSCH(X, Y) : NEUTRAL(X, Y);
+      uint32_t F = S ? S->TUCH(X, Y) : NEUTRAL(X, Y);
       // A soft light from the upper left and a dark edge make the cloth read as a flag.
       double LICHT = 0.12 * (1.0 - (X + Y) / double(FLAGGENBREITE + FLAGGENHOEHE)) - 0.06;
       F = AUFHELLEN(F, LICHT);
       bool RAND = X == 0 || Y == 0 || X == FLAGGENBREITE - 1 || Y == FLAGGENHOEHE - 1;
       PUNKT(B, X, Y, RAND ? MISCHEN(F, FARBE(0, 0, 0), 0.55) : F);
     }
-  if (CODE != "EN" && CODE != "DE") TEXTUMRANDET(B, 12 - TEXTBREITE("?") / 2 + 1, 4, "?", WEISS, FARBE(30, 30, 50));
+  if (!S) TEXTUMRANDET(B, 12 - TEXTBREITE("?") / 2 + 1, 4, "?", WEISS, FARBE(30, 30, 50));
   return B;
 }
 
 BILD SPRACHNAME(const std::string& CODE) {
-  const std::string TEXT = CODE == "EN" ? "English" : CODE == "DE" ? "Deutsch" : "???";
+  const SPRACHBILD* S = SPRACHEINTRAG(CODE);
+  const std::string TEXT = S ? S->NAME : "???";
   BILD B = NEUESBILD(TEXTBREITE(TEXT) + 2, SCHRIFTHOEHE + 2, MASKE);
   TEXTUMRANDET(B, 1, 1, TEXT, WEISS, SCHWARZ);
   return B;
