@@ -90,9 +90,9 @@ class Spieler:
         self.echt = os.geteuid() == 0
         if self.echt:
             self.name = "stakko%d%d" % (os.getpid() % 100000, nummer)
-            self.home = "/tmp/%s-home" % self.name
-            befehl("useradd", "-m", "-d", self.home, "-s", "/bin/sh", self.name)
-            self.uid = pwd.getpwnam(self.name).pw_uid
+            befehl("useradd", "-m", "-s", "/bin/sh", self.name)
+            konto = pwd.getpwnam(self.name)
+            self.home, self.uid = konto.pw_dir, konto.pw_uid
         else:
             self.name = pwd.getpwuid(os.getuid()).pw_name
             self.home = os.path.join(arbeit, "home%d" % nummer)
