@@ -63,15 +63,20 @@ def bis_zur_niederlage(spiel):
     raise Fehlschlag("no game-over sequence after 60 hard drops")
 
 
-def durchspielen(spiel):
+def erster_start(spiel, code, namen):
+    """The first start in language CODE up to the window choice: pictures NAMEN of both screens."""
     spiel.starten()
     spiel.fenster_suchen()
-    spiel.warten(szenarien.sprachauswahl, "language choice")
-    bestes_foto(spiel, "01-language-choice", pfeile_sichtbar)
+    szenarien.sprache_waehlen(spiel, code)
+    bestes_foto(spiel, namen[0], pfeile_sichtbar)
     spiel.taste("Return")
     spiel.warten(szenarien.textseite, "display-mode question")
-    foto(spiel, "02-display-mode-question")
+    foto(spiel, namen[1])
     spiel.taste("Return")
+
+
+def durchspielen(spiel):
+    erster_start(spiel, "EN", ("01-language-choice", "02-display-mode-question"))
     spiel.warten(szenarien.intro, "intro")
     time.sleep(0.3)
     foto(spiel, "03-intro")
@@ -140,14 +145,7 @@ def durchspielen(spiel):
 def neue_sprachen(spielordner):
     """The language choice on French, the first start in French, and the main menu in French and Spanish."""
     with Sitzung(spielordner) as spiel:
-        spiel.starten()
-        spiel.fenster_suchen()
-        szenarien.sprache_waehlen(spiel, "FR")
-        bestes_foto(spiel, "14-language-choice-french", pfeile_sichtbar)
-        spiel.taste("Return")
-        spiel.warten(szenarien.textseite, "display-mode question in French")
-        foto(spiel, "15-display-mode-question-french")
-        spiel.taste("Return")
+        erster_start(spiel, "FR", ("14-language-choice-french", "15-display-mode-question-french"))
         spiel.warten(szenarien.hauptmenue, "main menu in French")
         foto(spiel, "16-main-menu-french")
         szenarien.beenden_ueber_menue(spiel)
