@@ -419,14 +419,6 @@ bool SPIELMODUSMENUE(int32_t AUSWAHL) {
 
 // ---- Screens still to come: each hands back to the menu it came from at once ----
 
-void ANPASSENAUFBAUSC() {
-  STARTAUSWAHL = 2;
-  UNTERMODUS = 0;
-  SPIELMODUS = 4;
-}
-void ANPASSENSC() { ANPASSENAUFBAUSC(); }
-void ANPASSENBC() { LEVELANZEIGEN(); }
-
 void OPTIONENAUFBAUSC() { ZUMHAUPTMENUE(1); }
 void OPTIONENSC() { ZUMHAUPTMENUE(1); }
 void OPTIONENBC() { LEVELANZEIGEN(); }

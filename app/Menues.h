@@ -1,6 +1,6 @@
 #pragma once
 // The menu screens: intro, main menu, game-mode menu, level select, credits, display-mode notice,
-// language screen, and the stand-ins of the customise, settings and controls screens.
+// language screen, and the stand-ins of the settings and controls screens.
 // Every step below is called by the main loop through its mode table, once per tick (logic, SC)
 // or once per frame (display, BC), while SPIELMODUS holds the mode named in the comment.
 #include <cstdint>
@@ -17,9 +17,6 @@ void SPIELMODUSAUFBAUSC();     // mode 4, logic: builds the game-mode menu
 void SPIELMODUSSC();           // mode 5, logic: instructions follow the cursor; cancel goes back
 // Choice routine of the game-mode box, called by the box: 0/1 game type, 2 customise, 3 back.
 bool SPIELMODUSMENUE(int32_t AUSWAHL);
-void ANPASSENAUFBAUSC();       // mode 6 (customise, not built yet: back to the game-mode menu)
-void ANPASSENSC();             // mode 7, logic: as mode 6 until the customise screen exists
-void ANPASSENBC();             // mode 7, display: the scene
 void LEVELAUSWAHLAUFBAUSC();   // mode 8, logic: builds the level select with the highscores
 void LEVELAUSWAHLSC();         // mode 9, logic: start level, start height, start and back
 void LEVELAUSWAHLBC();         // mode 9, display: boxes, arrows, highlighted line, trophies

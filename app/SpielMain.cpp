@@ -12,6 +12,7 @@
 #include "game/SpielAnzeige.h"
 #include "game/SpielLogik.h"
 #include "settings/TastenAbfragen.h"
+#include "text/Anpassen.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"

@@ -1,6 +1,11 @@
 #include "text/Medien.h"
 
+#include <cctype>
+#include <climits>
 #include <cmath>
+#include <cstdio>
+
+#include "text/TextFunktionen.h"
 
 namespace {
 
@@ -29,4 +34,144 @@ uint32_t FINDESCHLEIFENANFANG(SAMPLE* MUSIK, const std::string& LOOPINFO) {
                                        WERTLESEN(LOOPINFO, POS + 5), WERTLESEN(LOOPINFO, POS + 7));
   if (MUSIK && START >= MUSIK->len) return MUSIK->len > 0 ? MUSIK->len - 1 : 0;
   return START;
+}
+
+// ---- The player's own pictures and music ----
+
+namespace {
+
+// A compiled animation tag: control byte, frames (two bytes), frame time (two bytes).
+constexpr size_t ANIMTAGLAENGE = 5;
+// The largest picture a player may bring: a side must stay within Allegro's int coordinates of
+// stretching, and the whole within 64 MB at 32 bits, so that a file claiming tens of thousands of
+// pixels a side is refused before Allegro tries to allocate it.
+constexpr int64_t GROESSTESEITE = 32767;
+constexpr int64_t GROESSTEFLAECHE = 4096 * 4096;
+// LBM files keep their size in a chunk near the start; no real file puts it further back.
+constexpr size_t LBMKOPFLAENGE = 4096;
+
+// Little- and big-endian values from a header; behind its end read as 0.
+uint32_t KOPFBYTE(const std::string& KOPF, size_t POS) {
+  return POS < KOPF.size() ? static_cast<uint8_t>(KOPF[POS]) : 0;
+}
+uint32_t LE16(const std::string& K, size_t P) { return KOPFBYTE(K, P) | KOPFBYTE(K, P + 1) << 8; }
+uint32_t LE32(const std::string& K, size_t P) { return LE16(K, P) | LE16(K, P + 2) << 16; }
+uint32_t BE16(const std::string& K, size_t P) { return KOPFBYTE(K, P) << 8 | KOPFBYTE(K, P + 1); }
+uint32_t BE32(const std::string& K, size_t P) { return BE16(K, P) << 16 | BE16(K, P + 2); }
+
+std::string ENDUNG(const std::string& PFAD) {
+  std::string E = PFAD.size() >= 4 ? PFAD.substr(PFAD.size() - 4) : std::string();
+  for (char& C : E) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+  return E;
+}
+
+bool BMPMASSE(const std::string& K, int64_t& W, int64_t& H) {
+  if (K.size() < 26 || K.compare(0, 2, "BM") != 0) return false;
+  if (LE32(K, 14) == 12) {  // the old OS/2 header keeps 16-bit sizes
+    W = LE16(K, 18);
+    H = LE16(K, 20);
+  } else {
+    W = static_cast<int32_t>(LE32(K, 18));
+    H = static_cast<int32_t>(LE32(K, 22));
+    if (H < 0) H = -H;  // stored top-down
+  }
+  return true;
+}
+
+bool PCXMASSE(const std::string& K, int64_t& W, int64_t& H) {
+  if (K.size() < 128 || KOPFBYTE(K, 0) != 10) return false;
+  W = static_cast<int64_t>(LE16(K, 8)) - LE16(K, 4) + 1;
+  H = static_cast<int64_t>(LE16(K, 10)) - LE16(K, 6) + 1;
+  return true;
+}
+
+bool TGAMASSE(const std::string& K, int64_t& W, int64_t& H) {
+  if (K.size() < 18) return false;
+  W = LE16(K, 12);
+  H = LE16(K, 14);
+  return true;
+}
+
+bool LBMMASSE(const std::string& K, int64_t& W, int64_t& H) {
+  if (K.size() < 12 || K.compare(0, 4, "FORM") != 0) return false;
+  for (size_t P = 12; P + 12 <= K.size();) {
+    const uint32_t GROESSE = BE32(K, P + 4);
+    if (K.compare(P, 4, "BMHD") == 0) {
+      W = BE16(K, P + 8);
+      H = BE16(K, P + 10);
+      return true;
+    }
+    if (GROESSE > K.size()) return false;
+    P += 8 + GROESSE + (GROESSE & 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+void ANIMATIONSTAGLESEN(std::string& NAME, uint8_t& LAENGE, uint8_t& DAUER) {
+  SUBSTREXTRAHIEREN("animate", NAME, 0);
+  const size_t P = NAME.find('\0');
+  LAENGE = 1;
+  DAUER = 0;
+  if (P == std::string::npos) return;
+  // A tag with fewer values takes the name's following bytes as its values, as a loop tag does;
+  // where the name ends first, the value is 0.
+  LAENGE = static_cast<uint8_t>(KOPFBYTE(NAME, P + 2));
+  if (LAENGE == 0) LAENGE = 1;
+  DAUER = static_cast<uint8_t>(KOPFBYTE(NAME, P + 4));
+  NAME.erase(P, ANIMTAGLAENGE);
+}
+
+std::string LOOPTAGLESEN(std::string& NAME) {
+  SUBSTREXTRAHIEREN("loop", NAME, 0);
+  const size_t P = NAME.find('\0');
+  if (P == std::string::npos) return std::string();
+  const std::string LOOP = NAME.substr(P, LOOPTAGLAENGE);
+  NAME.erase(P, LOOPTAGLAENGE);
+  return LOOP;
+}
+
+std::string NAMEZEIGBAR(const std::string& NAME) {
+  std::string ERGEBNIS;
+  for (size_t POS = 0; POS < NAME.size();) {
+    const uint8_t B = static_cast<uint8_t>(NAME[POS]);
+    size_t N = B < 0x80 ? 1 : B >= 0xC2 && B <= 0xDF ? 2 : B >= 0xE0 && B <= 0xEF ? 3 : B >= 0xF0 && B <= 0xF4 ? 4 : 0;
+    for (size_t K = 1; K < N; ++K)
+      if (POS + K >= NAME.size() || (static_cast<uint8_t>(NAME[POS + K]) & 0xC0) != 0x80) N = 0;
+    if (N == 0 || B < 32 || B == 127) {
+      ERGEBNIS += '?';
+      POS += 1;
+    } else {
+      ERGEBNIS.append(NAME, POS, N);
+      POS += N;
+    }
+  }
+  return ERGEBNIS;
+}
+
+bool BILDMASSELESEN(const std::string& PFAD, int32_t& BREITE, int32_t& HOEHE) {
+  std::FILE* DATEI = std::fopen(PFAD.c_str(), "rb");
+  if (!DATEI) return false;
+  std::string KOPF(LBMKOPFLAENGE, '\0');
+  KOPF.resize(std::fread(&KOPF[0], 1, KOPF.size(), DATEI));
+  std::fclose(DATEI);
+  const std::string E = ENDUNG(PFAD);
+  int64_t W = 0, H = 0;
+  const bool GELESEN = E == ".bmp"   ? BMPMASSE(KOPF, W, H)
+                       : E == ".pcx" ? PCXMASSE(KOPF, W, H)
+                       : E == ".tga" ? TGAMASSE(KOPF, W, H)
+                       : E == ".lbm" ? LBMMASSE(KOPF, W, H)
+                                     : false;
+  if (!GELESEN || W > INT32_MAX || H > INT32_MAX) return false;
+  BREITE = static_cast<int32_t>(W);
+  HOEHE = static_cast<int32_t>(H);
+  return true;
+}
+
+BITMAP* NUTZERBILDLADEN(const std::string& PFAD) {
+  int32_t W = 0, H = 0;
+  if (!BILDMASSELESEN(PFAD, W, H)) return nullptr;
+  if (W < 1 || H < 1 || W > GROESSTESEITE || H > GROESSTESEITE || int64_t(W) * H > GROESSTEFLAECHE) return nullptr;
+  return load_bitmap(PFAD.c_str(), nullptr);
 }

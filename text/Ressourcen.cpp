@@ -196,6 +196,10 @@ void FONTLOESCHEN() {
 
 void RESSOURCENLOESCHEN() {
   BILDSCHIRMLOESCHEN();
+  // A preview still shown or playing when the program ends belongs to nobody else.
+  if (HAUPTLAYER && HAUPTLAYER != STANDARDLAYER && HAUPTLAYER != GELADENESBILD) destroy_bitmap(HAUPTLAYER);
+  HAUPTLAYER = nullptr;
+  if (AKTUELLEMUSIK && !ISTGLOBALEMUSIK(AKTUELLEMUSIK) && AKTUELLEMUSIK != GELADENEMUSIK) destroy_sample(AKTUELLEMUSIK);
   FONTLOESCHEN();
   for (SAMPLE*& SOUND : SOUNDEFFEKTE) SAMPLEFREIGEBEN(SOUND);
   // The chosen background is a picture of its own; freeing a table picture through it twice would

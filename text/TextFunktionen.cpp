@@ -60,6 +60,16 @@ FONT* SCHRIFTODERSTANDARD(FONT* SCHRIFT) { return SCHRIFT ? SCHRIFT : font; }
 
 int32_t TEXTBREITE(FONT* SCHRIFT, const std::string& STR) { return text_length(SCHRIFTODERSTANDARD(SCHRIFT), STR.c_str()); }
 
+// Bytes of the character at POS: a complete UTF-8 sequence of two to four bytes, else the one byte.
+size_t GANZESZEICHEN(const std::string& TEXT, size_t POS) {
+  const uint8_t B = BYTEAN(TEXT, POS);
+  const size_t N = B >= 0xC2 && B <= 0xDF ? 2 : B >= 0xE0 && B <= 0xEF ? 3 : B >= 0xF0 && B <= 0xF4 ? 4 : 1;
+  if (POS + N > TEXT.size()) return 1;
+  for (size_t K = 1; K < N; ++K)
+    if ((BYTEAN(TEXT, POS + K) & 0xC0) != 0x80) return 1;
+  return N;
+}
+
 int32_t TEXTHOEHE(FONT* SCHRIFT) { return text_height(SCHRIFTODERSTANDARD(SCHRIFT)); }
 
 // The position code 0, X, Y as the readers expect it: (v div 256) and 255, then (v mod 256) and 255.
@@ -455,6 +465,22 @@ std::string UTF32ZUUTF8(const std::string& UTF32) {
     }
   }
   return UTF8;
+}
+
+std::string TEXTKUERZEN(const std::string& TEXT, FONT* SCHRIFT, int32_t BREITE) {
+  SCHRIFT = SCHRIFTODERSTANDARD(SCHRIFT);
+  if (text_length(SCHRIFT, TEXT.c_str()) < BREITE) return TEXT;
+  // Allegro 4 fonts have no kerning, so a text is as wide as its characters together: one pass
+  // measures each character once instead of measuring ever shorter texts.
+  size_t ENDE = 0;
+  int32_t SUMME = 0;
+  while (ENDE < TEXT.size()) {
+    const size_t N = GANZESZEICHEN(TEXT, ENDE);
+    SUMME += text_length(SCHRIFT, TEXT.substr(ENDE, N).c_str());
+    if (SUMME >= BREITE) break;
+    ENDE += N;
+  }
+  return TEXT.substr(0, ENDE);
 }
 
 int32_t UTFLAENGE(const std::string& HAUPTSTR, int32_t STRPOS) {

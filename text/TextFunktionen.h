@@ -22,6 +22,10 @@ void TEXTANZEIGEN(BITMAP* ZIEL, FONT* SCHRIFT, const std::string& STR, int32_t L
 std::string STRINGFORMATIEREN(const std::string& HAUPTSTR);
 // Little-endian UTF-32 to UTF-8. Called for the highscore names.
 std::string UTF32ZUUTF8(const std::string& UTF32);
+// TEXT cut at its end, whole characters at a time, until it is narrower than BREITE pixels in SCHRIFT
+// (built-in font when none). A byte that does not start a complete UTF-8 sequence counts as one
+// character. Called by the screens that show names of files and keys in a fixed width.
+std::string TEXTKUERZEN(const std::string& TEXT, FONT* SCHRIFT, int32_t BREITE);
 // Length of the UTF-8 sequence whose first byte is at STRPOS (1-based); 1 outside the string.
 int32_t UTFLAENGE(const std::string& HAUPTSTR, int32_t STRPOS);
 // A new NEUSTR is stored; each call with an empty one returns its next token. Called by the settings reader.

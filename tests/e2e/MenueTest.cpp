@@ -43,7 +43,6 @@ void MODUSSCHRITT() {
     case 3: HAUPTMENUESC(); break;
     case 4: SPIELMODUSAUFBAUSC(); break;
     case 5: SPIELMODUSSC(); break;
-    case 6: ANPASSENAUFBAUSC(); break;
     case 8: LEVELAUSWAHLAUFBAUSC(); break;
     case 9: LEVELAUSWAHLSC(); break;
     case 15: CREDITSAUFBAUSC(); break;
@@ -212,17 +211,12 @@ TEST_F(Menue, MainMenuChoicesLeadToTheirScreens) {
   }
 }
 
-TEST_F(Menue, SettingsAndCustomiseComeBackAtOnceUntilTheyAreBuilt) {
+TEST_F(Menue, SettingsComeBackAtOnceUntilTheyAreBuilt) {
   SPIELMODUS = 17;
   TICK();
   EXPECT_EQ(SPIELMODUS, 2);
   EXPECT_EQ(UNTERMODUS, 1);
   EXPECT_EQ(STARTAUSWAHL, 1) << "the main menu opens on its settings line";
-  SPIELMODUS = 6;
-  UNTERMODUS = 0;
-  TICK();
-  EXPECT_EQ(SPIELMODUS, 4);
-  EXPECT_EQ(STARTAUSWAHL, 2) << "the game-mode menu opens on customise";
 }
 
 // ---- Game-mode menu ----

@@ -1,0 +1,368 @@
+#include "text/Anpassen.h"
+
+#include <allegro.h>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
+#include "app/SpielMain.h"
+#include "platform/Plattform.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Medien.h"
+#include "text/Ressourcen.h"
+#include "text/TextFunktionen.h"
+
+std::vector<DATEILINK> HINTERGRUNDLISTE;
+std::vector<DATEILINK> MUSIKLISTE;
+int32_t HGALT = 0;
+int32_t MUSIKALT = 0;
+bool BILDGELADEN = false;
+bool MUSIKGELADEN = false;
+
+namespace {
+
+// The screen's lines, top to bottom.
+enum : int32_t { ZEILEHG, ZEILEHGVORSCHAU, ZEILEMUSIK, ZEILEMUSIKVORSCHAU, ZEILEUEBERNEHMEN, ZEILEVERWERFEN };
+constexpr int32_t LETZTEZEILE = ZEILEVERWERFEN;
+// Shown names stay narrower than this, so that the arrows beside them fit on the screen.
+constexpr int32_t NAMENBREITE = 250;
+// The shipped tracks a player may choose for a game: music 0 to 2.
+constexpr int32_t SPIELTRACKS = 3;
+
+const char* const BILDORDNER = "graphics\\custom\\";
+const char* const MUSIKORDNER = "music\\custom\\";
+const char* const BILDMUSTER[] = {"*.bmp", "*.pcx", "*.tga", "*.lbm"};
+const char* const MUSIKMUSTER[] = {"*.wav", "*.voc", "*.ogg"};
+const char* const TRACKNAMEN[SPIELTRACKS] = {"str17", "str27", "str28"};
+
+// Paths of the game are written with backslashes and mapped onto '/' when a file is opened: a name
+// that holds a backslash itself would then reach into other folders, so it is not listed.
+bool NAMEZULAESSIG(const std::string& DATEINAME) {
+  return DATEINAME.size() > 4 && DATEINAME.find('\\') == std::string::npos;
+}
+
+std::string ANZEIGENAME(const std::string& NAME) { return TEXTKUERZEN(NAMEZEIGBAR(NAME), HAUPTFONT, NAMENBREITE); }
+
+DATEILINK BILDEINTRAG(const std::string& DATEINAME) {
+  DATEILINK LINK{DATEINAME.substr(0, DATEINAME.size() - 4), DATENPFAD(BILDORDNER) + DATEINAME, "", 1, 0};
+  ANIMATIONSTAGLESEN(LINK.NAME, LINK.LAENGE, LINK.DAUER);
+  LINK.NAME = ANZEIGENAME(LINK.NAME);
+  return LINK;
+}
+
+DATEILINK MUSIKEINTRAG(const std::string& DATEINAME) {
+  DATEILINK LINK{DATEINAME.substr(0, DATEINAME.size() - 4), DATENPFAD(MUSIKORDNER) + DATEINAME, "", 1, 0};
+  LINK.LOOP = LOOPTAGLESEN(LINK.NAME);
+  LINK.NAME = ANZEIGENAME(LINK.NAME);
+  return LINK;
+}
+
+template <size_t N>
+void NUTZERDATEIENANHAENGEN(std::vector<DATEILINK>& LISTE, const char* ORDNER, const char* const (&MUSTER)[N],
+                            DATEILINK (*EINTRAG)(const std::string&)) {
+  for (const char* M : MUSTER)
+    for (const std::string& DATEINAME : DATEIENAUFLISTEN(DATENPFAD(std::string(ORDNER) + M)))
+      if (NAMEZULAESSIG(DATEINAME)) LISTE.push_back(EINTRAG(DATEINAME));
+}
+
+bool GELIEFERTEMUSIK(const SAMPLE* MUSIK) {
+  for (SAMPLE* TRACK : GLOBALEMUSIK)
+    if (TRACK == MUSIK) return true;
+  return false;
+}
+
+// A choice kept from an earlier visit may point past a list that lost files since.
+void AUSWAHLPRUEFEN(int32_t& AUSWAHL, const std::vector<DATEILINK>& LISTE) {
+  if (AUSWAHL < 0 || AUSWAHL >= static_cast<int32_t>(LISTE.size())) AUSWAHL = 0;
+}
+
+// ---- Set-up ----
+
+// The player's own picture and track of the last accept are dropped: the lists may have changed,
+// and the game start loads them again from their paths.
+void LETZTEWAHLFREIGEBEN() {
+  if (GELADENEMUSIK && !GELIEFERTEMUSIK(GELADENEMUSIK)) {
+    destroy_sample(GELADENEMUSIK);
+    GELADENEMUSIK = nullptr;
+  }
+  if (GELADENESBILD && GELADENESBILD != STANDARDLAYER) {
+    destroy_bitmap(GELADENESBILD);
+    GELADENESBILD = nullptr;
+  }
+}
+
+void LEERBOX(const char* NAME, int32_t BREITE, int32_t HOEHE, int32_t X, int32_t Y) {
+  MENUEBOXERSTELLEN(NAME, "[halt]", {GLOBALEGRAFIKEN[3], BREITE, HOEHE, X, Y, nullptr, nullptr, WEISS(), SCHWARZ()});
+}
+
+void BOXENAUFBAUEN() {
+  static const char* const SCHLUESSEL[6] = {"str18", "str19", "str20", "str21", "str22", "str23"};
+  for (int32_t I = 0; I < 6; ++I) STRINGLISTE[I] = SPRACHTEXT(SCHLUESSEL[I]);
+  GEMESSENEBOX("AnpassenTitel", SPRACHTEXT("str25") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[0], nullptr);
+  TITELHOEHE = VERWENDETEHOEHE;
+  LEERBOX("AnpassenHintergrund1", 320, 90, 0, TITELHOEHE + 14);
+  LEERBOX("AnpassenHintergrund2", 320, 90, 0, TITELHOEHE + 96);
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(STRINGLISTE[0] + "[break]" + STRINGLISTE[1], 320, 56, W, H);
+  const int32_t UNTEN = TITELHOEHE + 164;
+  LEERBOX("AnpassenMenue", W, H, 160 - W / 2, (240 - UNTEN) / 2 + UNTEN - VERWENDETEHOEHE / 2);
+}
+
+// ---- Leaving ----
+
+void MENUEMUSIKZURUECK() {
+  SAMPLE* MENUE = GLOBALEMUSIK[MENUEMUSIK];
+  if (AKTUELLEMUSIK == MENUE) return;
+  SAMPLE* ALT = AKTUELLEMUSIK;
+  MUSIKSTOPPEN(ALT);
+  AKTUELLEMUSIK = MENUE;
+  MUSIKSPIELEN(AKTUELLEMUSIK);
+  if (ALT && !GELIEFERTEMUSIK(ALT) && ALT != GELADENEMUSIK) destroy_sample(ALT);
+}
+
+void STANDARDHINTERGRUNDZURUECK() {
+  if (HAUPTLAYER && HAUPTLAYER != STANDARDLAYER) {
+    HINTERGRUNDERSETZEN(STANDARDLAYER);
+    if (HAUPTLAYER != GELADENESBILD) destroy_bitmap(HAUPTLAYER);
+  }
+  HAUPTLAYER = nullptr;
+}
+
+void VERLASSEN() {
+  MENUEMUSIKZURUECK();
+  STANDARDHINTERGRUNDZURUECK();
+  BOXSCHLIESSEN("AnpassenTitel");
+  BOXSCHLIESSEN("AnpassenHintergrund1");
+  BOXSCHLIESSEN("AnpassenHintergrund2");
+  BOXSCHLIESSEN("AnpassenMenue");
+  TBVORZIEHEN = false;
+  STARTAUSWAHL = 2;
+  HINTERGRUNDLISTE.clear();
+  MUSIKLISTE.clear();
+  UNTERMODUS = 0;
+  SPIELMODUS = 4;
+}
+
+// The choice goes to the game start, with the picture and the sample of a preview of this very
+// choice, so that the game does not load them a second time.
+void UEBERNEHMENUNDVERLASSEN() {
+  SOUNDSPIELEN(1);
+  const DATEILINK& HG = HINTERGRUNDLISTE[HGAUSWAHL];
+  SPIELHG = HG.PFAD;
+  HGFRAMES = HG.LAENGE;
+  HGDAUER = HG.DAUER;
+  const DATEILINK& MUSIK = MUSIKLISTE[MUSIKAUSWAHL];
+  SPIELMUSIK = MUSIK.PFAD;
+  LOOPSTRING = MUSIK.LOOP;
+  GELADENEMUSIK = MUSIKGELADEN ? AKTUELLEMUSIK : MUSIKAUSWAHL < SPIELTRACKS ? GLOBALEMUSIK[MUSIKAUSWAHL] : nullptr;
+  GELADENESBILD = BILDGELADEN ? HAUPTLAYER : HGAUSWAHL == 0 ? STANDARDLAYER : nullptr;
+  VERLASSEN();
+}
+
+void VERWERFENUNDVERLASSEN() {
+  MUSIKAUSWAHL = MUSIKALT;
+  HGAUSWAHL = HGALT;
+  VERLASSEN();
+}
+
+// ---- Interaction ----
+
+void CURSORSCHRITT(int32_t SCHRITT) {
+  PFEILTIMER = 0;
+  SOUNDSPIELEN(0);
+  MENUEAUSWAHL = UMLAUF(MENUEAUSWAHL + SCHRITT, 0, LETZTEZEILE);
+}
+
+void WAHLSCHRITT(int32_t SCHRITT) {
+  if (MENUEAUSWAHL != ZEILEHG && MENUEAUSWAHL != ZEILEMUSIK) return;
+  const bool BILD = MENUEAUSWAHL == ZEILEHG;
+  (BILD ? BILDGELADEN : MUSIKGELADEN) = false;
+  PFEILTIMER = 0;
+  SOUNDSPIELEN(0);
+  int32_t& AUSWAHL = BILD ? HGAUSWAHL : MUSIKAUSWAHL;
+  AUSWAHL = UMLAUF(AUSWAHL + SCHRITT, 0, static_cast<int32_t>((BILD ? HINTERGRUNDLISTE : MUSIKLISTE).size()) - 1);
+}
+
+void VORSCHAUANFORDERN(bool& GELADEN) {
+  GELADEN = true;
+  SOUNDSPIELEN(1);
+  int32_t W = 0, H = 0;
+  const std::string STR = SPRACHTEXT("str26");
+  MENUEBOXMESSEN(STR, 320, 240, W, H);
+  MENUEBOXERSTELLEN("Laden", STR,
+                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 120 - H / 2, nullptr, nullptr, WEISS(), SCHWARZ()});
+  UNTERMODUS = 1;
+}
+
+void BESTAETIGEN() {
+  switch (MENUEAUSWAHL) {
+    case ZEILEHG:
+    case ZEILEHGVORSCHAU: VORSCHAUANFORDERN(BILDGELADEN); break;
+    case ZEILEMUSIK:
+    case ZEILEMUSIKVORSCHAU: VORSCHAUANFORDERN(MUSIKGELADEN); break;
+    case ZEILEUEBERNEHMEN: UEBERNEHMENUNDVERLASSEN(); break;
+    default: VERWERFENUNDVERLASSEN(); break;
+  }
+}
+
+void BEDIENEN() {
+  PFEILTIMER = (PFEILTIMER + 1) % 50;
+  if (CURSORTASTE(RUNTERTASTE)) CURSORSCHRITT(1);
+  if (CURSORTASTE(HOCHTASTE)) CURSORSCHRITT(-1);
+  if (CURSORTASTE(RECHTSTASTE)) WAHLSCHRITT(1);
+  if (CURSORTASTE(LINKSTASTE)) WAHLSCHRITT(-1);
+  if (MENUETASTE(AUSWAHLTASTE))
+    BESTAETIGEN();
+  else if (MENUETASTE(ABBRUCHTASTE))
+    VERWERFENUNDVERLASSEN();
+}
+
+// ---- Previews ----
+
+// The preview layer: column 0 carries the animation marker, the picture is stretched over the
+// rest, each frame to 320 x 240.
+BITMAP* VORSCHAULAYER(BITMAP* BILD, int32_t FRAMES, int32_t DAUER) {
+  BITMAP* LAYER = create_bitmap(SPIELBREITE + 1, SPIELHOEHE * FRAMES);
+  if (!LAYER) return nullptr;
+  vline(LAYER, 0, 0, LAYER->h - 1, makecol(0, 0, 0));
+  putpixel(LAYER, 0, 0, makecol(FRAMES - 1, DAUER, 0));
+  stretch_blit(BILD, LAYER, 0, 0, BILD->w, BILD->h, 1, 0, SPIELBREITE, LAYER->h);
+  return LAYER;
+}
+
+void BILDVORSCHAU() {
+  const DATEILINK& HG = HINTERGRUNDLISTE[HGAUSWAHL];
+  const bool EIGENES = HGAUSWAHL != 0;
+  BITMAP* BILD = EIGENES ? NUTZERBILDLADEN(PFADUMSETZEN(HG.PFAD)) : GLOBALEGRAFIKEN[0];
+  BITMAP* LAYER = BILD ? VORSCHAULAYER(BILD, EIGENES ? HG.LAENGE : 1, EIGENES ? HG.DAUER : 0) : nullptr;
+  if (EIGENES && BILD) destroy_bitmap(BILD);
+  if (!LAYER) {
+    DATEIABBRUCH(HG.PFAD);
+    return;
+  }
+  // The scene lets go of the old layer before it is freed.
+  HINTERGRUNDERSETZEN(LAYER);
+  if (HAUPTLAYER && HAUPTLAYER != STANDARDLAYER) destroy_bitmap(HAUPTLAYER);
+  HAUPTLAYER = LAYER;
+}
+
+void MUSIKVORSCHAU() {
+  SAMPLE* ALT = AKTUELLEMUSIK;
+  const DATEILINK& MUSIK = MUSIKLISTE[MUSIKAUSWAHL];
+  if (MUSIKAUSWAHL >= SPIELTRACKS) {
+    SAMPLE* NEU = load_sample(PFADUMSETZEN(MUSIK.PFAD).c_str());
+    if (!NEU) {
+      DATEIABBRUCH(MUSIK.PFAD);
+      return;
+    }
+    NEU->priority = 255;
+    NEU->loop_start = FINDESCHLEIFENANFANG(NEU, MUSIK.LOOP);
+    AKTUELLEMUSIK = NEU;
+  } else {
+    AKTUELLEMUSIK = GLOBALEMUSIK[MUSIKAUSWAHL];
+  }
+  // Freeing a sample also silences it; a shipped one is stopped, and starts again from its
+  // beginning when it is the one chosen again.
+  if (ALT && !GELIEFERTEMUSIK(ALT))
+    destroy_sample(ALT);
+  else
+    MUSIKSTOPPEN(ALT);
+  MUSIKSPIELEN(AKTUELLEMUSIK);
+}
+
+void VORSCHAULADEN() {
+  if (MENUEAUSWAHL <= ZEILEHGVORSCHAU)
+    BILDVORSCHAU();
+  else
+    MUSIKVORSCHAU();
+  BOXSCHLIESSEN("Laden");
+}
+
+// ---- Drawing ----
+
+int32_t ZEILENHOEHE() { return text_height(HAUPTFONT ? HAUPTFONT : font); }
+
+// Names go straight to the font, past the mark-up engine: a "[" in a player's file name is shown
+// as it stands.
+void ZEILEZEICHNEN(const std::string& TEXT, int32_t Y, int32_t FARBE, int32_t SCHATTEN) {
+  TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, TEXT, 1, 160, Y, FARBE, SCHATTEN);
+}
+
+// The line under the cursor again in the selection colours, with the arrows beside a choice.
+void CURSORZEICHNEN(const std::string& TEXT, int32_t Y) {
+  ZEILEZEICHNEN(TEXT, Y, WEISS(), DUNKELROT());
+  if (MENUEAUSWAHL != ZEILEHG && MENUEAUSWAHL != ZEILEMUSIK) return;
+  const int32_t W = text_length(HAUPTFONT ? HAUPTFONT : font, TEXT.c_str());
+  PFEILEZEICHNEN(160 - W / 2 - 2, 160 + W / 2 + 1, Y + ZEILENHOEHE() / 2);
+}
+
+}  // namespace
+
+void LADEDATEILINKS() {
+  HINTERGRUNDLISTE.clear();
+  MUSIKLISTE.clear();
+  HINTERGRUNDLISTE.push_back({ANZEIGENAME(SPRACHTEXT("str16")), DATENPFAD(HAUPTBG), "", 1, 0});
+  NUTZERDATEIENANHAENGEN(HINTERGRUNDLISTE, BILDORDNER, BILDMUSTER, BILDEINTRAG);
+  for (int32_t I = 0; I < SPIELTRACKS; ++I)
+    MUSIKLISTE.push_back(
+        {ANZEIGENAME(SPRACHTEXT(TRACKNAMEN[I])), DATENPFAD(MUSIKDATEIEN[I].DATEINAME), "", 1, 0});
+  NUTZERDATEIENANHAENGEN(MUSIKLISTE, MUSIKORDNER, MUSIKMUSTER, MUSIKEINTRAG);
+}
+
+void ANPASSENAUFBAUSC() {
+  LEVELVERARBEITEN();
+  LADEDATEILINKS();
+  AUSWAHLPRUEFEN(HGAUSWAHL, HINTERGRUNDLISTE);
+  AUSWAHLPRUEFEN(MUSIKAUSWAHL, MUSIKLISTE);
+  MENUEAUSWAHL = 0;
+  PFEILTIMER = 0;
+  MUSIKALT = MUSIKAUSWAHL;
+  HGALT = HGAUSWAHL;
+  LETZTEWAHLFREIGEBEN();
+  AKTUELLEMUSIK = GLOBALEMUSIK[MENUEMUSIK];
+  HAUPTLAYER = STANDARDLAYER;
+  BOXENAUFBAUEN();
+  TBVORZIEHEN = true;
+  MUSIKGELADEN = false;
+  BILDGELADEN = false;
+  UNTERMODUS = 0;
+  SPIELMODUS = 7;
+}
+
+void ANPASSENSC() {
+  switch (UNTERMODUS) {
+    case 0:
+      LEVELVERARBEITEN();
+      BEDIENEN();
+      break;
+    case 1:
+    case 2:
+      // Two ticks in which the loading box sets itself up and is drawn: the load blocks the loop.
+      ++UNTERMODUS;
+      break;
+    default:
+      VORSCHAULADEN();
+      UNTERMODUS = 0;
+      break;
+  }
+}
+
+void ANPASSENBC() {
+  LEVELANZEIGEN();
+  TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+  const int32_t T = TITELHOEHE;
+  const int32_t H = ZEILENHOEHE();
+  const int32_t CYAN = makecol(0, 255, 255);
+  ZEILEZEICHNEN(STRINGLISTE[2], T + 25, CYAN, SCHWARZ());
+  ZEILEZEICHNEN(STRINGLISTE[4], T + 107, CYAN, SCHWARZ());
+  const int32_t Y0 = (240 - (T + 164)) / 2 + T + 164 - (H + 1) / 2 + 4;
+  const bool LISTEN = !HINTERGRUNDLISTE.empty() && !MUSIKLISTE.empty();
+  const std::string HGNAME = LISTEN ? HINTERGRUNDLISTE[HGAUSWAHL].NAME : std::string();
+  const std::string MUSIKNAME = LISTEN ? MUSIKLISTE[MUSIKAUSWAHL].NAME : std::string();
+  const std::string TEXTE[6] = {HGNAME, STRINGLISTE[3], MUSIKNAME, STRINGLISTE[5], STRINGLISTE[0], STRINGLISTE[1]};
+  const int32_t YS[6] = {T + 61 - H / 2, T + 95 - H, T + 143 - H / 2, T + 177 - H, Y0, Y0 + H + 3};
+  for (int32_t I = 0; I < 6; ++I) ZEILEZEICHNEN(TEXTE[I], YS[I], GRAU(), SCHWARZ());
+  if (MENUEAUSWAHL >= 0 && MENUEAUSWAHL <= LETZTEZEILE) CURSORZEICHNEN(TEXTE[MENUEAUSWAHL], YS[MENUEAUSWAHL]);
+  TBTYPZEIGER LADEN = TEXTBOXPRUEFEN("Laden");
+  if (LADEN) TEXTBOXANZEIGEN(SPIELBILDSCHIRM, *LADEN, 1);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The customise screen: the game's background and music chosen from the shipped ones and from the
+// player's files in "graphics\custom\" and "music\custom\", previewed behind the screen and played.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One entry of the screen's two lists.
+struct DATEILINK {
+  std::string NAME;  // the name shown on the screen, tag cut out, narrower than 250 pixels
+  std::string PFAD;  // full path of the file
+  std::string LOOP;  // music: the compiled loop tag, empty without one
+  uint8_t LAENGE;    // pictures: animation frames, at least 1
+  uint8_t DAUER;     // pictures: display time of a frame minus one, in ticks
+};
+
+extern std::vector<DATEILINK> HINTERGRUNDLISTE;  // built on entry, emptied on leaving
+extern std::vector<DATEILINK> MUSIKLISTE;
+extern int32_t HGALT;         // HGAUSWAHL on entry, restored on cancel
+extern int32_t MUSIKALT;      // MUSIKAUSWAHL on entry, restored on cancel
+extern bool BILDGELADEN;      // the background now shown is a preview of the current choice
+extern bool MUSIKGELADEN;     // the track now playing is a preview of the current choice
+
+// Builds both lists: the shipped entries, then the player's files in directory order. Called by
+// the screen's set-up; tests and the benchmark call it directly.
+void LADEDATEILINKS();
+
+void ANPASSENAUFBAUSC();  // mode 6, logic: lists, frees the last choice's own files, boxes, in one tick
+void ANPASSENSC();        // mode 7, logic: cursor, choices, previews (sub-states 1 to 3 load), leaving
+void ANPASSENBC();        // mode 7, display: scene, boxes, headings, names, arrows, the loading box
