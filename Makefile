@@ -54,17 +54,19 @@ spielbilder:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD) --target spielbilder -j $(JOBS)
 
-# libFuzzer targets (clang, ASan + UBSan) for the mark-up engine with the text boxes and for the
-# language-file lookup; not part of the tests. Three minutes each, starting from fuzz/korpus.
+# libFuzzer targets (clang, ASan + UBSan) for the mark-up engine with the text boxes, the
+# language-file lookup and the tags in the names of the player's files; not part of the tests. Three minutes each, starting from fuzz/korpus.
 .PHONY: fuzz
 fuzz:
 	@cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS)
-	@mkdir -p $(BUILD)-fuzz/korpus/text $(BUILD)-fuzz/korpus/sprache
+	@mkdir -p $(BUILD)-fuzz/korpus/text $(BUILD)-fuzz/korpus/sprache $(BUILD)-fuzz/korpus/dateinamen
 	@cp -n fuzz/korpus/text/* $(BUILD)-fuzz/korpus/text/
 	@cp -n fuzz/korpus/sprache/* $(BUILD)-fuzz/korpus/sprache/
+	@cp -n fuzz/korpus/dateinamen/* $(BUILD)-fuzz/korpus/dateinamen/
 	$(BUILD)-fuzz/TextFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=2100 -len_control=0 $(BUILD)-fuzz/korpus/text
 	$(BUILD)-fuzz/SprachFuzz -max_total_time=$(FUZZZEIT) -timeout=20 $(BUILD)-fuzz/korpus/sprache
+	$(BUILD)-fuzz/DateinamenFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=300 $(BUILD)-fuzz/korpus/dateinamen
 FUZZZEIT ?= 180
 
 # Text boxes and the language choice drawn headless with the real font, as PNG pictures in

@@ -22,3 +22,9 @@ bool CURSORTASTE(uint8_t TASTE) {
   const int32_t C = TASTENLAENGE[TASTE];
   return C == 1 || (C > 30 && C % 3 == 0);
 }
+
+bool MENUETASTE(uint8_t AKTION) {
+  for (uint8_t RICHTUNG = LINKSTASTE; RICHTUNG <= RUNTERTASTE; ++RICHTUNG)
+    if (TASTENLAENGE[RICHTUNG] != 0) return false;
+  return TASTENLAENGE[AKTION] == 1;
+}
