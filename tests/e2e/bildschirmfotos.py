@@ -63,6 +63,36 @@ def bis_zur_niederlage(spiel):
     raise Fehlschlag("no game-over sequence after 60 hard drops")
 
 
+def eigener_hintergrund(spiel):
+    """From the game-mode menu: the player's animated background previewed, accepted and played in front of."""
+    spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.levelauswahl(b), "game-mode menu")
+    spiel.taste("Down")
+    spiel.taste("Down")
+    spiel.taste("Return")
+    spiel.warten(szenarien.anpassen, "customise screen")
+    szenarien.eigene_vorschau(spiel)
+    bestes_foto(spiel, "14-customise-with-preview", pfeile_sichtbar)
+    spiel.taste("Down")
+    spiel.taste("Down")
+    spiel.taste("Return")
+    spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.anpassen(b), "game-mode menu after accepting")
+    spiel.taste("Up")
+    spiel.taste("Up")
+    spiel.taste("Return")
+    spiel.warten(szenarien.levelauswahl, "level select")
+    spiel.taste("Return")
+    spiel.warten(szenarien.spielfeld, "play screen")
+    for taste in ("Left", "Up", "Right", "Up"):
+        spiel.taste(taste, 4, 10)
+    foto(spiel, "15-game-with-own-background")
+    spiel.taste("Escape")
+    time.sleep(0.6)
+    spiel.taste("Down")
+    spiel.taste("Return")
+    spiel.warten(szenarien.levelauswahl, "level select after quitting")
+    spiel.taste("Escape")
+
+
 def erster_start(spiel, code, namen):
     """The first start in language CODE up to the window choice: pictures NAMEN of both screens."""
     spiel.starten()
@@ -129,6 +159,7 @@ def durchspielen(spiel):
     spiel.warten(szenarien.levelauswahl, "level select after the highscores")
     foto(spiel, "13-level-select-with-trophy-table")
     spiel.taste("Escape")
+    eigener_hintergrund(spiel)
     spiel.taste("Escape")
     spiel.warten(szenarien.hauptmenue, "main menu")
 
@@ -164,6 +195,7 @@ def main():
     os.makedirs(ZIEL, exist_ok=True)
     # Three earlier results with trophies of every grade the table shows; the game played here ranks fourth.
     with Sitzung(sys.argv[1], highscores=[(1000000, "Ada"), (600000, "Kurt"), (300000, "Mia")]) as spiel:
+        szenarien.eigene_dateien(spiel.spielpfad)
         try:
             durchspielen(spiel)
         except Fehlschlag as fehler:

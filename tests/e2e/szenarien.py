@@ -4,9 +4,12 @@
 Each scenario plays the real game in its own virtual display and exits non-zero with a reason when
 the game does not behave as a player expects.
 """
+import math
 import os
+import struct
 import sys
 import time
+import wave
 
 from stakko_e2e import GRAU, Fehlschlag, MAGENTA, Sitzung, nahe, schwarz, tga_laden, weiss
 
@@ -131,6 +134,56 @@ def anders(vorher):
     return lambda bildschirm: not bildschirm.gleich(vorher)
 
 
+# ---- The player's own files ----
+
+# The animated background of the scenarios: two frames, each shown for 30 ticks.
+HIMMEL = "Himmel[animate=2,29].tga"
+HIMMELFARBEN = [(220, 60, 20), (20, 60, 220)]
+SCHLEIFE = "Schleife[loop=0,0,500,0].wav"
+
+
+def tga_schreiben(pfad, breite, zeilenfarben):
+    """An uncompressed 24-bit TGA stored top-down; zeilenfarben gives the colour of every row."""
+    kopf = struct.pack("<BBB5sHHHHBB", 0, 0, 2, b"\0" * 5, 0, 0, breite, len(zeilenfarben), 24, 0x20)
+    with open(pfad, "wb") as datei:
+        datei.write(kopf)
+        for r, g, b in zeilenfarben:
+            datei.write(bytes((b, g, r)) * breite)
+
+
+def wav_schreiben(pfad, sekunden=1.0, rate=22050):
+    with wave.open(pfad, "wb") as datei:
+        datei.setnchannels(1)
+        datei.setsampwidth(2)
+        datei.setframerate(rate)
+        datei.writeframes(b"".join(struct.pack("<h", int(3000 * math.sin(0.06 * i)))
+                                   for i in range(int(sekunden * rate))))
+
+
+def eigene_dateien(spielpfad, kaputt=False):
+    """Puts the animated background and the looping track into the custom folders (or a broken picture)."""
+    bilder = os.path.join(spielpfad, "graphics", "custom")
+    musik = os.path.join(spielpfad, "music", "custom")
+    os.makedirs(bilder, exist_ok=True)
+    os.makedirs(musik, exist_ok=True)
+    if kaputt:
+        with open(os.path.join(bilder, "Kaputt.bmp"), "wb") as datei:
+            datei.write(b"BM this is no picture at all")
+        return
+    tga_schreiben(os.path.join(bilder, HIMMEL), 64, [HIMMELFARBEN[y // 48] for y in range(96)])
+    wav_schreiben(os.path.join(musik, SCHLEIFE))
+
+
+def himmelanteil(bildschirm, frame):
+    """Share of the screen in the colour of one frame of the animated background."""
+    return bildschirm.anteil(0, 0, 320, 240, lambda f: nahe(f, HIMMELFARBEN[frame], 16))
+
+
+def anpassen(bildschirm):
+    """The customise screen's headings are cyan."""
+    return bildschirm.anteil(0, 0, 320, 240, lambda f: f[0] < 40 and f[1] > 220 and f[2] > 220) > 0.0015
+
+
 # ---- Steps shared by the scenarios ----
 
 def bis_zum_hauptmenue(spiel):
@@ -198,6 +251,29 @@ def vollbild():
         spiel.warten(hauptmenue, "main menu in full screen")
         beenden_ueber_menue(spiel)
         pruefen(spiel.einstellungen_lesen()["screen"]["fullscreen"] == "1", "full screen not saved")
+
+
+def zum_anpassen(spiel):
+    """From the start to the customise screen: the third line of the game-mode menu."""
+    bis_zum_hauptmenue(spiel)
+    spiel.taste("Return")
+    spiel.warten(lambda b: hintergrund(b) and not hauptmenue(b), "game-mode menu")
+    spiel.taste("Down")
+    spiel.taste("Down")
+    spiel.taste("Return")
+    return spiel.warten(anpassen, "customise screen")
+
+
+def eigene_vorschau(spiel):
+    """On the customise screen: the animated background and the looping track chosen and previewed."""
+    spiel.taste("Right")
+    spiel.taste("Return")
+    spiel.warten(lambda b: anpassen(b) and himmelanteil(b, 0) + himmelanteil(b, 1) > 0.1, "background preview")
+    spiel.taste("Down")
+    spiel.taste("Down")
+    spiel.taste("Left")
+    spiel.taste("Return")
+    time.sleep(0.5)
 
 
 def zur_levelauswahl(spiel, spieltyp):
@@ -277,6 +353,52 @@ def fehlende_datei():
         pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly after the message")
 
 
+def eigene_medien():
+    """A game in front of the player's animated background to the player's looping track."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        eigene_dateien(spiel.spielpfad)
+        zum_anpassen(spiel)
+        eigene_vorschau(spiel)
+        # Accept is two lines further down; the game-mode menu comes back on its customise line.
+        spiel.taste("Down")
+        spiel.taste("Down")
+        spiel.taste("Return")
+        menue = spiel.warten(lambda b: hintergrund(b) and not anpassen(b), "game-mode menu after accepting")
+        spiel.taste("Up")
+        spiel.taste("Up")
+        spiel.taste("Return")
+        spiel.warten(levelauswahl, "level select")
+        spiel.taste("Return")
+        spiel.warten(spielfeld, "play screen")
+        # Both frames follow each other behind the well, each for half a second.
+        gesehen = []
+        ende = time.time() + 15
+        while time.time() < ende and len(gesehen) < 3:
+            bild = spiel.bild()
+            pruefen(spielfeld(bild), "the play screen went away")
+            for frame in (0, 1):
+                if himmelanteil(bild, frame) > 0.05 and himmelanteil(bild, 1 - frame) < 0.01 and \
+                        (not gesehen or gesehen[-1] != frame):
+                    gesehen.append(frame)
+            time.sleep(0.05)
+        pruefen(len(gesehen) >= 3, "the background did not change frames behind the well: %r" % gesehen)
+        spiel.schliessknopf_senden(SCHLIESSKNOPF)
+        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly")
+
+
+def kaputtes_bild():
+    """A broken picture in the custom folder, chosen and previewed, ends the game naming the file."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        eigene_dateien(spiel.spielpfad, kaputt=True)
+        zum_anpassen(spiel)
+        spiel.taste("Right")
+        spiel.taste("Return")
+        meldung = spiel.nachricht_abwarten()
+        pruefen("graphics/custom/Kaputt.bmp" in meldung, "the message does not name the file: %r" % meldung)
+        spiel.nachricht_bestaetigen()
+        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly after the message")
+
+
 def schliessknopf():
     """The window's close button ends the game from the main menu, without a message."""
     with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
@@ -293,6 +415,8 @@ SZENARIEN = {
     "startreihen": startreihen,
     "fehlende_datei": fehlende_datei,
     "schliessknopf": schliessknopf,
+    "eigene_medien": eigene_medien,
+    "kaputtes_bild": kaputtes_bild,
 }
 
 if __name__ == "__main__":
