@@ -429,6 +429,20 @@ TEST_F(Anpassen, APreviewedTrackLoopsFromItsTagAndReplacesTheLastPreview) {
   EXPECT_EQ(AKTUELLEMUSIK, GLOBALEMUSIK[2]);
 }
 
+TEST_F(Anpassen, FilesWithCapitalExtensionsPreviewToo) {
+  BILDSPEICHERN("GRAS.TGA", 32, 24, 0, 150, 0);
+  ASSERT_TRUE(WAVSCHREIBEN(MUSIKPFAD("PIEP.WAV"), std::vector<float>(2205, 0.1f), 22050));
+  OEFFNEN();
+  DRUECKEN(RECHTSTASTE);
+  VORSCHAUEN();
+  EXPECT_EQ(getpixel(HAUPTLAYER, 100, 100), makecol(0, 150, 0));
+  DRUECKEN(RUNTERTASTE, 2);
+  DRUECKEN(LINKSTASTE);
+  VORSCHAUEN();
+  EXPECT_EQ(AKTUELLEMUSIK->freq, 22050);
+  EXPECT_TRUE(DATEIFEHLER.empty()) << DATEIFEHLER;
+}
+
 // ---- Leaving ----
 
 TEST_F(Anpassen, AcceptAfterPreviewsHandsOverTheLoadedPictureAndTrack) {
