@@ -541,6 +541,25 @@ TEST_F(Anpassen, CancelAndBackStopThePreviewsAndRestoreTheChoice) {
   }
 }
 
+// The window closed while previews show and play: the end of the program frees them (the sanitizer
+// run would report them otherwise), and the shipped pictures and tracks once each.
+TEST_F(Anpassen, ProgramEndDuringPreviewsFreesThem) {
+  NUTZERDATEIEN();
+  OEFFNEN();
+  DRUECKEN(RECHTSTASTE);
+  VORSCHAUEN();
+  DRUECKEN(RUNTERTASTE, 2);
+  DRUECKEN(LINKSTASTE);
+  VORSCHAUEN();
+  ASSERT_NE(HAUPTLAYER, STANDARDLAYER);
+  ASSERT_FALSE(GELIEFERT(AKTUELLEMUSIK));
+  RESSOURCENLOESCHEN();
+  EXPECT_EQ(HAUPTLAYER, nullptr);
+  EXPECT_EQ(AKTUELLEMUSIK, nullptr);
+  EXPECT_EQ(STANDARDLAYER, nullptr);
+  SPIELBILDSCHIRM = create_bitmap(SPIELBREITE, SPIELHOEHE);
+}
+
 // ---- Damaged files ----
 
 TEST_F(Anpassen, APictureOrTrackThatCannotBeLoadedEndsTheGameNamingIt) {
