@@ -39,6 +39,18 @@ void MENUEBOXMESSEN(const std::string& STR, int32_t BREITE, int32_t HOEHE, int32
 void GEMESSENEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBREITE, int32_t MESSHOEHE,
                   int32_t Y, SAMPLE* BEWEGEN, SAMPLE* AUSWAHL);
 
+// The same box in the middle of the screen, its width ZUSATZBREITE more than the rule gives (room
+// for a second column), text in FARBE on black. Leaves the measurements of STR as above.
+void MITTIGEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBREITE, int32_t MESSHOEHE,
+                int32_t ZUSATZBREITE, SAMPLE* BEWEGEN, SAMPLE* AUSWAHL, int32_t FARBE);
+
+// The distance of two text rows in a box, in the main font: its height and 3.
+int32_t ZEILENABSTAND();
+
+// A menu line written over the boxes: the selected one white on dark red, the others grey on black.
+// LAYOUT as for TEXTANZEIGEN (0 left edge at X, 1 centred).
+void MENUEZEILEZEICHNEN(const std::string& TEXT, int32_t LAYOUT, int32_t X, int32_t Y, bool GEWAEHLT);
+
 // Sets the status of the box of that name, if it exists; status 3 closes it.
 void BOXSTATUS(const char* NAME, int32_t STATUS);
 void BOXSCHLIESSEN(const char* NAME);

@@ -419,10 +419,6 @@ bool SPIELMODUSMENUE(int32_t AUSWAHL) {
 
 // ---- Screens still to come: each hands back to the menu it came from at once ----
 
-void OPTIONENAUFBAUSC() { ZUMHAUPTMENUE(1); }
-void OPTIONENSC() { ZUMHAUPTMENUE(1); }
-void OPTIONENBC() { LEVELANZEIGEN(); }
-
 void STEUERUNGAUFBAUSC() {
   UNTERMODUS = 0;
   SPIELMODUS = 17;

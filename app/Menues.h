@@ -1,6 +1,6 @@
 #pragma once
 // The menu screens: intro, main menu, game-mode menu, level select, credits, display-mode notice,
-// language screen, and the stand-ins of the settings and controls screens.
+// language screen, and the stand-in of the controls screen.
 // Every step below is called by the main loop through its mode table, once per tick (logic, SC)
 // or once per frame (display, BC), while SPIELMODUS holds the mode named in the comment.
 #include <cstdint>
@@ -22,9 +22,6 @@ void LEVELAUSWAHLSC();         // mode 9, logic: start level, start height, star
 void LEVELAUSWAHLBC();         // mode 9, display: boxes, arrows, highlighted line, trophies
 void CREDITSAUFBAUSC();        // mode 15, logic: builds the credits box below the picture
 void CREDITSSC();              // mode 16, logic: scrolls the credits up
-void OPTIONENAUFBAUSC();       // mode 17 (settings, not built yet: back to the main menu)
-void OPTIONENSC();             // mode 18, logic: as mode 17 until the settings screen exists
-void OPTIONENBC();             // mode 18, display: the scene
 void HINWEISSC();              // mode 21, logic: waits until the notice "Error6" is gone
 void SPRACHMENUESC();          // mode 22, logic: the language choice from the settings
 void STEUERUNGAUFBAUSC();      // mode 23 (controls, not built yet: back to the settings)

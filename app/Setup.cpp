@@ -17,6 +17,7 @@
 #include "text/VorbisFile.h"
 
 int32_t SUBSTATUS = 0;
+int (*GRAFIKMODUSAUFRUF)(int KARTE, int BREITE, int HOEHE, int VIRTUELLBREITE, int VIRTUELLHOEHE) = set_gfx_mode;
 
 namespace {
 
@@ -35,7 +36,7 @@ const ERSATZMODUS ERSATZMODI[4] = {
 
 bool MODUSVERSUCHEN(int32_t VOLL, int32_t BREITE, int32_t HOEHE) {
   // GFX_AUTODETECT_FULLSCREEN is 1 and GFX_AUTODETECT_WINDOWED is 2.
-  return set_gfx_mode(2 - VOLL, BREITE, HOEHE, 0, 0) == 0;
+  return GRAFIKMODUSAUFRUF(2 - VOLL, BREITE, HOEHE, 0, 0) == 0;
 }
 
 // Both display-mode boxes of the start-up share everything but name, text, sounds and choice colours.

@@ -11,6 +11,7 @@
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielLogik.h"
+#include "settings/EinstellungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Anpassen.h"
 #include "text/Ressourcen.h"
@@ -38,6 +39,7 @@ int32_t TBBREITE = 0;
 std::string NAMENEINGABE;
 int32_t NAMENPOS = 0;
 std::string STRINGLISTE[19];
+POSEINTRAG MENUEPOS[MENUEZEILEN];
 
 std::string SPIELHG;
 uint8_t HGFRAMES = 1;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/SpielLogik.h"
+
 // Mode state of the main loop.
 extern volatile bool SPIELBEENDEN;   // true = end the program after the current pass
 extern int32_t SPIELMODUS;           // current mode 0..24
@@ -25,6 +27,15 @@ extern int32_t TBBREITE;             // inner width of the highscore table box
 extern std::string NAMENEINGABE;     // the highscore name being typed (UTF-32 LE code units)
 extern int32_t NAMENPOS;             // y position of the name being typed
 extern std::string STRINGLISTE[19];  // scratch list of texts, filled by each screen for itself
+
+// One line of the settings and controls screens: the value text shown after its label and where the
+// line is written.
+struct POSEINTRAG {
+  std::string STATUS;
+  VEKTOR POSITION;
+};
+constexpr int32_t MENUEZEILEN = 12;
+extern POSEINTRAG MENUEPOS[MENUEZEILEN];  // the lines of the open settings or controls screen
 
 // The game's media choice: background and music of a game.
 extern std::string SPIELHG;          // full path of the game's background picture

@@ -40,7 +40,7 @@ void SPIELLAUFEN() {
 int main() {
   GLOBALZUSTANDZURUECKSETZEN();
   set_uformat(U_UTF8);
-  set_config_file(CFGNAME);
+  SETTINGSDATEISETZEN(CFGNAME);
   BIBLIOTHEKSTARTEN();
   SPIELTICKS = 1;  // the start-up opens the window before any frame is drawn
   SPIELLAUFEN();

@@ -11,6 +11,7 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/FrameSteuerung.h"
 #include "game/SpielLogik.h"
+#include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Sprachen.h"
 
@@ -20,6 +21,8 @@ int32_t MUSIKVOL = 100;
 int32_t SOUNDVOL = 100;
 
 namespace {
+
+std::string SETTINGSPFAD = CFGNAME;
 
 constexpr double SEITENVERHAELTNIS = 1.33;  // not 4/3: 640 x 480 must stay as it is
 constexpr int32_t GROESSTEFENSTERSEITE = 8192;  // beyond this no screen mode or buffer can be had
@@ -139,7 +142,49 @@ void BELEGUNGLESEN() {
   }
 }
 
+// The entries of one section (or of the part before the first section when ABSCHNITT is empty) as
+// lines of the file.
+std::string ABSCHNITTSTEXT(const char* ABSCHNITT) {
+  const char** NAMEN = nullptr;
+  const int ANZAHL = list_config_entries(ABSCHNITT, &NAMEN);
+  std::string TEXT;
+  for (int I = 0; I < ANZAHL; I++) {
+    const char* WERT = get_config_string(ABSCHNITT, NAMEN[I], "");
+    TEXT += std::string(NAMEN[I]) + " = " + (WERT != nullptr ? WERT : "") + "\n";
+  }
+  free_config_entries(&NAMEN);
+  return TEXT;
+}
+
+// Every entry the configuration holds, in its order, one section after the other. Comment lines of a
+// hand-edited file are not kept.
+std::string KONFIGURATIONSTEXT() {
+  std::string TEXT = ABSCHNITTSTEXT(nullptr);
+  const char** ABSCHNITTE = nullptr;
+  const int ANZAHL = list_config_sections(&ABSCHNITTE);
+  for (int I = 0; I < ANZAHL; I++) {
+    // The names come back in their brackets.
+    if (!TEXT.empty()) TEXT += "\n";
+    TEXT += std::string(ABSCHNITTE[I]) + "\n" + ABSCHNITTSTEXT(ABSCHNITTE[I]);
+  }
+  free_config_entries(&ABSCHNITTE);
+  return TEXT;
+}
+
+// Allegro writes a changed configuration that is tied to a file over that file in place, at a flush
+// and again at shut-down: a crash or a full disk in the middle leaves half a file. So the entries are
+// moved into a configuration of their own in memory, which the library never writes anywhere.
+void IMSPEICHERHALTEN() {
+  const std::string TEXT = KONFIGURATIONSTEXT();
+  set_config_data(TEXT.c_str(), static_cast<int>(TEXT.size()));
+}
+
 }  // namespace
+
+void SETTINGSDATEISETZEN(const std::string& PFAD) {
+  SETTINGSPFAD = PFAD;
+  set_config_file(PFAD.c_str());
+}
 
 void SETTINGSLADEN() {
   SPIELLESEN();
@@ -150,7 +195,8 @@ void SETTINGSLADEN() {
   BELEGUNGLESEN();
 }
 
-void SETTINGSSPEICHERN() {
+bool SETTINGSSPEICHERN() {
+  IMSPEICHERHALTEN();
   set_config_int("game", "colormode", FARBMODUS);
   set_config_int("game", "harddrop", HARDDROPAUS);
   set_config_int("game", "ghostpiece", SCHATTENAUS);
@@ -167,5 +213,11 @@ void SETTINGSSPEICHERN() {
     set_config_int("keyboard", EINTRAGSNAME("key", N).c_str(), TASTENKONFIG[N]);
     set_config_string("gamepad", EINTRAGSNAME("button", N).c_str(), BINDUNGSTEXT(GAMEPADKONFIG[N]).c_str());
   }
-  flush_config_file();
+  // The old file stays as it was until the new one is complete on the disk.
+  return DATEIERSETZEN(SETTINGSPFAD, KONFIGURATIONSTEXT());
+}
+
+bool BILDSCHIRMGESPEICHERT() {
+  return ZAHLLESEN("screen", "fullscreen", 0) == VOLLBILD && ZAHLLESEN("screen", "windowwidth", 0) == FENSTERBREITE &&
+         ZAHLLESEN("screen", "windowheight", 0) == FENSTERHOEHE;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The settings file "settings.ini", read and written through Allegro's configuration routines.
 #include <cstdint>
+#include <string>
 
 #define CFGNAME "settings.ini"
 
@@ -9,9 +10,16 @@ extern int32_t VSYNC;      // 1 = wait for the vertical retrace before showing a
 extern int32_t MUSIKVOL;   // music volume in percent
 extern int32_t SOUNDVOL;   // sound-effect volume in percent
 
+// Points the configuration routines at the settings file PFAD and remembers it for saving. Called
+// by the program entry with CFGNAME before the library starts; tests point it at a file of their own.
+void SETTINGSDATEISETZEN(const std::string& PFAD);
 // Reads every entry into its global with defaults and corrections. Called by the start-up mode
 // after keyboard and gamepads are installed, and by the settings screen when it discards changes.
 void SETTINGSLADEN();
-// Writes every entry and flushes the file. Called at the end of the start-up mode and by the
-// settings screen when it keeps its changes.
-void SETTINGSSPEICHERN();
+// Writes every entry and replaces the file as a whole; false when the file could not be written (the
+// old one is then intact and the entries stay in force). Called at the end of the start-up mode and
+// by the settings screen when it keeps its changes.
+bool SETTINGSSPEICHERN();
+// True when the settings file holds the current display mode: full-screen flag, width and height.
+// Called by the settings screen's keep line to learn whether the mode must be set again.
+bool BILDSCHIRMGESPEICHERT();

@@ -20,3 +20,4 @@ add_custom_target(spielbilder
 pkg_check_modules(VORBISENC_ANPASSEN REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 stakko_test(test_anpassen screens text/AnpassenTest.cpp ../tools/klang/Ausgabe.cpp)
 target_link_libraries(test_anpassen PRIVATE PkgConfig::VORBISENC_ANPASSEN)
+stakko_test(test_einstellungsmenue screens settings/EinstellungsMenueTest.cpp)

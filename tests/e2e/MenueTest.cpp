@@ -17,6 +17,7 @@
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
+#include "settings/EinstellungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
@@ -209,14 +210,6 @@ TEST_F(Menue, MainMenuChoicesLeadToTheirScreens) {
     EXPECT_EQ(SPIELMODUS, F.MODUS) << F.AUSWAHL;
     EXPECT_EQ(SPIELBEENDEN, F.ENDE) << F.AUSWAHL;
   }
-}
-
-TEST_F(Menue, SettingsComeBackAtOnceUntilTheyAreBuilt) {
-  SPIELMODUS = 17;
-  TICK();
-  EXPECT_EQ(SPIELMODUS, 2);
-  EXPECT_EQ(UNTERMODUS, 1);
-  EXPECT_EQ(STARTAUSWAHL, 1) << "the main menu opens on its settings line";
 }
 
 // ---- Game-mode menu ----

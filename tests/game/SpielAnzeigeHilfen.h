@@ -135,6 +135,10 @@ inline void GESTARTETMERKEN(const SAMPLE* S) {
     STARTS[GESTARTETANZAHL++] = 1;
   }
 }
+// The volume each voice was last set to (0..255), as the library hands it on.
+inline int32_t PEGEL[16];
+inline void PEGELSETZEN(int V, int VOL) { PEGEL[V] = VOL; }
+inline int PEGELLESEN(int V) { return PEGEL[V]; }
 inline void INITSTIMME(int V, const SAMPLE* S) { STIMME[V] = S; }
 inline void FREISTIMME(int V) { STIMME[V] = nullptr; }
 inline void STARTSTIMME(int V) { GESTARTETMERKEN(STIMME[V]); }
@@ -151,7 +155,7 @@ inline DIGI_DRIVER ATTRAPPE = {
     AL_ID('A', 'T', 'T', 'R'), "stand-in", "stand-in", "stand-in", 16, 0, 16, 16,
     ERKANNT, BEREIT, ENDE, nullptr, nullptr, nullptr, nullptr, nullptr,
     INITSTIMME, FREISTIMME, STARTSTIMME, LEERSTIMME, SCHLEIFESTIMME,
-    NULLWERT, WERTSETZEN, NULLWERT, WERTSETZEN, RAMPE, LEERSTIMME,
+    NULLWERT, WERTSETZEN, PEGELLESEN, PEGELSETZEN, RAMPE, LEERSTIMME,
     NULLWERT, WERTSETZEN, RAMPE, LEERSTIMME, NULLWERT, WERTSETZEN, RAMPE, LEERSTIMME,
     nullptr, nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
@@ -173,6 +177,12 @@ inline bool SPIELT(const SAMPLE* S) {
   for (const SAMPLE* V : STIMME)
     if (V == S) return true;
   return false;
+}
+// The volume of the voice playing S, or -1 when none does.
+inline int32_t PEGELVON(const SAMPLE* S) {
+  for (int32_t V = 0; V < 16; V++)
+    if (STIMME[V] == S) return PEGEL[V];
+  return -1;
 }
 inline bool SPIELTINSCHLEIFE(const SAMPLE* S) {
   for (int32_t V = 0; V < 16; V++)

@@ -37,13 +37,13 @@ class Einstellungen : public ::testing::Test {
   // Loads a file holding TEXT.
   void LADEN(const std::string& TEXT) {
     DATEISCHREIBEN(DATEI, TEXT);
-    set_config_file(DATEI.c_str());
+    SETTINGSDATEISETZEN(DATEI);
     SETTINGSLADEN();
   }
 };
 
 TEST_F(Einstellungen, ErsterStartSchreibtAlleEintraegeInFesterReihenfolge) {
-  set_config_file(DATEI.c_str());
+  SETTINGSDATEISETZEN(DATEI);
   SETTINGSLADEN();
   SETTINGSSPEICHERN();
   const std::string ERWARTET =
@@ -216,6 +216,37 @@ TEST_F(Einstellungen, BerichtigteWerteWerdenSoGespeichert) {
   set_config_file(DATEI.c_str());
   EXPECT_EQ(get_config_int("screen", "windowwidth", 0), 638);
   EXPECT_EQ(get_config_int("screen", "fps", 0), 2);
+}
+
+// Entries the game does not know, from a newer version or added by hand, survive a save; the
+// library itself never writes the file again after the game has replaced it.
+TEST_F(Einstellungen, SpeichernBehaeltFremdeEintraegeUndErsetztDieDateiGanz) {
+  LADEN("oben = 1\n[game]\ncolormode = 1\nneu = ja\n[eigen]\nwert = 7\n");
+  MUSIKVOL = 40;
+  EXPECT_TRUE(SETTINGSSPEICHERN());
+  const std::string GESCHRIEBEN = DATEILESEN(DATEI);
+  EXPECT_EQ(GESCHRIEBEN.rfind("oben = 1\n\n[game]\ncolormode = 1\nneu = ja\nharddrop = 0\n", 0), 0u) << GESCHRIEBEN;
+  EXPECT_NE(GESCHRIEBEN.find("\n[eigen]\nwert = 7\n"), std::string::npos) << GESCHRIEBEN;
+  EXPECT_NE(GESCHRIEBEN.find("bgmvolume = 40\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(DATEI + ".tmp"));
+  // Pointing the library elsewhere would flush a configuration it still tied to the file.
+  DATEISCHREIBEN(DATEI, "von Hand");
+  set_config_data("", 0);
+  EXPECT_EQ(DATEILESEN(DATEI), "von Hand");
+}
+
+// A folder that refuses the new file (here its temporary name is taken by a folder, which stops
+// root as well): the old file stays whole and the new values stay in force for the running game.
+TEST_F(Einstellungen, UnschreibbarLaesstDieAlteDateiUndBehaeltDieNeuenWerte) {
+  const std::string ALT = "[game]\nbgmvolume = 90\n";
+  LADEN(ALT);
+  std::filesystem::create_directory(DATEI + ".tmp");
+  MUSIKVOL = 25;
+  EXPECT_FALSE(SETTINGSSPEICHERN());
+  EXPECT_EQ(DATEILESEN(DATEI), ALT);
+  MUSIKVOL = 60;
+  SETTINGSLADEN();
+  EXPECT_EQ(MUSIKVOL, 25) << "the kept value is what the game goes on with";
 }
 
 }  // namespace

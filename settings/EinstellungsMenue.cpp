@@ -1,0 +1,392 @@
+#include "settings/EinstellungsMenue.h"
+
+#include <allegro.h>
+
+#include <string>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
+#include "app/Setup.h"
+#include "app/SpielMain.h"
+#include "game/SpielLogik.h"
+#include "settings/Einstellungen.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+// The lines of the screen, by number.
+constexpr int32_t SPRACHZEILE = 3;
+constexpr int32_t STEUERUNGSZEILE = 4;
+constexpr int32_t MUSIKZEILE = 5;
+constexpr int32_t SOUNDZEILE = 6;
+constexpr int32_t AUFLOESUNGSZEILE = 7;
+constexpr int32_t BEHALTENZEILE = 10;
+constexpr int32_t VERWERFENZEILE = 11;
+
+// STRINGLISTE of this screen: the twelve labels, then the texts the values are made of.
+constexpr int32_t EINTEXT = 12;
+constexpr int32_t AUSTEXT = 13;
+constexpr int32_t EINHEITTEXT = 14;
+constexpr int32_t MALTEXT = 15;
+constexpr int32_t AUFLOESUNGSTITEL = 16;
+constexpr int32_t MUSIKTITEL = 17;
+constexpr int32_t SOUNDTITEL = 18;
+const char* const SCHLUESSEL[19] = {
+    "str48", "str49", "str50", "str56", "str57", "str51", "str52", "str53", "str54", "str55",
+    "str18", "str19", "str45", "str46", "str47", "str33", "str82", "str83", "str84",
+};
+
+// Where each line is written: the box and the text row of that box (rows counted from 0).
+struct ZEILENPLATZ {
+  const char* BOX;
+  int32_t REIHE;
+};
+const ZEILENPLATZ ZEILENPLAETZE[MENUEZEILEN] = {
+    {"EinstellungenMenue1", 1},  {"EinstellungenMenue1", 2},  {"EinstellungenMenue1", 3},
+    {"EinstellungenMenue1", 6},  {"EinstellungenMenue1", 7},  {"EinstellungenMenue1", 10},
+    {"EinstellungenMenue1", 11}, {"EinstellungenMenue2", 1},  {"EinstellungenMenue2", 2},
+    {"EinstellungenMenue2", 3},  {"EinstellungenAuswahl", 0}, {"EinstellungenAuswahl", 1},
+};
+const char* const BOXEN[4] = {"EinstellungenTitel", "EinstellungenMenue1", "EinstellungenMenue2",
+                              "EinstellungenAuswahl"};
+const char* const WERTBOX = "EinstellungenModifikation";
+
+// The resolution list, two choices to a row: even numbers on the left, odd ones on the right.
+struct AUFLOESUNG {
+  int32_t BREITE;
+  int32_t HOEHE;
+};
+constexpr int32_t AUFLOESUNGSANZAHL = 11;
+const AUFLOESUNG AUFLOESUNGEN[AUFLOESUNGSANZAHL] = {
+    /*  0 */ {320, 240},   /*  1 */ {640, 480},
+    /*  2 */ {800, 600},   /*  3 */ {1024, 768},
+    /*  4 */ {1280, 720},  /*  5 */ {1280, 960},
+    /*  6 */ {1360, 768},  /*  7 */ {1366, 768},
+    /*  8 */ {1600, 900},  /*  9 */ {1920, 1080},
+    /* 10 */ {1600, 1200},
+};
+
+constexpr int32_t LAUTSTAERKESCHRITT = 5;
+
+// The volume shown in the open volume box; the logic step keeps it, the display step writes it.
+std::string LAUTSTAERKEANZEIGE;
+
+int32_t TUERKIS() { return makecol(0, 255, 255); }
+
+FONT* SCHRIFT() { return HAUPTFONT != nullptr ? HAUPTFONT : font; }
+
+int32_t UMSCHALTEN(int32_t SCHALTER) { return SCHALTER == 0 ? 1 : 0; }
+
+const std::string& EINAUS(bool EIN) { return STRINGLISTE[EIN ? EINTEXT : AUSTEXT]; }
+
+// Right-aligned to three places, so that the unit stays in its place while the number changes.
+std::string LAUTSTAERKETEXT(int32_t WERT) {
+  const std::string ZAHL = std::to_string(WERT);
+  return std::string(ZAHL.size() < 3 ? 3 - ZAHL.size() : 0, ' ') + ZAHL + STRINGLISTE[EINHEITTEXT];
+}
+
+std::string GROESSENTEXT(int32_t BREITE, int32_t HOEHE) {
+  return std::to_string(BREITE) + STRINGLISTE[MALTEXT] + std::to_string(HOEHE);
+}
+
+void WERTTEXTESETZEN() {
+  MENUEPOS[0].STATUS = EINAUS(FARBMODUS == 1);
+  MENUEPOS[1].STATUS = EINAUS(HARDDROPAUS == 0);
+  MENUEPOS[2].STATUS = EINAUS(SCHATTENAUS == 0);
+  MENUEPOS[SPRACHZEILE].STATUS = SPRACHTEXT("name");
+  MENUEPOS[STEUERUNGSZEILE].STATUS.clear();
+  MENUEPOS[MUSIKZEILE].STATUS = LAUTSTAERKETEXT(MUSIKVOL);
+  MENUEPOS[SOUNDZEILE].STATUS = LAUTSTAERKETEXT(SOUNDVOL);
+  MENUEPOS[AUFLOESUNGSZEILE].STATUS = GROESSENTEXT(FENSTERBREITE, FENSTERHOEHE);
+  MENUEPOS[8].STATUS = EINAUS(VOLLBILD == 1);
+  MENUEPOS[9].STATUS = EINAUS(VSYNC == 1);
+  MENUEPOS[BEHALTENZEILE].STATUS.clear();
+  MENUEPOS[VERWERFENZEILE].STATUS.clear();
+}
+
+// ---- Building ----
+
+// One of the two columns under the title: half the screen wide, as high as its text needs.
+void SPALTENBOX(const char* NAME, const std::string& STR, int32_t X) {
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(STR, 160, 240, W, H);
+  MENUEBOXERSTELLEN(NAME, STR,
+                    {GLOBALEGRAFIKEN[3], 160, H, X, TITELHOEHE + 14, SOUNDEFFEKTE[0], nullptr, WEISS(), SCHWARZ()});
+}
+
+void BOXENAUFBAUEN() {
+  GEMESSENEBOX(BOXEN[0], SPRACHTEXT("str40") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[0], nullptr);
+  TITELHOEHE = VERWENDETEHOEHE;
+  // The empty rows under each heading are where the lines are written.
+  SPALTENBOX(BOXEN[1],
+             SPRACHTEXT("str41") + "[break][break][break][break][break]" + SPRACHTEXT("str44") +
+                 "[break][break][break][break]" + SPRACHTEXT("str42") + "[halt][break][break]",
+             0);
+  SPALTENBOX(BOXEN[2], SPRACHTEXT("str43") + "[halt][break][break][break]", 160);
+  const std::string AUSWAHL =
+      "[align=1]" + STRINGLISTE[BEHALTENZEILE] + "[break]" + STRINGLISTE[VERWERFENZEILE] + "[halt]";
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(AUSWAHL, 320, 56, W, H);
+  MENUEBOXERSTELLEN(BOXEN[3], AUSWAHL,
+                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 240 - VERWENDETEHOEHE - 19, nullptr, nullptr, GRAU(),
+                     SCHWARZ()});
+}
+
+// Lines 0..9 start at the left of their column; keep and discard are centred in their box.
+void ZEILENPLATZIEREN() {
+  for (int32_t Z = 0; Z < MENUEZEILEN; ++Z) {
+    TBTYPZEIGER BOX = TEXTBOXPRUEFEN(ZEILENPLAETZE[Z].BOX);
+    if (BOX == nullptr) continue;
+    const int32_t Y = BOX->YZIEL + 11 + ZEILENPLAETZE[Z].REIHE * ZEILENABSTAND();
+    const int32_t X = Z < BEHALTENZEILE
+                          ? BOX->XZIEL + BOX->RAENDER + 10
+                          : BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(SCHRIFT(), STRINGLISTE[Z].c_str()) / 2;
+    MENUEPOS[Z].POSITION = {X, Y};
+  }
+}
+
+void BOXENSCHLIESSEN() {
+  for (const char* NAME : BOXEN) BOXSCHLIESSEN(NAME);
+}
+
+// ---- Moving ----
+
+int32_t ZEILEHOCH(int32_t ZEILE) {
+  --ZEILE;
+  if (ZEILE == -1 || ZEILE == 6) return VERWERFENZEILE;
+  if (ZEILE == 9) return SOUNDZEILE;
+  return ZEILE;
+}
+
+int32_t ZEILERUNTER(int32_t ZEILE) {
+  ++ZEILE;
+  if (ZEILE == 7) return BEHALTENZEILE;
+  if (ZEILE == 12) return 0;
+  return ZEILE;
+}
+
+// Between the columns: the game options face the display options row by row, the system and volume
+// lines all lead to the last display line; keep and discard span both columns.
+int32_t ZEILESEITWAERTS(int32_t ZEILE) {
+  if (ZEILE >= 0 && ZEILE <= 2) return ZEILE + 7;
+  if (ZEILE >= 3 && ZEILE <= 6) return 9;
+  if (ZEILE >= 7 && ZEILE <= 9) return ZEILE - 7;
+  return ZEILE;
+}
+
+void ZEILEWECHSELN() {
+  if (CURSORTASTE(HOCHTASTE)) {
+    SOUNDSPIELEN(0);
+    MENUEAUSWAHL = ZEILEHOCH(MENUEAUSWAHL);
+  }
+  if (CURSORTASTE(RUNTERTASTE)) {
+    SOUNDSPIELEN(0);
+    MENUEAUSWAHL = ZEILERUNTER(MENUEAUSWAHL);
+  }
+  if (CURSORTASTE(LINKSTASTE) || CURSORTASTE(RECHTSTASTE)) {
+    SOUNDSPIELEN(0);
+    MENUEAUSWAHL = ZEILESEITWAERTS(MENUEAUSWAHL);
+  }
+}
+
+// ---- Values ----
+
+void MUSIKLAUTSTAERKESETZEN() {
+  if (AKTUELLEMUSIK != nullptr) adjust_sample(AKTUELLEMUSIK, LAUTSTAERKE(MUSIKVOL), 128, 1000, 1);
+}
+
+void LAUTSTAERKEBOXOEFFNEN() {
+  PFEILTIMER = 26;
+  const bool MUSIK = MENUEAUSWAHL == MUSIKZEILE;
+  LAUTSTAERKEANZEIGE = LAUTSTAERKETEXT(MUSIK ? MUSIKVOL : SOUNDVOL);
+  MITTIGEBOX(WERTBOX, "[align=1]" + STRINGLISTE[MUSIK ? MUSIKTITEL : SOUNDTITEL] + "[break]     [halt]", 320, 240, 0,
+             SOUNDEFFEKTE[0], nullptr, TUERKIS());
+  UNTERMODUS = 1;
+}
+
+int32_t AUFLOESUNGSNUMMER() {
+  for (int32_t N = 0; N < AUFLOESUNGSANZAHL; ++N)
+    if (AUFLOESUNGEN[N].BREITE == FENSTERBREITE && AUFLOESUNGEN[N].HOEHE == FENSTERHOEHE) return N;
+  return 0;
+}
+
+std::string AUFLOESUNGSLISTE() {
+  std::string STR = "[align=1]" + STRINGLISTE[AUFLOESUNGSTITEL] +
+                    "[break][break][options=1,2][color=128,128,128,0,0,0]";
+  for (int32_t N = 0; N < AUFLOESUNGSANZAHL; ++N) {
+    STR += std::string(N % 2 == 0 ? "[align=0]" : "[align=2]") + "[choice=" + std::to_string(N) + "]" +
+           GROESSENTEXT(AUFLOESUNGEN[N].BREITE, AUFLOESUNGEN[N].HOEHE);
+    if (N % 2 == 1) STR += "[break]";
+  }
+  return STR + "[end]";
+}
+
+void AUFLOESUNGSBOXOEFFNEN() {
+  AUSWAHLERGEBNIS.assign(AUFLOESUNGSANZAHL, AUFLOESUNGAUSWAHL);
+  STARTAUSWAHL = AUFLOESUNGSNUMMER();
+  // The width of the heading alone would squeeze the two columns together.
+  MITTIGEBOX(WERTBOX, AUFLOESUNGSLISTE(), 320, 240, 80, SOUNDEFFEKTE[0], SOUNDEFFEKTE[1], TUERKIS());
+  UNTERMODUS = 1;
+}
+
+// The language screen and the controls screen come back to this screen's set-up, with the cursor
+// still on the line they were entered from.
+void BILDSCHIRMWECHSELN(int32_t MODUS) {
+  TASTENLAENGE[ABBRUCHTASTE] = 2;
+  UNTERMODUS = 0;
+  SPIELMODUS = MODUS;
+  BOXENSCHLIESSEN();
+}
+
+void ZEILEWAEHLEN() {
+  if (!MENUETASTE(AUSWAHLTASTE) || TASTENLAENGE[ABBRUCHTASTE] != 0) return;
+  if (MENUEAUSWAHL < 0 || MENUEAUSWAHL >= BEHALTENZEILE) return;
+  SOUNDSPIELEN(1);
+  switch (MENUEAUSWAHL) {
+    case 0: FARBMODUS = UMSCHALTEN(FARBMODUS); break;
+    case 1: HARDDROPAUS = UMSCHALTEN(HARDDROPAUS); break;
+    case 2: SCHATTENAUS = UMSCHALTEN(SCHATTENAUS); break;
+    case SPRACHZEILE:
+      SPRACHAUSWAHLINIT();
+      BILDSCHIRMWECHSELN(22);
+      return;
+    case STEUERUNGSZEILE: BILDSCHIRMWECHSELN(23); return;
+    case MUSIKZEILE:
+    case SOUNDZEILE: LAUTSTAERKEBOXOEFFNEN(); return;
+    case AUFLOESUNGSZEILE: AUFLOESUNGSBOXOEFFNEN(); return;
+    case 8: VOLLBILD = UMSCHALTEN(VOLLBILD); break;
+    default: VSYNC = UMSCHALTEN(VSYNC); break;
+  }
+  WERTTEXTESETZEN();
+}
+
+void LAUTSTAERKEAENDERN(int32_t SCHRITT) {
+  // The click is heard at the volume it is leaving.
+  SOUNDSPIELEN(0);
+  int32_t& WERT = MENUEAUSWAHL == MUSIKZEILE ? MUSIKVOL : SOUNDVOL;
+  WERT += SCHRITT;
+  if (WERT < 0) WERT = 0;
+  if (WERT > 100) WERT = 100;
+  LAUTSTAERKEANZEIGE = LAUTSTAERKETEXT(WERT);
+  if (MENUEAUSWAHL == MUSIKZEILE) MUSIKLAUTSTAERKESETZEN();
+}
+
+// The resolution list handles its input itself and hands the choice to AUFLOESUNGAUSWAHL; it cannot
+// be left without choosing. The volume box is left with select only, keeping the new volume.
+void WERTBOXSC() {
+  PFEILTIMER = (PFEILTIMER + 1) % 50;
+  if (MENUEAUSWAHL != MUSIKZEILE && MENUEAUSWAHL != SOUNDZEILE) return;
+  if (CURSORTASTE(LINKSTASTE)) LAUTSTAERKEAENDERN(-LAUTSTAERKESCHRITT);
+  if (CURSORTASTE(RECHTSTASTE)) LAUTSTAERKEAENDERN(LAUTSTAERKESCHRITT);
+  if (!GERADEGEDRUECKT(AUSWAHLTASTE)) return;
+  SOUNDSPIELEN(1);
+  WERTTEXTESETZEN();
+  BOXSCHLIESSEN(WERTBOX);
+  UNTERMODUS = 0;
+}
+
+// ---- Leaving ----
+
+void NOTBILDMODUSMELDEN() {
+  MITTIGEBOX("Error6", SPRACHTEXT("str2"), 300, 240, 0, SOUNDEFFEKTE[0], nullptr, WEISS());
+  STARTAUSWAHL = 1;
+  UNTERMODUS = 0;
+  SPIELMODUS = 21;
+}
+
+// Only a changed mode, size or full-screen flag needs a new display mode; vertical sync acts on the
+// next frame anyway.
+void BEHALTEN() {
+  SOUNDSPIELEN(1);
+  if (BILDSCHIRMGESPEICHERT()) {
+    SETTINGSSPEICHERN();
+    return;
+  }
+  BILDSCHIRMLOESCHEN();
+  const int32_t ERGEBNIS = GRAFIKMODUSSETZEN();
+  if (ERGEBNIS < 0) ERRORNR = 5;
+  if (ERGEBNIS > 0) NOTBILDMODUSMELDEN();
+  BILDSCHIRMERSTELLEN();
+  // What is saved is the mode the display took, after any fallback.
+  SETTINGSSPEICHERN();
+}
+
+// Everything comes back from the file, the controls and the language too. A language chosen in the
+// meantime has brought its own font and window title; the stored one gets its own back.
+void VERWERFEN() {
+  const std::string GEWAEHLTESPRACHE = SPRACHE;
+  SETTINGSLADEN();
+  MUSIKLAUTSTAERKESETZEN();
+  if (SPRACHE == GEWAEHLTESPRACHE) return;
+  FONTLOESCHEN();
+  FONTLADEN();
+  FENSTERTITELSETZEN();
+}
+
+void VERLASSEN() {
+  if (RICHTUNGGEHALTEN()) return;
+  const bool ZEILE = GERADEGEDRUECKT(AUSWAHLTASTE) && (MENUEAUSWAHL == BEHALTENZEILE || MENUEAUSWAHL == VERWERFENZEILE);
+  if (!GERADEGEDRUECKT(ABBRUCHTASTE) && !ZEILE) return;
+  UNTERMODUS = 1;
+  SPIELMODUS = 2;
+  // The boxes were made with the font of the language now shown: they are closed before it may go.
+  BOXENSCHLIESSEN();
+  if (MENUEAUSWAHL == VERWERFENZEILE || TASTENLAENGE[ABBRUCHTASTE] != 0)
+    VERWERFEN();
+  else
+    BEHALTEN();
+  TBVORZIEHEN = false;
+  STARTAUSWAHL = 1;
+}
+
+}  // namespace
+
+void OPTIONENAUFBAUSC() {
+  TBVORZIEHEN = true;
+  for (int32_t I = 0; I < 19; ++I) STRINGLISTE[I] = SPRACHTEXT(SCHLUESSEL[I]);
+  WERTTEXTESETZEN();
+  BOXENAUFBAUEN();
+  ZEILENPLATZIEREN();
+  UNTERMODUS = 0;
+  SPIELMODUS = 18;
+}
+
+void OPTIONENSC() {
+  if (UNTERMODUS != 0) {
+    WERTBOXSC();
+    return;
+  }
+  LEVELVERARBEITEN();
+  ZEILEWECHSELN();
+  ZEILEWAEHLEN();
+  VERLASSEN();
+}
+
+void OPTIONENBC() {
+  LEVELANZEIGEN();
+  if (TBVORZIEHEN) TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+  for (int32_t Z = 0; Z < MENUEZEILEN; ++Z)
+    MENUEZEILEZEICHNEN(STRINGLISTE[Z] + MENUEPOS[Z].STATUS, 0, MENUEPOS[Z].POSITION.X, MENUEPOS[Z].POSITION.Y,
+                       Z == MENUEAUSWAHL);
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN(WERTBOX);
+  if (BOX == nullptr) return;
+  TEXTBOXANZEIGEN(SPIELBILDSCHIRM, *BOX, 1);
+  if (UNTERMODUS != 1 || (MENUEAUSWAHL != MUSIKZEILE && MENUEAUSWAHL != SOUNDZEILE)) return;
+  const int32_t X = BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(SCHRIFT(), LAUTSTAERKEANZEIGE.c_str()) / 2;
+  MENUEZEILEZEICHNEN(LAUTSTAERKEANZEIGE, 0, X, BOX->YZIEL + 11 + ZEILENABSTAND(), true);
+  PFEILEZEICHNEN(164 - BOX->BREITE / 2, 155 + BOX->BREITE / 2, BOX->YZIEL + BOX->HOEHE / 2);
+}
+
+bool AUFLOESUNGAUSWAHL(int32_t AUSWAHL) {
+  if (AUSWAHL >= 0 && AUSWAHL < AUFLOESUNGSANZAHL) {
+    FENSTERBREITE = AUFLOESUNGEN[AUSWAHL].BREITE;
+    FENSTERHOEHE = AUFLOESUNGEN[AUSWAHL].HOEHE;
+  }
+  MENUEPOS[AUFLOESUNGSZEILE].STATUS = GROESSENTEXT(FENSTERBREITE, FENSTERHOEHE);
+  if (UNTERMODUS > 0) --UNTERMODUS;
+  return true;
+}

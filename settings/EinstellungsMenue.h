@@ -1,0 +1,13 @@
+#pragma once
+// The settings screen: game options, language, controls, volumes, window size, full screen and
+// vertical sync, kept in the settings file or thrown away.
+// Every step below is called by the main loop through its mode table, once per tick (logic, SC)
+// or once per frame (display, BC), while SPIELMODUS holds the mode named in the comment.
+#include <cstdint>
+
+void OPTIONENAUFBAUSC();   // mode 17, logic: builds the whole screen in one tick
+void OPTIONENSC();         // mode 18, logic: the cursor, the values, keeping and discarding
+void OPTIONENBC();         // mode 18, display: the scene, the boxes, the lines, the open value box
+// Choice routine of the resolution list, called by the box with the chosen index 0..10: takes that
+// size and closes the list.
+bool AUFLOESUNGAUSWAHL(int32_t AUSWAHL);

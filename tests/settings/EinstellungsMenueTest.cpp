@@ -1,0 +1,520 @@
+// The settings screen played tick by tick through the real main loop, without a display: the keys a
+// player holds per tick go in; the cursor, the values, the music's volume, the display modes asked
+// for and the settings file come out.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/FrameSteuerung.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
+#include "app/RahmenHilfen.h"
+#include "app/Setup.h"
+#include "app/SpielMain.h"
+#include "game/SpielAnzeigeHilfen.h"
+#include "game/SpielLogik.h"
+#include "settings/Einstellungen.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+// ---- A display that takes only the modes the test allows ----
+
+struct MODUSWUNSCH {
+  int KARTE, BREITE, HOEHE;
+};
+std::vector<MODUSWUNSCH> GEWUENSCHT;
+// 0: every mode; 1: windows only; 2: none at all.
+int ANZEIGEREGEL = 0;
+
+int ANZEIGEATTRAPPE(int KARTE, int BREITE, int HOEHE, int, int) {
+  GEWUENSCHT.push_back({KARTE, BREITE, HOEHE});
+  const bool FENSTER = KARTE == GFX_AUTODETECT_WINDOWED;
+  return ANZEIGEREGEL == 0 || (ANZEIGEREGEL == 1 && FENSTER) ? 0 : -1;
+}
+
+// ---- Ticks ----
+
+// One pass of the main loop with a logic tick and a frame, the keys held that the player holds.
+void TICK(std::initializer_list<int> TASTEN = {}) {
+  for (int T : TASTEN) key[T] = 1;
+  SPIELTICKS = 1;
+  BILDSCHIRMTICKS = 1;
+  SPIELSCHLEIFE();
+  for (int T : TASTEN) key[T] = 0;
+}
+
+// A press of one tick, then a tick with nothing held.
+void DRUECKEN(int TASTE) {
+  TICK({TASTE});
+  TICK();
+}
+
+void TICKS(int ANZAHL) {
+  for (int I = 0; I < ANZAHL; ++I) TICK();
+}
+
+// The box of that name that is still open (a closed one may linger for a tick under its name).
+TBTYPZEIGER OFFENEBOX(const std::string& NAME) {
+  for (TBZEIGER ELEMENT = TBKOPF; ELEMENT != nullptr; ELEMENT = ELEMENT->NAECHSTE)
+    if (ELEMENT->TEXTBOX.NAME == NAME && ELEMENT->TEXTBOX.STATUS != 3 && ELEMENT->TEXTBOX.STATUS != 4)
+      return &ELEMENT->TEXTBOX;
+  return nullptr;
+}
+
+class Einstellungsmenue : public ::testing::Test {
+ protected:
+  std::string DATEI;
+  SAMPLE* MUSIK = nullptr;
+
+  void SetUp() override {
+    SPIELBILDERLADEN();
+    KLANG::EINRICHTEN();
+    TBLABBAUEN();
+    LAYERABBAUEN();
+    AUSWAHLERGEBNIS.clear();
+    for (int32_t& LAENGE : TASTENLAENGE) LAENGE = 0;
+    SPIELBEENDEN = false;
+    ERRORNR = 0;
+    TBVORZIEHEN = false;
+    STARTAUSWAHL = 0;
+    GEWUENSCHT.clear();
+    ANZEIGEREGEL = 0;
+    GRAFIKMODUSAUFRUF = ANZEIGEATTRAPPE;
+    // The clicks are counted by sample; the music is a silent loop whose volume the driver records.
+    static SAMPLE* const KLICKS[2] = {STUMMESAMPLE(), STUMMESAMPLE()};
+    SOUNDEFFEKTE[0] = KLICKS[0];
+    SOUNDEFFEKTE[1] = KLICKS[1];
+    MUSIK = STUMMESAMPLE();
+    DATEI = NEUERORDNER() + CFGNAME;
+  }
+
+  void TearDown() override {
+    MUSIKSTOPPEN(MUSIK);
+    AKTUELLEMUSIK = nullptr;
+    destroy_sample(MUSIK);
+    TBLABBAUEN();
+    GRAFIKMODUSAUFRUF = set_gfx_mode;
+  }
+
+  // The game as it stands after the start-up with this settings file, the music playing.
+  void STARTEN(const std::string& INHALT) {
+    DATEISCHREIBEN(DATEI, INHALT);
+    SETTINGSDATEISETZEN(DATEI);
+    SETTINGSLADEN();
+    FONTLOESCHEN();
+    FONTLADEN();
+    AKTUELLEMUSIK = MUSIK;
+    MUSIKSPIELEN(MUSIK);
+  }
+
+  // The main menu's settings entry opens the screen with the first line selected.
+  void OEFFNEN(const std::string& INHALT = "[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n") {
+    STARTEN(INHALT);
+    MENUEAUSWAHL = 0;
+    SPIELMODUS = 17;
+    UNTERMODUS = 0;
+    TICK();
+    ASSERT_EQ(SPIELMODUS, 18);
+    TICKS(3);
+  }
+
+  // Down or up until LINE is selected (the wrap rules are tested on their own).
+  void ZEILEWAEHLEN(int32_t ZEILE) {
+    for (int I = 0; I < 12 && MENUEAUSWAHL != ZEILE; ++I) DRUECKEN(KEY_DOWN);
+    ASSERT_EQ(MENUEAUSWAHL, ZEILE);
+  }
+
+  // The stand-in driver has sixteen voices and never lets a click end: a test that listens to the
+  // music plays no clicks, or they would take the music's voice.
+  void OHNEKLICKS() {
+    SOUNDEFFEKTE[0] = nullptr;
+    SOUNDEFFEKTE[1] = nullptr;
+  }
+
+  void VOLUMENBOXOEFFNEN(int32_t ZEILE) {
+    ZEILEWAEHLEN(ZEILE);
+    DRUECKEN(KEY_ENTER);
+    ASSERT_EQ(UNTERMODUS, 1);
+    ASSERT_NE(OFFENEBOX("EinstellungenModifikation"), nullptr);
+  }
+};
+
+// ---- Moving ----
+
+TEST_F(Einstellungsmenue, TheCursorMovesBetweenTheColumnsByTheTable) {
+  OEFFNEN();
+  struct FALL {
+    int32_t VON;
+    int TASTE;
+    int32_t NACH;
+  };
+  const FALL FAELLE[] = {
+      {0, KEY_UP, 11},   {11, KEY_DOWN, 0},  {6, KEY_DOWN, 10},  {10, KEY_UP, 6},   {4, KEY_LEFT, 9},
+      {8, KEY_RIGHT, 1}, {7, KEY_UP, 11},    {9, KEY_DOWN, 10},  {0, KEY_RIGHT, 7}, {2, KEY_LEFT, 9},
+      {3, KEY_RIGHT, 9}, {6, KEY_LEFT, 9},   {9, KEY_LEFT, 2},   {10, KEY_LEFT, 10}, {11, KEY_RIGHT, 11},
+      {3, KEY_UP, 2},    {5, KEY_UP, 4},     {8, KEY_UP, 7},     {2, KEY_DOWN, 3},
+  };
+  for (const FALL& F : FAELLE) {
+    MENUEAUSWAHL = F.VON;
+    const int32_t KLICKS = KLANG::STARTZAEHLER(SOUNDEFFEKTE[0]);
+    DRUECKEN(F.TASTE);
+    EXPECT_EQ(MENUEAUSWAHL, F.NACH) << "from line " << F.VON;
+    EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[0]), KLICKS + 1) << "one click from line " << F.VON;
+  }
+  // Down runs through the first column, keep and discard; the second column joins at keep.
+  std::vector<int32_t> WEG;
+  MENUEAUSWAHL = 0;
+  for (int I = 0; I < 9; ++I) {
+    DRUECKEN(KEY_DOWN);
+    WEG.push_back(MENUEAUSWAHL);
+  }
+  EXPECT_EQ(WEG, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 10, 11, 0}));
+  MENUEAUSWAHL = 1;
+  TICK({KEY_LEFT, KEY_RIGHT});
+  TICK();
+  EXPECT_EQ(MENUEAUSWAHL, 8) << "left and right in one tick make one step";
+  EXPECT_EQ(SPIELMODUS, 18);
+}
+
+TEST_F(Einstellungsmenue, SelectWithADirectionOrWithCancelChoosesNothing) {
+  OEFFNEN();
+  MENUEAUSWAHL = 1;
+  TICK({KEY_ENTER, KEY_UP});
+  TICK();
+  EXPECT_EQ(MENUEAUSWAHL, 0);
+  EXPECT_EQ(FARBMODUS, 0);
+  EXPECT_EQ(HARDDROPAUS, 0);
+  MENUEAUSWAHL = 10;
+  TICK({KEY_ENTER, KEY_LEFT});
+  TICK();
+  EXPECT_EQ(SPIELMODUS, 18) << "keep is not taken while a direction is held";
+  MENUEAUSWAHL = 5;
+  TICK({KEY_ENTER, KEY_RIGHT});
+  TICK();
+  EXPECT_EQ(UNTERMODUS, 0) << "no volume box";
+  EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[1]), 0) << "no select sound at all";
+  // Select with cancel leaves by discarding; the line under the cursor is not chosen on the way.
+  MENUEAUSWAHL = 0;
+  TICK({KEY_ENTER, KEY_ESC});
+  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(FARBMODUS, 0);
+}
+
+// ---- Values ----
+
+TEST_F(Einstellungsmenue, FlagsFlipAndShowTheirText) {
+  OEFFNEN();
+  struct FALL {
+    int32_t ZEILE;
+    int32_t* SCHALTER;
+    int32_t NACHHER;
+    const char* TEXT;
+  };
+  const FALL FAELLE[] = {{0, &FARBMODUS, 1, "on"}, {1, &HARDDROPAUS, 1, "off"}, {2, &SCHATTENAUS, 1, "off"},
+                         {8, &VOLLBILD, 1, "on"},  {9, &VSYNC, 0, "off"}};
+  EXPECT_EQ(MENUEPOS[0].STATUS, "off");
+  EXPECT_EQ(MENUEPOS[1].STATUS, "on") << "hard drop is stored as switched off";
+  EXPECT_EQ(MENUEPOS[9].STATUS, "on");
+  for (const FALL& F : FAELLE) {
+    MENUEAUSWAHL = F.ZEILE;
+    DRUECKEN(KEY_ENTER);
+    EXPECT_EQ(*F.SCHALTER, F.NACHHER) << "line " << F.ZEILE;
+    EXPECT_EQ(MENUEPOS[F.ZEILE].STATUS, F.TEXT) << "line " << F.ZEILE;
+  }
+  EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[1]), 5);
+  EXPECT_TRUE(GEWUENSCHT.empty()) << "full screen waits for the keep line";
+  MENUEAUSWAHL = 0;
+  DRUECKEN(KEY_ENTER);
+  EXPECT_EQ(FARBMODUS, 0);
+  EXPECT_EQ(MENUEPOS[0].STATUS, "off");
+}
+
+TEST_F(Einstellungsmenue, VolumeStepsByFiveWithinTheEndsAndIsHeardAtOnce) {
+  OHNEKLICKS();
+  OEFFNEN("[game]\nbgmvolume = 3\nsoundvolume = 98\n[system]\nlanguage = EN\n");
+  EXPECT_EQ(MENUEPOS[5].STATUS, "  3%");
+  EXPECT_EQ(MENUEPOS[6].STATUS, " 98%");
+  VOLUMENBOXOEFFNEN(5);
+  EXPECT_EQ(PFEILTIMER, 27) << "the arrows show from the first frame (26, and one tick since)";
+  DRUECKEN(KEY_LEFT);
+  EXPECT_EQ(MUSIKVOL, 0);
+  EXPECT_EQ(KLANG::PEGELVON(MUSIK), 0) << "the music follows at once";
+  DRUECKEN(KEY_LEFT);
+  EXPECT_EQ(MUSIKVOL, 0);
+  DRUECKEN(KEY_RIGHT);
+  EXPECT_EQ(MUSIKVOL, 5);
+  EXPECT_EQ(KLANG::PEGELVON(MUSIK), 12);
+  EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MUSIK));
+  EXPECT_EQ(MENUEPOS[5].STATUS, "  3%") << "the line changes when the box is closed";
+  DRUECKEN(KEY_ESC);
+  EXPECT_EQ(SPIELMODUS, 18) << "cancel does not close the volume box";
+  DRUECKEN(KEY_ENTER);
+  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(OFFENEBOX("EinstellungenModifikation"), nullptr);
+  EXPECT_EQ(MENUEPOS[5].STATUS, "  5%");
+
+  VOLUMENBOXOEFFNEN(6);
+  DRUECKEN(KEY_RIGHT);
+  EXPECT_EQ(SOUNDVOL, 100);
+  DRUECKEN(KEY_RIGHT);
+  EXPECT_EQ(SOUNDVOL, 100);
+  EXPECT_EQ(KLANG::PEGELVON(MUSIK), 12) << "the sound volume leaves the music alone";
+  DRUECKEN(KEY_ENTER);
+  EXPECT_EQ(MENUEPOS[6].STATUS, "100%");
+  EXPECT_EQ(MUSIKVOL, 5);
+}
+
+TEST_F(Einstellungsmenue, ResolutionListPreselectsTheCurrentSize) {
+  struct FALL {
+    const char* GROESSE;
+    int32_t OPTION;
+  };
+  const FALL FAELLE[] = {{"windowwidth = 1366\nwindowheight = 768\n", 7},
+                         {"windowwidth = 320\nwindowheight = 240\n", 0},
+                         {"windowwidth = 1600\nwindowheight = 1200\n", 10},
+                         {"windowwidth = 1000\nwindowheight = 700\n", 0}};
+  for (const FALL& F : FAELLE) {
+    TBLABBAUEN();
+    OEFFNEN(std::string("[screen]\nfullscreen = 0\n") + F.GROESSE + "[system]\nlanguage = EN\n");
+    MENUEAUSWAHL = 7;
+    DRUECKEN(KEY_ENTER);
+    TICK();
+    TBTYPZEIGER BOX = OFFENEBOX("EinstellungenModifikation");
+    ASSERT_NE(BOX, nullptr) << F.GROESSE;
+    EXPECT_EQ(BOX->OPTION, F.OPTION) << F.GROESSE;
+  }
+  // From 1000 x 700 on choice 0: right goes to the right column, down to the next row.
+  DRUECKEN(KEY_RIGHT);
+  DRUECKEN(KEY_DOWN);
+  DRUECKEN(KEY_ENTER);
+  EXPECT_EQ(FENSTERBREITE, 1024);
+  EXPECT_EQ(FENSTERHOEHE, 768);
+  EXPECT_EQ(MENUEPOS[7].STATUS, "1024x768");
+  EXPECT_EQ(UNTERMODUS, 0);
+  TICK();
+  EXPECT_EQ(OFFENEBOX("EinstellungenModifikation"), nullptr) << "the list closes itself";
+  EXPECT_TRUE(GEWUENSCHT.empty()) << "the size reaches the display only through keep";
+}
+
+// ---- Leaving ----
+
+TEST_F(Einstellungsmenue, KeepWithTheSameModeSavesWithoutANewScreen) {
+  OEFFNEN("[screen]\nfullscreen = 0\nvsync = 1\nwindowwidth = 640\nwindowheight = 480\n[system]\nlanguage = EN\n");
+  BITMAP* BILD = SPIELBILDSCHIRM;
+  MENUEAUSWAHL = 9;
+  DRUECKEN(KEY_ENTER);
+  MENUEAUSWAHL = 2;
+  DRUECKEN(KEY_ENTER);
+  MENUEAUSWAHL = 10;
+  TICK({KEY_ENTER});
+  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(UNTERMODUS, 1);
+  EXPECT_EQ(STARTAUSWAHL, 1) << "the main menu opens on its settings line";
+  EXPECT_FALSE(TBVORZIEHEN);
+  EXPECT_TRUE(GEWUENSCHT.empty()) << "vertical sync needs no new mode";
+  EXPECT_EQ(SPIELBILDSCHIRM, BILD);
+  const std::string GESPEICHERT = DATEILESEN(DATEI);
+  EXPECT_NE(GESPEICHERT.find("vsync = 0\n"), std::string::npos) << GESPEICHERT;
+  EXPECT_NE(GESPEICHERT.find("ghostpiece = 1\n"), std::string::npos) << GESPEICHERT;
+  for (const char* NAME : {"EinstellungenTitel", "EinstellungenMenue1", "EinstellungenMenue2", "EinstellungenAuswahl"})
+    EXPECT_EQ(OFFENEBOX(NAME), nullptr) << NAME;
+  TICKS(3);
+  ASSERT_EQ(SPIELMODUS, 3);
+  EXPECT_EQ(OFFENEBOX("Hauptmenue")->OPTION, 1);
+}
+
+TEST_F(Einstellungsmenue, KeepWithAFullScreenSizeTheDisplayRefusesEndsInAWindowWithTheNotice) {
+  OEFFNEN("[screen]\nfullscreen = 0\nwindowwidth = 640\nwindowheight = 480\n[system]\nlanguage = EN\n");
+  ANZEIGEREGEL = 1;
+  MENUEAUSWAHL = 8;
+  DRUECKEN(KEY_ENTER);
+  MENUEAUSWAHL = 7;
+  DRUECKEN(KEY_ENTER);
+  TICK();
+  for (int I = 0; I < 4; ++I) DRUECKEN(KEY_DOWN);  // choice 1 to choice 9, 1920 x 1080
+  DRUECKEN(KEY_ENTER);
+  ASSERT_EQ(FENSTERBREITE, 1920);
+  MENUEAUSWAHL = 10;
+  TICK({KEY_ENTER});
+  ASSERT_EQ(GEWUENSCHT.size(), 2u);
+  EXPECT_EQ(GEWUENSCHT[0].KARTE, GFX_AUTODETECT_FULLSCREEN);
+  EXPECT_EQ(GEWUENSCHT[1].KARTE, GFX_AUTODETECT_WINDOWED);
+  EXPECT_EQ(GEWUENSCHT[1].BREITE, 1920);
+  EXPECT_EQ(GEWUENSCHT[1].HOEHE, 1080);
+  EXPECT_EQ(VOLLBILD, 0);
+  EXPECT_EQ(SPIELMODUS, 21);
+  EXPECT_NE(SPIELBILDSCHIRM, nullptr) << "a new picture for the new mode";
+  ASSERT_NE(OFFENEBOX("Error6"), nullptr);
+  EXPECT_EQ(OFFENEBOX("Error6")->OPTION, 0) << "the notice does not take the main menu's start line";
+  const std::string GESPEICHERT = DATEILESEN(DATEI);
+  for (const char* EINTRAG : {"fullscreen = 0\n", "windowwidth = 1920\n", "windowheight = 1080\n"})
+    EXPECT_NE(GESPEICHERT.find(EINTRAG), std::string::npos) << GESPEICHERT;
+  // The notice waits for select; then the main menu opens on its settings line.
+  TICKS(4);
+  EXPECT_EQ(SPIELMODUS, 21);
+  DRUECKEN(KEY_ENTER);
+  TICKS(4);
+  ASSERT_EQ(SPIELMODUS, 3);
+  EXPECT_EQ(OFFENEBOX("Hauptmenue")->OPTION, 1);
+  EXPECT_FALSE(SPIELBEENDEN);
+}
+
+TEST_F(Einstellungsmenue, KeepWhenNoModeAtAllWorksEndsWithErrorFive) {
+  OEFFNEN();
+  ANZEIGEREGEL = 2;
+  MENUEAUSWAHL = 8;
+  DRUECKEN(KEY_ENTER);
+  MENUEAUSWAHL = 10;
+  TICK({KEY_ENTER});
+  EXPECT_EQ(GEWUENSCHT.size(), 5u) << "the chosen mode and the four fallbacks";
+  EXPECT_EQ(ERRORNR, 5);
+  EXPECT_TRUE(SPIELBEENDEN);
+}
+
+TEST_F(Einstellungsmenue, DiscardRestoresTheFileAndTheMusicVolumeAtOnce) {
+  const std::string INHALT = "[game]\nbgmvolume = 80\n[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n";
+  OHNEKLICKS();
+  OEFFNEN(INHALT);
+  VOLUMENBOXOEFFNEN(5);
+  DRUECKEN(KEY_LEFT);
+  DRUECKEN(KEY_LEFT);
+  DRUECKEN(KEY_ENTER);
+  EXPECT_EQ(KLANG::PEGELVON(MUSIK), 178);
+  MENUEAUSWAHL = 0;
+  DRUECKEN(KEY_ENTER);
+  TICK({KEY_ESC});
+  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(STARTAUSWAHL, 1);
+  EXPECT_EQ(MUSIKVOL, 80);
+  EXPECT_EQ(KLANG::PEGELVON(MUSIK), 204) << "80 % is heard again at once";
+  EXPECT_EQ(FARBMODUS, 0);
+  EXPECT_EQ(DATEILESEN(DATEI), INHALT) << "discarding writes nothing";
+  EXPECT_TRUE(GEWUENSCHT.empty());
+  // The discard line does the same; the main menu opens the screen again from its settings line.
+  TICKS(3);
+  ASSERT_EQ(SPIELMODUS, 3);
+  DRUECKEN(KEY_ENTER);
+  TICKS(3);
+  ASSERT_EQ(SPIELMODUS, 18);
+  EXPECT_EQ(MENUEAUSWAHL, 0);
+  MENUEAUSWAHL = 5;
+  DRUECKEN(KEY_ENTER);
+  DRUECKEN(KEY_RIGHT);
+  DRUECKEN(KEY_ENTER);
+  MENUEAUSWAHL = 11;
+  TICK({KEY_ENTER});
+  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(MUSIKVOL, 80);
+  EXPECT_EQ(KLANG::PEGELVON(MUSIK), 204);
+}
+
+// The controls and language screens come back to the line they were opened from, the language
+// screen in the language chosen there; discarding afterwards brings the stored language back whole.
+TEST_F(Einstellungsmenue, LanguageAndControlsReturnToTheirLineAndDiscardBringsTheOldLanguageBack) {
+  OEFFNEN();
+  MENUEAUSWAHL = 4;
+  TICK({KEY_ENTER});
+  EXPECT_EQ(SPIELMODUS, 23);
+  for (int I = 0; I < 600 && SPIELMODUS != 18; ++I) TICK(I % 2 == 0 ? std::initializer_list<int>{KEY_ESC}
+                                                                      : std::initializer_list<int>{});
+  ASSERT_EQ(SPIELMODUS, 18);
+  EXPECT_EQ(MENUEAUSWAHL, 4);
+
+  MENUEAUSWAHL = 3;
+  TICK({KEY_ENTER});
+  EXPECT_EQ(SPIELMODUS, 22);
+  TICKS(2);
+  DRUECKEN(KEY_RIGHT);
+  DRUECKEN(KEY_ENTER);
+  TICK();
+  ASSERT_EQ(SPIELMODUS, 18);
+  EXPECT_EQ(MENUEAUSWAHL, 3);
+  const std::string NEU = SPRACHE;
+  ASSERT_NE(NEU, "EN");
+  EXPECT_EQ(STRINGLISTE[0], SPRACHENSTRING(NEU, "str48")) << "the screen is rebuilt in the chosen language";
+  EXPECT_EQ(MENUEPOS[3].STATUS, SPRACHENSTRING(NEU, "name"));
+
+  TICKS(3);
+  TICK({KEY_ESC});
+  EXPECT_EQ(SPRACHE, "EN");
+  EXPECT_NE(HAUPTFONT, font) << "the stored language's font is loaded again";
+  TICKS(2);
+  TBTYPZEIGER MENUE = OFFENEBOX("Hauptmenue");
+  ASSERT_NE(MENUE, nullptr);
+  EXPECT_EQ(MENUE->FONT_, HAUPTFONT);
+  const std::string ENGLISCH = SPRACHENSTRING("EN", "str9");
+  EXPECT_EQ(MENUE->TEXT, TEXTFORMATIEREN(HAUPTFONT, ENGLISCH, MENUE->BREITE - 18, MENUE->HOEHE - 20, 0));
+  for (TBZEIGER E = TBKOPF; E != nullptr; E = E->NAECHSTE)
+    EXPECT_EQ(E->TEXTBOX.NAME.rfind("Einstellungen", 0), std::string::npos) << E->TEXTBOX.NAME << " still open";
+}
+
+// A folder that refuses the new file (its temporary name is taken by a folder, which stops root
+// too): the game goes on with what was kept, the old file stays whole.
+TEST_F(Einstellungsmenue, KeepWithAnUnwritableFolderGoesOnWithTheNewValues) {
+  const std::string INHALT = "[game]\nbgmvolume = 80\n[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n";
+  OHNEKLICKS();
+  OEFFNEN(INHALT);
+  std::filesystem::create_directory(DATEI + ".tmp");
+  VOLUMENBOXOEFFNEN(5);
+  DRUECKEN(KEY_LEFT);
+  DRUECKEN(KEY_ENTER);
+  MENUEAUSWAHL = 10;
+  DRUECKEN(KEY_ENTER);
+  EXPECT_EQ(SPIELMODUS, 3);
+  EXPECT_FALSE(SPIELBEENDEN);
+  EXPECT_EQ(DATEILESEN(DATEI), INHALT);
+  EXPECT_EQ(MUSIKVOL, 75);
+  EXPECT_EQ(KLANG::PEGELVON(MUSIK), 191);
+  // Opening the screen again shows what was kept, and discarding there does not bring back 80.
+  TICKS(2);
+  DRUECKEN(KEY_ENTER);
+  TICKS(3);
+  ASSERT_EQ(SPIELMODUS, 18);
+  EXPECT_EQ(MENUEPOS[5].STATUS, " 75%");
+  DRUECKEN(KEY_ESC);
+  EXPECT_EQ(MUSIKVOL, 75);
+}
+
+// ---- Layout ----
+
+// Every line, with the longest value it can show, stays inside its box in every shipped language.
+TEST_F(Einstellungsmenue, EveryLineFitsInsideItsBoxInEveryLanguage) {
+  const char* const BOXVONZEILE[12] = {"EinstellungenMenue1", "EinstellungenMenue1", "EinstellungenMenue1",
+                                       "EinstellungenMenue1", "EinstellungenMenue1", "EinstellungenMenue1",
+                                       "EinstellungenMenue1", "EinstellungenMenue2", "EinstellungenMenue2",
+                                       "EinstellungenMenue2", "EinstellungenAuswahl", "EinstellungenAuswahl"};
+  for (const std::string& NAME : DATEIENAUFLISTEN(DATENPFAD("language\\lang*.lng"))) {
+    const std::string CODE = NAME.substr(4, NAME.size() - 8);
+    TBLABBAUEN();
+    OEFFNEN("[game]\nbgmvolume = 100\n[screen]\nwindowwidth = 1920\nwindowheight = 1080\n[system]\nlanguage = " +
+            CODE + "\n");
+    for (int32_t Z = 0; Z < 12; ++Z) {
+      TBTYPZEIGER BOX = OFFENEBOX(BOXVONZEILE[Z]);
+      ASSERT_NE(BOX, nullptr);
+      // The value texts "on" and "off" differ in length: the longer one counts.
+      const std::string WERT = Z <= 2 || Z == 8 || Z == 9
+                                   ? std::max(STRINGLISTE[12], STRINGLISTE[13],
+                                              [](const std::string& A, const std::string& B) {
+                                                return text_length(HAUPTFONT, A.c_str()) <
+                                                       text_length(HAUPTFONT, B.c_str());
+                                              })
+                                   : MENUEPOS[Z].STATUS;
+      const int32_t RECHTS = MENUEPOS[Z].POSITION.X + text_length(HAUPTFONT, (STRINGLISTE[Z] + WERT).c_str());
+      EXPECT_LE(RECHTS, BOX->XZIEL + BOX->BREITE - 8) << CODE << " line " << Z << ": " << STRINGLISTE[Z] + WERT;
+      EXPECT_GE(MENUEPOS[Z].POSITION.X, BOX->XZIEL + 8) << CODE << " line " << Z;
+      EXPECT_LE(MENUEPOS[Z].POSITION.Y + text_height(HAUPTFONT), BOX->YZIEL + BOX->HOEHE - 8)
+          << CODE << " line " << Z;
+    }
+  }
+}
+
+}  // namespace
