@@ -186,6 +186,27 @@ def neue_sprachen(spielordner):
         szenarien.beenden_ueber_menue(spiel)
 
 
+def einstellungsfotos(spielordner, sprache):
+    """The settings screen, an open volume box and the resolution list, in one language."""
+    kennung = sprache.lower()
+    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+        szenarien.zu_den_einstellungen(spiel)
+        time.sleep(0.3)
+        foto(spiel, "20-settings-" + kennung)
+        for _ in range(5):
+            spiel.taste("Down")                       # line 5, the music volume
+        szenarien.tasten_und_warten(spiel, "Return")
+        spiel.taste("Left")
+        bestes_foto(spiel, "21-settings-volume-" + kennung, pfeile_sichtbar)
+        szenarien.tasten_und_warten(spiel, "Return")
+        for _ in range(5):
+            spiel.taste("Up")                         # back to line 0
+        spiel.taste("Right")                          # line 7, the size
+        szenarien.tasten_und_warten(spiel, "Return")
+        time.sleep(0.3)
+        foto(spiel, "22-settings-resolution-" + kennung)
+
+
 def main():
     global ZIEL
     if len(sys.argv) != 3:
@@ -203,6 +224,8 @@ def main():
             sys.exit("screenshots stopped: %s" % fehler)
     try:
         neue_sprachen(sys.argv[1])
+        for sprache in ("EN", "DE"):
+            einstellungsfotos(sys.argv[1], sprache)
     except Fehlschlag as fehler:
         sys.exit("screenshots stopped: %s" % fehler)
 

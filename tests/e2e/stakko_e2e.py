@@ -287,6 +287,15 @@ class Sitzung:
             time.sleep(0.1)
         raise Fehlschlag("no full-screen picture after %d s" % timeout)
 
+    def groesse(self):
+        """Width and height of the game window as the X server has it."""
+        werte = {}
+        for zeile in self.x("xwininfo", "-id", self.fenster).decode().splitlines():
+            teile = zeile.strip().split(":")
+            if len(teile) == 2 and teile[0] in ("Width", "Height"):
+                werte[teile[0]] = int(teile[1])
+        return werte.get("Width"), werte.get("Height")
+
     def bild(self):
         # On a busy machine a single capture can fail while the game redraws; a few tries settle it.
         for versuch in range(4):

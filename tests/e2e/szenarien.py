@@ -108,6 +108,19 @@ def textseite(bildschirm):
             bildschirm.anteil(8, 8, 312, 232, weiss) > 0.005 and bildschirm.anteil(0, 0, 320, 6, schwarz) > 0.99)
 
 
+def hell(farbe):
+    return min(farbe) >= 120
+
+
+def einstellungen(bildschirm):
+    """The settings screen: the frames of its two columns reach the left and the right edge under the
+    title, and the background shows between them and the boxes below (where the game-mode menu has its
+    instructions)."""
+    _, _, zeilen = bild("Stakko-Main_BG.tga")
+    frei = all(nahe(bildschirm.px(x, y), zeilen[y][x][:3], 12) for x, y in ((2, 2), (290, 140)))
+    return frei and hell(bildschirm.px(0, 100)) and hell(bildschirm.px(319, 60))
+
+
 def spielfeld(bildschirm):
     """The play-screen overlay is in place around the well."""
     # Column 0 of a layer picture is its marker column; the picture shows from column 1 on.
@@ -199,6 +212,22 @@ def beenden_ueber_menue(spiel, cursor=0):
     spiel.taste("Return")
     if spiel.ende_abwarten() != 0:
         raise Fehlschlag("the game did not end cleanly")
+
+
+def zu_den_einstellungen(spiel):
+    """The main menu's second line opens the settings with the cursor on their first line."""
+    bis_zum_hauptmenue(spiel)
+    spiel.taste("Down")
+    spiel.taste("Return")
+    return spiel.warten(einstellungen, "settings screen")
+
+
+def tasten_und_warten(spiel, *tasten):
+    """Presses the keys one after another, then waits until the window shows what they changed."""
+    vorher = spiel.bild()
+    for taste in tasten:
+        spiel.taste(taste)
+    return spiel.warten(anders(vorher), "the screen after " + " ".join(tasten))
 
 
 def pruefen(bedingung, meldung):
@@ -408,6 +437,73 @@ def schliessknopf():
         pruefen(not spiel.kinder(), "a message box after the close button")
 
 
+def einstellungen_behalten():
+    """Settings: the music five steps lower and the ghost off, kept; after quitting the file holds both."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        zu_den_einstellungen(spiel)
+        tasten_und_warten(spiel, "Down", "Down", "Return")            # line 2, the ghost: off
+        tasten_und_warten(spiel, "Down", "Down", "Down", "Return")    # line 5 opens the music volume
+        for _ in range(5):
+            spiel.taste("Left")
+        tasten_und_warten(spiel, "Return")                            # 75 %, the box closes
+        spiel.taste("Down")
+        spiel.taste("Down")                                           # line 6, then keep
+        spiel.taste("Return")
+        spiel.warten(hauptmenue, "main menu after keeping")
+        spiel.warten_auf(lambda: spiel.einstellungen_lesen()["game"]["bgmvolume"] == "75", "the volume saved")
+        beenden_ueber_menue(spiel, 1)
+        werte = spiel.einstellungen_lesen()["game"]
+        pruefen(werte["bgmvolume"] == "75", "music volume %r saved, 75 chosen" % werte["bgmvolume"])
+        pruefen(werte["ghostpiece"] == "1", "ghost %r saved, switched off" % werte["ghostpiece"])
+
+
+def fenstergroesse():
+    """The size 800 x 600 chosen and kept: the window has it at once, and the file says so."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        zu_den_einstellungen(spiel)
+        pruefen(spiel.groesse() == (640, 480), "the window starts at %r" % (spiel.groesse(),))
+        spiel.taste("Right")                                          # line 7, the size
+        tasten_und_warten(spiel, "Return")                            # the list, on 640 x 480
+        tasten_und_warten(spiel, "Right", "Return")                   # 800 x 600
+        for _ in range(3):
+            spiel.taste("Down")                                       # lines 8, 9, then keep
+        spiel.taste("Return")
+        spiel.warten_auf(lambda: spiel.groesse() == (800, 600), "a window of 800 x 600")
+        spiel.fenster_suchen()
+        spiel.warten(hauptmenue, "main menu in the new window")
+        werte = spiel.einstellungen_lesen()["screen"]
+        pruefen((werte["windowwidth"], werte["windowheight"]) == ("800", "600"),
+                "size %s x %s saved" % (werte["windowwidth"], werte["windowheight"]))
+        beenden_ueber_menue(spiel, 1)
+
+
+def einstellungen_verwerfen():
+    """Colours, size and music changed, then the back key: the file stays as it was, byte for byte."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        zu_den_einstellungen(spiel)
+        with open(spiel.datei("settings.ini"), "rb") as datei:
+            vorher = datei.read()
+        tasten_und_warten(spiel, "Return")                            # colours on
+        spiel.taste("Right")
+        tasten_und_warten(spiel, "Return")                            # the size list
+        tasten_und_warten(spiel, "Right", "Return")                   # 800 x 600
+        spiel.taste("Left")
+        spiel.taste("Down")
+        spiel.taste("Down")
+        spiel.taste("Down")
+        spiel.taste("Down")
+        spiel.taste("Down")                                           # line 5, the music
+        tasten_und_warten(spiel, "Return")
+        spiel.taste("Left")
+        tasten_und_warten(spiel, "Return")
+        spiel.taste("Escape")
+        spiel.warten(hauptmenue, "main menu after discarding")
+        pruefen(spiel.groesse() == (640, 480), "the window is %r after discarding" % (spiel.groesse(),))
+        beenden_ueber_menue(spiel, 1)
+        with open(spiel.datei("settings.ini"), "rb") as datei:
+            pruefen(datei.read() == vorher, "settings.ini changed although the changes were discarded")
+
+
 SZENARIEN = {
     "erster_start": erster_start,
     "vollbild": vollbild,
@@ -417,6 +513,9 @@ SZENARIEN = {
     "schliessknopf": schliessknopf,
     "eigene_medien": eigene_medien,
     "kaputtes_bild": kaputtes_bild,
+    "einstellungen_behalten": einstellungen_behalten,
+    "fenstergroesse": fenstergroesse,
+    "einstellungen_verwerfen": einstellungen_verwerfen,
 }
 
 if __name__ == "__main__":
