@@ -197,7 +197,7 @@ def einstellungsfotos(spielordner, sprache):
             spiel.taste("Down")                       # line 5, the music volume
         szenarien.tasten_und_warten(spiel, "Return")
         spiel.taste("Left")
-        bestes_foto(spiel, "21-settings-volume-" + kennung, pfeile_sichtbar)
+        bestes_foto(spiel, "21-settings-volume-" + kennung, pfeile_sichtbar, 2.5)
         szenarien.tasten_und_warten(spiel, "Return")
         for _ in range(5):
             spiel.taste("Up")                         # back to line 0
