@@ -23,7 +23,7 @@ std::vector<std::string> DATEIENAUFLISTEN(const std::string& MUSTER);
 void NACHRICHTANZEIGEN(const std::string& TEXT);
 // Replaces the file at PFAD by INHALT in one step: written beside it as PFAD + ".tmp", flushed to the
 // disk and renamed over it, so that the old or the new contents are on disk at every moment.
-// False when anything failed (the old file is then untouched). Called by the highscore saving.
+// False when anything failed (the old file is then untouched). Called by the highscore and settings saving.
 bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT);
 // Wakes a thread sleeping in WECKERABWARTEN. Safe to call from the timer thread: it takes no lock.
 // Called by the two tick counters after each count.

@@ -142,7 +142,7 @@ void BELEGUNGLESEN() {
   }
 }
 
-// The entries of one section (or of the part before the first section when ABSCHNITT is empty) as
+// The entries of one section (or of the part before the first section when ABSCHNITT is null) as
 // lines of the file.
 std::string ABSCHNITTSTEXT(const char* ABSCHNITT) {
   const char** NAMEN = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// The settings file "settings.ini", read and written through Allegro's configuration routines.
+// The settings file "settings.ini", read through Allegro's configuration routines and replaced as a whole
+// when it is written.
 #include <cstdint>
 #include <string>
 
