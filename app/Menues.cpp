@@ -259,7 +259,7 @@ std::string HIGHSCORETEXT(int32_t TYP) {
     // Lines with a trophy leave room for the icon at their left.
     STRINGLISTE[10 + I] = std::string(EINTRAG.PUNKTZAHL >= TOPSCORES[4 * TYP] ? "[jump=13," : "[jump=0,") +
                           std::to_string((I + 1) * (ZEILENHOEHE() + 5) - 2) + "]";
-    STR += STRINGLISTE[10 + I] + UTF32ZUUTF8(EINTRAG.NAME) + "[align=2]" +
+    STR += STRINGLISTE[10 + I] + TEXTMASKIEREN(UTF32ZUUTF8(EINTRAG.NAME)) + "[align=2]" +
            STRINGFORMATIEREN(std::to_string(EINTRAG.PUNKTZAHL)) + (I < 4 ? "[break][align=0]" : "[halt]");
   }
   return STR;

@@ -82,7 +82,7 @@ std::string TABELLENTEXT(int32_t NEUEZEILE) {
     STRINGLISTE[10 + I] = std::string(POKAL ? "[jump=13," : "[jump=0,") + std::to_string(I * (ZEILENHOEHE() + 5)) + "]";
     STR += "[align=0]" + STRINGLISTE[10 + I];
     if (NEUEZEILE >= 0) STR += I == NEUEZEILE ? "[color=255,255,255,150,0,0]" : "[color=255,255,255,0,0,0]";
-    STR += UTF32ZUUTF8(E.NAME) + "[align=2]" + PUNKTETEXT(E.PUNKTZAHL) + (I < 4 ? "[break]" : "[halt]");
+    STR += TEXTMASKIEREN(UTF32ZUUTF8(E.NAME)) + "[align=2]" + PUNKTETEXT(E.PUNKTZAHL) + (I < 4 ? "[break]" : "[halt]");
   }
   return STR;
 }
@@ -116,6 +116,8 @@ void TABELLENBOX(const std::string& STR, int32_t TABELLENHOEHE) {
 }
 
 void MUSIKWECHSELN(int32_t NR) {
+  // A trophy fanfare plays once and may outlast the trophy phase: it is music playing too.
+  MUSIKSTOPPEN(SIEGMUSIK);
   MUSIKSTOPPEN(AKTUELLEMUSIK);
   AKTUELLEMUSIK = GLOBALEMUSIK[NR];
   MUSIKSPIELEN(AKTUELLEMUSIK);

@@ -434,11 +434,32 @@ void TEXTANZEIGEN(BITMAP* ZIEL, FONT* SCHRIFT, const std::string& STR, int32_t L
   AUSGEBEN(ZIEL, SCHRIFT, STR.c_str(), X, Y, HAUPTFARBE, -1);
 }
 
+// A sign in front (a damaged highscore file can hold a negative score) is no digit: only the digits
+// behind it are grouped.
 std::string STRINGFORMATIEREN(const std::string& HAUPTSTR) {
   const std::string TRENNER = SPRACHENSTRING(SPRACHE, "formatchar");
-  std::string ERGEBNIS = HAUPTSTR;
+  const size_t VORZEICHEN = !HAUPTSTR.empty() && (HAUPTSTR[0] == '-' || HAUPTSTR[0] == '+') ? 1 : 0;
+  std::string ERGEBNIS = HAUPTSTR.substr(VORZEICHEN);
   for (int64_t POS = static_cast<int64_t>(ERGEBNIS.size()) - 2; POS > 1; POS -= 3)
     ERGEBNIS.insert(static_cast<size_t>(POS - 1), TRENNER);
+  return HAUPTSTR.substr(0, VORZEICHEN) + ERGEBNIS;
+}
+
+// Every tag starts with "[" directly followed by its keyword, and the byte and insert tags hand their
+// text back to the later steps of compilation, so they cannot escape a bracket. A wait of no ticks
+// after each "[" keeps any keyword from following it and changes nothing a box shows or measures.
+// Control characters have no picture; the library would show "?" for them, and as control bytes
+// they would be read as compiled mark-up.
+std::string TEXTMASKIEREN(const std::string& STR) {
+  std::string ERGEBNIS;
+  for (char ZEICHEN : STR) {
+    if (static_cast<unsigned char>(ZEICHEN) < 32) {
+      ERGEBNIS += '?';
+      continue;
+    }
+    ERGEBNIS += ZEICHEN;
+    if (ZEICHEN == '[') ERGEBNIS += "[wait=0]";
+  }
   return ERGEBNIS;
 }
 

@@ -20,6 +20,9 @@ void TEXTANZEIGEN(BITMAP* ZIEL, FONT* SCHRIFT, const std::string& STR, int32_t L
                   int32_t HAUPTFARBE, int32_t SCHATTFARBE);
 // Groups a string of digits with the language's separator. Called where scores are shown.
 std::string STRINGFORMATIEREN(const std::string& HAUPTSTR);
+// Makes a text that a player typed or a player's file holds show literally, character for character,
+// when it is joined into mark-up. Called for highscore names and user file names.
+std::string TEXTMASKIEREN(const std::string& STR);
 // Little-endian UTF-32 to UTF-8. Called for the highscore names.
 std::string UTF32ZUUTF8(const std::string& UTF32);
 // TEXT cut at its end, whole characters at a time, until it is narrower than BREITE pixels in SCHRIFT

@@ -22,6 +22,7 @@
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
+#include "text/TextFunktionenHilfe.h"
 
 namespace {
 
@@ -342,6 +343,18 @@ TEST_F(Menue, HighscoreLinesStandOneTextLinePlusFiveApart) {
   EXPECT_EQ(STRINGLISTE[14], "[jump=0," + std::to_string(5 * (H + 5) - 2) + "]");
   EXPECT_EQ(TEXT.rfind("[break][align=0]", 0), 0u);
   EXPECT_EQ(TEXT.substr(TEXT.size() - 6), "[halt]");
+}
+
+TEST_F(Menue, HighscoreNamesShowTheirBracketsLiterally) {
+  const char* NAMEN[5] = {"Ann[halt]B", "[color=255,0,0,0,0,0]Rot", "[align=2]Hin", "[break]Neu", "[clear]"};
+  for (int32_t I = 0; I < 5; I++) {
+    HIGHSCORES[I].PUNKTZAHL = 100 - I;
+    HIGHSCORES[I].NAME.clear();
+    for (const char* C = NAMEN[I]; *C; ++C) HIGHSCORES[I].NAME += std::string{*C, 0, 0, 0};
+  }
+  const std::string TEXT = TEXTFORMATIEREN(font, HIGHSCORETEXT(0), 320, 240, 0);
+  EXPECT_EQ(SICHTBAR(TEXT), "Ann[halt]B100[color=255,0,0,0,0,0]Rot99[align=2]Hin98[break]Neu97[clear]96");
+  EXPECT_EQ(TEXT.find('\x0C'), TEXT.size() - 1);
 }
 
 // ---- Credits ----

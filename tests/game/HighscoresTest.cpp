@@ -12,6 +12,7 @@
 #include "settings/TastenAbfragen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
+#include "text/TextFunktionenHilfe.h"
 
 namespace {
 
@@ -246,6 +247,46 @@ TEST_F(Highscores, RichtungGehaltenBlockiertDieBestaetigung) {
   EXPECT_EQ(SPIELMODUS, 8);
   EXPECT_EQ(UNTERMODUS, 0);
   EXPECT_FALSE(TBVORZIEHEN);
+}
+
+// What the table box shows, read from its compiled text once the boxes have set themselves up.
+std::string TABELLEZEIGT() {
+  for (int32_t I = 0; I < 3; I++) TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("HighscoresAuflistung");
+  return BOX ? SICHTBAR(BOX->TEXT) : "(no table)";
+}
+
+TEST_F(Highscores, NamenZeigenKlammernWoertlich) {
+  HIGHSCORESLADEN();
+  SPIELTYP = 1;
+  const char* NAMEN[5] = {"Ann[halt]B", "[color=255,0,0,0,0,0]Rot", "[jump=0,0]Hin", "[break]Neu", "[insert=0]"};
+  for (int32_t I = 0; I < 5; I++) HIGHSCORES[5 + I] = {500 - 100 * I, UTF32(NAMEN[I])};
+  PUNKTZAHL = 450;
+  HIGHSCOREAUFBAUSC();
+  EXPECT_EQ(TABELLEZEIGT(), "Ann[halt]B500[color=255,0,0,0,0,0]Rot400[jump=0,0]Hin300[break]Neu200[insert=0]100");
+  // A name typed with brackets is kept and shown as typed.
+  SPIELENDE(450, "[halt]Zo");
+  EXPECT_EQ(HIGHSCORES[6].NAME, UTF32("[halt]Zo"));
+  EXPECT_EQ(TABELLEZEIGT(), "Ann[halt]B500[halt]Zo450[color=255,0,0,0,0,0]Rot400[jump=0,0]Hin300[break]Neu200");
+}
+
+// The fanfares of grades 1 to 3 play once and are still sounding when the trophy phase ends.
+TEST_F(Highscores, DieTabelleBeendetEineNochKlingendeFanfare) {
+  for (const bool NEU : {true, false}) {
+    HIGHSCORESLADEN();
+    SPIELTYP = 0;
+    TABELLE(0, {500, 400, 300, 200, 100});
+    SAMPLE* FANFARE = STUMMESAMPLE();
+    SIEGMUSIK = FANFARE;
+    MUSIKEINMALSPIELEN(FANFARE);
+    ASSERT_TRUE(KLANG::SPIELT(FANFARE));
+    PUNKTZAHL = NEU ? 450 : 50;
+    HIGHSCOREAUFBAUSC();
+    EXPECT_FALSE(KLANG::SPIELT(FANFARE)) << (NEU ? "new highscore" : "no highscore");
+    EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(GLOBALEMUSIK[NEU ? 4 : 3]));
+    SIEGMUSIK = nullptr;
+    destroy_sample(FANFARE);
+  }
 }
 
 // The leftmost and rightmost columns in which the band Y..Y+H differs from the picture VORHER.

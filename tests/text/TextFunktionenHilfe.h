@@ -59,3 +59,18 @@ inline std::string LESBAR(const std::string& S) {
   }
   return R;
 }
+
+// The text of the compiled string as a box types it: control bytes and their values left out.
+inline std::string SICHTBAR(const std::string& S) {
+  std::string R;
+  for (size_t I = 0; I < S.size();) {
+    switch (static_cast<unsigned char>(S[I])) {
+      case 0: case 8: I += 5; break;
+      case 1: I += 13; break;
+      case 3: case 5: case 9: I += 3; break;
+      case 4: case 7: case 10: case 12: I += 1; break;
+      default: R += S[I++]; break;
+    }
+  }
+  return R;
+}

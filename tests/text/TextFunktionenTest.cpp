@@ -103,6 +103,37 @@ TEST_F(TextFunktionen, BoxTagsInsideAnInsertionStayText) {
   EXPECT_EQ(F("[insert=0]", 300), "<0,0>[break]");
 }
 
+// Names and file names come from players: every bracket in them is shown, none is obeyed.
+TEST_F(TextFunktionen, MaskedTextIsShownCharacterForCharacter) {
+  EINFUEGESTRING = {"ARGH"};
+  // text as typed or stored -> what the box shows
+  const std::pair<std::string, std::string> FAELLE[] = {
+      {"Ann[halt]B", "Ann[halt]B"},
+      {"[break][clear][button][end]", "[break][clear][button][end]"},
+      {"[jump=0,0]X", "[jump=0,0]X"},
+      {"[color=255,0,0,0,0,0]Rot", "[color=255,0,0,0,0,0]Rot"},
+      {"[align=2]R", "[align=2]R"},
+      {"[insert=0]", "[insert=0]"},
+      {"[byte=65]", "[byte=65]"},
+      {"[wait=9][speed=3]", "[wait=9][speed=3]"},
+      {"[options=1,1][choice=0]", "[options=1,1][choice=0]"},
+      {"[[halt]][wait=0]", "[[halt]][wait=0]"},
+      {"[", "["},
+      {"Gr\xC3\xBC\xC3\x9F", "Gr\xC3\xBC\xC3\x9F"},
+      // Control characters from a damaged file have no picture: the library shows its "?".
+      {std::string("a\x01" "b\rc", 5) + std::string(1, '\0') + "d", "a?b?c?d"},
+  };
+  for (const auto& [TEXT, ZEIGT] : FAELLE) {
+    const std::string KOMPILIERT = TEXTFORMATIEREN(font, "[align=0]" + TEXTMASKIEREN(TEXT) + "[align=2]9[halt]", 1000, 200, 0);
+    EXPECT_EQ(SICHTBAR(KOMPILIERT), ZEIGT + "9") << TEXT;
+    // One line: the name at the left, the 9 at the right edge, the halt at the very end.
+    EXPECT_EQ(LESBAR(KOMPILIERT).rfind("<0,0>", 0), 0u) << TEXT;
+    EXPECT_NE(LESBAR(KOMPILIERT).find("<991,0>9{12}"), std::string::npos) << LESBAR(KOMPILIERT);
+    EXPECT_EQ(KOMPILIERT.find('\x0C'), KOMPILIERT.size() - 1) << TEXT;
+    EXPECT_EQ(KOMPILIERT.find('\x01'), std::string::npos) << TEXT;
+  }
+}
+
 TEST_F(TextFunktionen, ControlTagsCompileToTheirBytesAndValues) {
   EXPECT_EQ(F("[color=255,0,256,1,2,3][wait=30][speed=2][button][halt]"),
             "<0,0>{1:255,0,256,1,2,3}{3:30}{5:2}{4}{12}");
@@ -171,6 +202,21 @@ TEST(Zahlen, GroupingUsesTheLanguagesSeparator) {
   EXPECT_EQ(STRINGFORMATIEREN("250000"), "250,000");
   SPRACHE = "QQ";  // no such file: no separator
   EXPECT_EQ(STRINGFORMATIEREN("250000"), "250000");
+}
+
+// A damaged highscore file can hold a negative score: the sign is no digit to group.
+TEST(Zahlen, GroupingNeverPutsASeparatorBehindTheSign) {
+  ALLEGROOHNEANZEIGE();
+  PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
+  SPRACHE = "EN";
+  // digits as the score is written -> as the table shows them
+  const std::pair<const char*, const char*> FAELLE[] = {
+      {"-301025406", "-301,025,406"}, {"-2147483648", "-2,147,483,648"}, {"-301025", "-301,025"},
+      {"-1000", "-1,000"}, {"-100", "-100"}, {"-7", "-7"}, {"-", "-"}, {"+1000", "+1,000"},
+  };
+  for (const auto& [ZIFFERN, GRUPPIERT] : FAELLE) EXPECT_EQ(STRINGFORMATIEREN(ZIFFERN), GRUPPIERT);
+  SPRACHE = "DE";
+  EXPECT_EQ(STRINGFORMATIEREN("-1234567"), "-1.234.567");
 }
 
 std::string UTF32(std::initializer_list<uint32_t> ZEICHEN) {
