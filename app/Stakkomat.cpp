@@ -14,11 +14,15 @@
 namespace {
 
 void BIBLIOTHEKSTARTEN() {
-  if (allegro_init() != 0) {
+  BIBLIOTHEKSPRACHEVERBERGEN();
+  const int32_t ERGEBNIS = allegro_init();
+  BIBLIOTHEKSPRACHEFREIGEBEN();
+  if (ERGEBNIS != 0) {
     SPIELBEENDEN = true;
     ERRORNR = 1;
     return;  // without a system driver even the timer would crash
   }
+  ENDESIGNALEUMLEITEN(PROGRAMMBEENDEN);
   install_timer();
   if (!FRAMERATEINSTALLIEREN(SPIELFPS, BILDSCHIRMFPS)) {
     SPIELBEENDEN = true;

@@ -14,11 +14,10 @@ ARBEIT=$(mktemp -d /tmp/stakko-idle-XXXXXX)
 XPID=""
 SPID=""
 aufraeumen() {
-  # The library's own signal handler can hang on SIGTERM while shutting down: make sure it ends.
+  # SIGTERM ends the game as its close button does; wait until it has released everything.
   if [ -n "$SPID" ]; then
     kill "$SPID" 2>/dev/null || true
-    sleep 1
-    kill -9 "$SPID" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$SPID" 2>/dev/null || break; sleep 0.1; done
   fi
   [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
   rm -rf "$ARBEIT"

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <semaphore.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -23,6 +24,12 @@ std::string ORDNER;  // empty until first asked for
 // The wake-up between the timer thread and the main loop. sem_post may be called from any thread.
 sem_t WECKER;
 bool WECKERBEREIT = sem_init(&WECKER, 0, 0) == 0;
+
+void (*volatile ENDEAUFRUF)() = nullptr;
+
+void ENDESIGNAL(int) {
+  if (ENDEAUFRUF) ENDEAUFRUF();
+}
 
 // The folder of /proc/self/exe; "./" when the link cannot be read.
 std::string ORDNERERMITTELN() {
@@ -155,4 +162,14 @@ void WECKERABWARTEN(int32_t MILLISEKUNDEN) {
   BIS.tv_nsec %= 1000000000L;
   while (sem_clockwait(&WECKER, CLOCK_MONOTONIC, &BIS) != 0 && errno == EINTR) {
   }
+}
+
+void ENDESIGNALEUMLEITEN(void (*BEENDEN)()) {
+  ENDEAUFRUF = BEENDEN;
+  struct sigaction AKTION = {};
+  AKTION.sa_handler = ENDESIGNAL;
+  sigemptyset(&AKTION.sa_mask);
+  // The loop only needs the flag; a request that comes again while it is shutting down is obeyed at once.
+  AKTION.sa_flags = SA_RESTART | SA_RESETHAND;
+  for (int SIGNAL : {SIGTERM, SIGHUP, SIGINT}) sigaction(SIGNAL, &AKTION, nullptr);
 }

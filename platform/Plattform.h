@@ -31,3 +31,8 @@ void WECKEN();
 // Sleeps until WECKEN is called or MILLISEKUNDEN have passed. Called by the main loop when a pass
 // found nothing to do, so that the idle game leaves the processor to others.
 void WECKERABWARTEN(int32_t MILLISEKUNDEN);
+// Lets the desktop's and the terminal's requests to end (SIGTERM, SIGHUP, SIGINT) end the game the
+// way its close button does. BEENDEN runs inside the signal handler and may only set a flag; a second
+// request of the same kind ends the program at once. Called by the program entry after allegro_init,
+// whose own handlers abort the program.
+void ENDESIGNALEUMLEITEN(void (*BEENDEN)());

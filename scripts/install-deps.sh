@@ -10,6 +10,7 @@ PAKETE=(
   xvfb xdotool x11-utils imagemagick
   python3 libx11-dev
   desktop-file-utils appstream man-db dpkg-dev file
+  strace
 )
 
 fehlend=()

@@ -195,6 +195,15 @@ void SETTINGSLADEN() {
   BELEGUNGLESEN();
 }
 
+// Before allegro_init the library's configuration routines cannot read the file yet, so the stored
+// code cannot be checked and handed on: the library gets no language at all.
+void BIBLIOTHEKSPRACHEVERBERGEN() {
+  static const char VORGABE[] = "[system]\nlanguage =\n";
+  override_config_data(VORGABE, static_cast<int>(sizeof(VORGABE) - 1));
+}
+
+void BIBLIOTHEKSPRACHEFREIGEBEN() { override_config_file(nullptr); }
+
 bool SETTINGSSPEICHERN() {
   IMSPEICHERHALTEN();
   set_config_int("game", "colormode", FARBMODUS);

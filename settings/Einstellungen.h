@@ -24,3 +24,10 @@ bool SETTINGSSPEICHERN();
 // True when the settings file holds the current display mode: full-screen flag, width and height.
 // Called by the settings screen's keep line to learn whether the mode must be set again.
 bool BILDSCHIRMGESPEICHERT();
+// Allegro looks up "[system] language" itself while it starts and opens whatever file that entry
+// names. Called by the program entry just before allegro_init: for the library's start the entry
+// is hidden behind an empty one (the game's texts never come from the library).
+void BIBLIOTHEKSPRACHEVERBERGEN();
+// Called by the program entry right after allegro_init: the file's own entry counts again, for
+// reading and for saving.
+void BIBLIOTHEKSPRACHEFREIGEBEN();

@@ -216,11 +216,11 @@ class Sitzung:
         env["DISPLAY"] = self.anzeige
         return env
 
-    def starten(self):
-        """Starts the game in its folder, as `make run` does."""
+    def starten(self, vorsatz=()):
+        """Starts the game in its folder, as `make run` does; VORSATZ runs it under another program."""
         self.ausgabe = open(os.path.join(self.ordner, "ausgabe.txt"), "w")
         self.start = time.time()
-        self.spiel = subprocess.Popen(["./stakkomat"], cwd=self.spielpfad, env=self.umgebung(),
+        self.spiel = subprocess.Popen(list(vorsatz) + ["./stakkomat"], cwd=self.spielpfad, env=self.umgebung(),
                                       stdout=self.ausgabe, stderr=subprocess.STDOUT)
         return self.spiel.pid
 
@@ -372,6 +372,10 @@ class Sitzung:
         if not helfer:
             raise Fehlschlag("no close-button helper given")
         self.x(helfer, self.fenster)
+
+    def signal_senden(self, nummer):
+        """What a desktop logout (SIGHUP, SIGTERM) or Ctrl+C in the terminal (SIGINT) sends."""
+        os.kill(self.spiel.pid, nummer)
 
     def nachricht_abwarten(self, timeout=30):
         """Waits for the game's message box and returns its text, read from its argument vector."""

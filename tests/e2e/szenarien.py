@@ -7,6 +7,7 @@ the game does not behave as a player expects.
 import math
 import os
 import struct
+import signal
 import sys
 import time
 import wave
@@ -504,6 +505,63 @@ def einstellungen_verwerfen():
             pruefen(datei.read() == vorher, "settings.ini changed although the changes were discarded")
 
 
+def fremde_sprachdatei():
+    """A language entry that points out of the game's folder makes nobody look there."""
+    einstellungen = "[screen]\nfullscreen = 0\n[system]\nlanguage = ../fremd\n"
+    with Sitzung(SPIELORDNER, einstellungen) as spiel:
+        with open(os.path.join(spiel.ordner, "fremd"), "w") as datei:
+            datei.write("[language]\n")
+        protokoll = os.path.join(spiel.ordner, "dateien.txt")
+        spiel.starten(["strace", "-f", "-qq", "-e", "trace=%file", "-o", protokoll])
+        spiel.fenster_suchen()
+        # The game refuses the code itself and asks for a language.
+        spiel.warten(sprachauswahl, "language choice")
+        spiel.schliessknopf_senden(SCHLIESSKNOPF)
+        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly")
+        with open(protokoll) as datei:
+            zeilen = datei.readlines()
+        pruefen(any('"settings.ini"' in zeile for zeile in zeilen), "the trace saw no file access")
+        zugriffe = [zeile.strip() for zeile in zeilen if "fremd" in zeile]
+        pruefen(not zugriffe, "the file outside the game's folder was looked at: %s" % (zugriffe[:1],))
+
+
+def endesignale():
+    """SIGTERM, SIGHUP and SIGINT end the game as the close button does, wherever it is."""
+    # signal, where it arrives, how to get there
+    for nummer, wo in ((signal.SIGTERM, "main menu"), (signal.SIGHUP, "play screen"),
+                       (signal.SIGINT, "language choice")):
+        erster = nummer == signal.SIGINT
+        # Allegro files entries it adds into the section above them unless a blank line ends it.
+        einstellungen = None if erster else EINSTELLUNGEN.replace("\n[system]", "\n\n[system]")
+        with Sitzung(SPIELORDNER, einstellungen) as spiel:
+            if wo == "main menu":
+                bis_zum_hauptmenue(spiel)
+            elif wo == "play screen":
+                zur_levelauswahl(spiel, 0)
+                spiel.taste("Return")
+                spiel.warten(spielfeld, "play screen")
+            else:
+                spiel.starten()
+                spiel.fenster_suchen()
+                spiel.warten(sprachauswahl, "language choice")
+            spiel.signal_senden(nummer)
+            pruefen(spiel.ende_abwarten() == 0, "%s in the %s: the game did not end cleanly" % (nummer.name, wo))
+            pruefen(not spiel.kinder(), "%s in the %s: a message box" % (nummer.name, wo))
+            with open(os.path.join(spiel.ordner, "ausgabe.txt")) as datei:
+                ausgabe = datei.read()
+            pruefen("signal" not in ausgabe, "%s in the %s: %r" % (nummer.name, wo, ausgabe[-200:]))
+            pruefen(len(spiel.highscores_lesen()) == 10, "%s in the %s: highscores.dat incomplete" % (nummer.name, wo))
+            if erster:
+                # As with the close button, a start-up left during the language choice saves nothing.
+                pruefen(not os.path.exists(spiel.datei("settings.ini")), "settings saved before the start-up ended")
+            else:
+                werte = spiel.einstellungen_lesen()
+                for abschnitt, schluessel in EINTRAEGE.items():
+                    for name in schluessel:
+                        pruefen(name in werte.get(abschnitt, {}), "%s in the %s: settings.ini lacks [%s] %s"
+                                % (nummer.name, wo, abschnitt, name))
+
+
 SZENARIEN = {
     "erster_start": erster_start,
     "vollbild": vollbild,
@@ -516,6 +574,8 @@ SZENARIEN = {
     "einstellungen_behalten": einstellungen_behalten,
     "fenstergroesse": fenstergroesse,
     "einstellungen_verwerfen": einstellungen_verwerfen,
+    "fremde_sprachdatei": fremde_sprachdatei,
+    "endesignale": endesignale,
 }
 
 if __name__ == "__main__":
