@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "app/BildschirmFunktionen.h"
@@ -9,6 +10,7 @@
 #include "app/MenueWerkzeug.h"
 #include "app/Setup.h"
 #include "app/SpielMain.h"
+#include "game/Highscores.h"
 #include "game/SpielLogik.h"
 #include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"
@@ -76,7 +78,7 @@ void HAUPTMENUEBOXAUFBAU() {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, 320, 120, W, H);
   MENUEBOXERSTELLEN("Hauptmenue", STR,
-                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 180 - H / 2, SOUNDEFFEKTE[0], SOUNDEFFEKTE[1], WEISS(),
+                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 180 - H / 2, SOUNDEFFEKTE[CURSORSOUND], SOUNDEFFEKTE[AUSWAHLSOUND], WEISS(),
                      SCHWARZ()});
   AUSWAHLERGEBNIS.assign(4, HAUPTMENUE);
   UNTERMODUS = 0;
@@ -108,42 +110,34 @@ int32_t ZEILENHOEHE() { return text_height(HAUPTFONT != nullptr ? HAUPTFONT : fo
 
 int32_t LETZTEZEILE() { return SPIELTYP + 2; }
 
-// One line of the size template of the highscore table: room for a name and a score.
-std::string SCHABLONENZEILE(const char* ENDE) {
-  return "[align=0]" + std::string(21, 'm') + " [align=2]" + std::string(14, 'm') + ENDE;
-}
-
 void LEVELTITELAUFBAU() {
   const std::string STR = SPRACHTEXT(SPIELTYP == 0 ? "str29" : "str30") + "[halt]";
-  GEMESSENEBOX("LevelauswahlTitel", STR, 320, 240, 0, SOUNDEFFEKTE[0], nullptr);
+  GEMESSENEBOX("LevelauswahlTitel", STR, 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
   TITELHOEHE = VERWENDETEHOEHE + 9;
 }
 
 // Builds the value boxes and the start-and-back box below the title, one under the other.
 void LEVELZEILENAUFBAU() {
   int32_t Y = TITELHOEHE + 10;
-  GEMESSENEBOX("LevelauswahlMenue1", LEVELTEXT(false), 320, 240, Y, SOUNDEFFEKTE[0], nullptr);
+  GEMESSENEBOX("LevelauswahlMenue1", LEVELTEXT(false), 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
   Y += VERWENDETEHOEHE + 14;
   if (SPIELTYP == 1) {
     STARTAUSWAHL = STARTHOEHE;
-    GEMESSENEBOX("LevelauswahlMenue2", SPRACHTEXT("str32"), 320, 240, Y, SOUNDEFFEKTE[0], nullptr);
+    GEMESSENEBOX("LevelauswahlMenue2", SPRACHTEXT("str32"), 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
     Y += VERWENDETEHOEHE + 14;
   }
   const std::string STR = "[align=1]" + STRINGLISTE[1] + "[break]" + STRINGLISTE[2] + "[halt]";
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, 320, 240, W, H);
   MENUEBOXERSTELLEN("LevelauswahlMenue3", STR,
-                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, Y, SOUNDEFFEKTE[0], nullptr, GRAU(), SCHWARZ()});
+                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, GRAU(), SCHWARZ()});
 }
 
 // The table frame is sized for the heading and five full lines under it and stands on the bottom
 // edge. The heading gets a line of its own in the template: the table lines are spaced wider than
 // text lines, and a template that shared the heading's line cut the last entry off.
 void HIGHSCOREAUFBAU() {
-  std::string SCHABLONE = STRINGLISTE[0] + "[break]";
-  for (int32_t I = 0; I < 4; ++I) SCHABLONE += SCHABLONENZEILE("[break]");
-  SCHABLONE += SCHABLONENZEILE("[halt]");
-  TEXTFORMATIEREN(HAUPTFONT, SCHABLONE, 320, 240, 0);
+  TEXTFORMATIEREN(HAUPTFONT, STRINGLISTE[0] + "[break]" + HIGHSCOREMUSTER(), 320, 240, 0);
   TBBREITE = VERWENDETEBREITE + 100;
   const int32_t INNENHOEHE = VERWENDETEHOEHE + 8;
   int32_t W = 0, H = 0;
@@ -151,9 +145,9 @@ void HIGHSCOREAUFBAU() {
   const int32_t X = 160 - W / 2;
   const int32_t Y = 240 - INNENHOEHE - 19;
   MENUEBOXERSTELLEN("LevelauswahlHighscoreHintergrund", STRINGLISTE[0] + "[halt]",
-                    {GLOBALEGRAFIKEN[3], W, H, X, Y, SOUNDEFFEKTE[0], nullptr, WEISS(), SCHWARZ()});
+                    {GLOBALEGRAFIKEN[3], W, H, X, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(), SCHWARZ()});
   MENUEBOXERSTELLEN("LevelauswahlHighscore", HIGHSCORETEXT(SPIELTYP),
-                    {nullptr, W, H, X, Y, SOUNDEFFEKTE[0], nullptr, WEISS(), SCHWARZ()});
+                    {nullptr, W, H, X, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(), SCHWARZ()});
 }
 
 void LEVELAUSWAHLSCHLIESSEN() {
@@ -172,7 +166,7 @@ void LEVELWERTSCHRITT(int32_t SCHRITT) {
   PFEILTIMER = 26;
   AUSWAHLSCHLUCKEN();
   if (MENUEAUSWAHL == 0) {
-    SOUNDSPIELEN(0);
+    SOUNDSPIELEN(CURSORSOUND);
     STARTLEVEL = UMLAUF(STARTLEVEL + SCHRITT, 1, MAXLEVEL);
   } else {
     // The height box plays its own move sound.
@@ -188,7 +182,7 @@ void LEVELWERTAENDERN() {
 
 void LEVELCURSORSCHRITT(int32_t SCHRITT) {
   PFEILTIMER = 26;
-  SOUNDSPIELEN(0);
+  SOUNDSPIELEN(CURSORSOUND);
   MENUEAUSWAHL = UMLAUF(MENUEAUSWAHL + SCHRITT, 0, LETZTEZEILE());
 }
 
@@ -252,24 +246,13 @@ std::string LEVELTEXT(bool NEU) {
   return (NEU ? "[clear]" : "") + STRINGLISTE[3] + "[color=255,255,255,150,0,0]" + ZIFFERN + "[halt]";
 }
 
-std::string HIGHSCORETEXT(int32_t TYP) {
-  std::string STR = "[break][align=0]";
-  for (int32_t I = 0; I < 5; ++I) {
-    const SCOREEINTRAG& EINTRAG = HIGHSCORES[5 * TYP + I];
-    // Lines with a trophy leave room for the icon at their left.
-    STRINGLISTE[10 + I] = std::string(EINTRAG.PUNKTZAHL >= TOPSCORES[4 * TYP] ? "[jump=13," : "[jump=0,") +
-                          std::to_string((I + 1) * (ZEILENHOEHE() + 5) - 2) + "]";
-    STR += STRINGLISTE[10 + I] + TEXTMASKIEREN(UTF32ZUUTF8(EINTRAG.NAME)) + "[align=2]" +
-           STRINGFORMATIEREN(std::to_string(EINTRAG.PUNKTZAHL)) + (I < 4 ? "[break][align=0]" : "[halt]");
-  }
-  return STR;
-}
+// The heading of the frame box takes the first line; the table lines start below it.
+std::string HIGHSCORETEXT(int32_t TYP) { return "[break]" + HIGHSCOREZEILEN(TYP, ZEILENHOEHE() + 3, -1); }
 
 int32_t POKALGRAFIK(int32_t TYP, int32_t PUNKTZAHL) {
   // A score of the fourth grade shows the third grade's icon: the table has room for three.
-  for (int32_t GRAD = 2; GRAD >= 0; --GRAD)
-    if (PUNKTZAHL >= TOPSCORES[4 * TYP + GRAD]) return 19 + GRAD - 3 * TYP;
-  return -1;
+  const int32_t STUFE = std::min(POKALSTUFE(TYP, PUNKTZAHL), 3);
+  return STUFE > 0 ? POKALBILD(STUFE, TYP) : -1;
 }
 
 // ---- Intro ----
@@ -368,12 +351,12 @@ void SPIELMODUSAUFBAUSC() {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(MENUETEXT, 320, 90, W, H);
   MENUEBOXERSTELLEN("Spielmodus", MENUETEXT,
-                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 195 - H / 2, SOUNDEFFEKTE[0], nullptr, WEISS(),
+                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 195 - H / 2, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(),
                      SCHWARZ()});
   AUSWAHLERGEBNIS.assign(4, SPIELMODUSMENUE);
   static const char* const SCHLUESSEL[4] = {"str11", "str12", "str13", "str14"};
   for (int32_t I = 0; I < 4; ++I) SPIELMODUSTEXT[I] = SPRACHTEXT(SCHLUESSEL[I]) + "[halt]";
-  GEMESSENEBOX("SpielmodusTitel", SPRACHTEXT("str24") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[0], nullptr);
+  GEMESSENEBOX("SpielmodusTitel", SPRACHTEXT("str24") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
   MENUEBOXERSTELLEN("AnleitungHintergrund", "[halt]",
                     {GLOBALEGRAFIKEN[3], 320, 146 - TITELHOEHE, 0, TITELHOEHE + 14, nullptr, nullptr, WEISS(),
@@ -402,7 +385,7 @@ void SPIELMODUSSC() {
 }
 
 bool SPIELMODUSMENUE(int32_t AUSWAHL) {
-  if (AUSWAHL >= 0 && AUSWAHL <= 2) SOUNDSPIELEN(1);
+  if (AUSWAHL >= 0 && AUSWAHL <= 2) SOUNDSPIELEN(AUSWAHLSOUND);
   switch (AUSWAHL) {
     case 0:
     case 1:

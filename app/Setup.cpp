@@ -109,7 +109,7 @@ void BILDMODUSKLAEREN() {
       return;
     }
     VOLLBILD = 0;
-    STARTBOXERSTELLEN("Bildmodus", "str1", SOUNDEFFEKTE[0], SOUNDEFFEKTE[1], makecol(255, 255, 255),
+    STARTBOXERSTELLEN("Bildmodus", "str1", SOUNDEFFEKTE[CURSORSOUND], SOUNDEFFEKTE[AUSWAHLSOUND], makecol(255, 255, 255),
                       makecol(150, 0, 0));
     AUSWAHLERGEBNIS.assign(2, BILDAUSWAHL);
     SUBSTATUS = 1;

@@ -73,30 +73,10 @@ int32_t ZEILENHOEHE() { return text_height(SCHRIFT()); }
 
 std::string PUNKTETEXT(int32_t PUNKTE) { return STRINGFORMATIEREN(std::to_string(PUNKTE)); }
 
-// The five lines of the table; NEUEZEILE (0..4) is the entry just made, -1 before a name entry.
-std::string TABELLENTEXT(int32_t NEUEZEILE) {
-  std::string STR;
-  for (int32_t I = 0; I < 5; I++) {
-    const SCOREEINTRAG& E = EINTRAG(I);
-    const bool POKAL = E.PUNKTZAHL >= TOPSCORES[4 * TYP()];
-    STRINGLISTE[10 + I] = std::string(POKAL ? "[jump=13," : "[jump=0,") + std::to_string(I * (ZEILENHOEHE() + 5)) + "]";
-    STR += "[align=0]" + STRINGLISTE[10 + I];
-    if (NEUEZEILE >= 0) STR += I == NEUEZEILE ? "[color=255,255,255,150,0,0]" : "[color=255,255,255,0,0,0]";
-    STR += TEXTMASKIEREN(UTF32ZUUTF8(E.NAME)) + "[align=2]" + PUNKTETEXT(E.PUNKTZAHL) + (I < 4 ? "[break]" : "[halt]");
-  }
-  return STR;
-}
-
-// The size template: room for a 20-character name and a 14-digit score on every line.
-std::string TABELLENMUSTER() {
-  std::string STR;
-  for (int32_t I = 0; I < 5; I++)
-    STR += "[align=0]" + std::string(21, 'm') + " [align=2]" + std::string(14, 'm') + (I < 4 ? "[break]" : "[halt]");
-  return STR;
-}
+std::string TABELLENTEXT(int32_t NEUEZEILE) { return HIGHSCOREZEILEN(TYP(), 0, NEUEZEILE); }
 
 void BOXERSTELLEN(const char* NAME, const std::string& STR, BITMAP* RAHMEN, int32_t W, int32_t H, int32_t Y) {
-  MENUEBOXERSTELLEN(NAME, STR, {RAHMEN, W, H, 160 - W / 2, Y, SOUNDEFFEKTE[0], nullptr, WEISS(), SCHWARZ()});
+  MENUEBOXERSTELLEN(NAME, STR, {RAHMEN, W, H, 160 - W / 2, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(), SCHWARZ()});
 }
 
 // A framed box sized to its text with its top at Y; returns the text's used height.
@@ -147,7 +127,7 @@ void NAMENEINGEBEN() {
   ZEICHENANHAENGEN(keypressed() ? ureadkey(nullptr) : 0);
   clear_keybuf();
   if (!MENUETASTE(AUSWAHLTASTE)) return;
-  SOUNDSPIELEN(1);
+  SOUNDSPIELEN(AUSWAHLSOUND);
   BOXSCHLIESSEN("HighscoresName");
   const int32_t ZEILE = EINTRAGEINFUEGEN(PUNKTZAHL, NAMENEINGABE);
   ALLEELIMINIEREN("HighscoresAuflistung");
@@ -211,6 +191,27 @@ void HIGHSCORESLADEN() {
   fclose(DATEI);
 }
 
+std::string HIGHSCOREZEILEN(int32_t TYP, int32_t OBEN, int32_t NEUEZEILE) {
+  std::string STR;
+  for (int32_t I = 0; I < 5; I++) {
+    const SCOREEINTRAG& E = HIGHSCORES[5 * TYP + I];
+    // Lines with a trophy leave room for the icon at their left.
+    STRINGLISTE[10 + I] = std::string(POKALSTUFE(TYP, E.PUNKTZAHL) > 0 ? "[jump=13," : "[jump=0,") +
+                          std::to_string(OBEN + I * (ZEILENHOEHE() + 5)) + "]";
+    STR += "[align=0]" + STRINGLISTE[10 + I];
+    if (NEUEZEILE >= 0) STR += I == NEUEZEILE ? "[color=255,255,255,150,0,0]" : "[color=255,255,255,0,0,0]";
+    STR += TEXTMASKIEREN(UTF32ZUUTF8(E.NAME)) + "[align=2]" + PUNKTETEXT(E.PUNKTZAHL) + (I < 4 ? "[break]" : "[halt]");
+  }
+  return STR;
+}
+
+std::string HIGHSCOREMUSTER() {
+  std::string STR;
+  for (int32_t I = 0; I < 5; I++)
+    STR += "[align=0]" + std::string(21, 'm') + " [align=2]" + std::string(14, 'm') + (I < 4 ? "[break]" : "[halt]");
+  return STR;
+}
+
 void HIGHSCORESSPEICHERN() { TABELLESCHREIBEN(HIGHSCORES); }
 
 void HIGHSCOREAUFBAUSC() {
@@ -219,7 +220,7 @@ void HIGHSCOREAUFBAUSC() {
   MUSIKWECHSELN(NEU ? HIGHSCOREMUSIK : MENUEMUSIK);
   HINTERGRUNDERSETZEN(STANDARDLAYER);
   TITELHOEHE = TEXTBOX("HighscoresTitel", SPRACHTEXT("str37") + "[halt]", 0);
-  TEXTFORMATIEREN(HAUPTFONT, TABELLENMUSTER(), 320, 240, 0);
+  TEXTFORMATIEREN(HAUPTFONT, HIGHSCOREMUSTER(), 320, 240, 0);
   TBBREITE = VERWENDETEBREITE + 100;
   const int32_t TABELLENHOEHE = VERWENDETEHOEHE + 8;
   BOXERSTELLEN("HighscoresHintergrund", "[halt]", GLOBALEGRAFIKEN[3], (TBBREITE + 24) ^ 1, (TABELLENHOEHE + 19) | 1,

@@ -1,11 +1,22 @@
 #pragma once
 // The two highscore tables, their file and the results screen (modes 19 and 20).
+#include <cstdint>
+#include <string>
 
 // Reads "highscores.dat" from the working folder, creating it with empty entries when it is missing.
 // A damaged file is read as far as it holds whole records. Called by the start-up.
 void HIGHSCORESLADEN();
 // Writes the ten entries, replacing the file in one step. Called by the results screen after a name entry.
 void HIGHSCORESSPEICHERN();
+// The five lines of the highscore table of game type TYP as mark-up: names literally at the left,
+// grouped scores at the right, the first line at y = OBEN and each further one a text height + 5
+// lower, lines with a trophy 13 pixels in. NEUEZEILE (0..4) is coloured as the entry just made; -1
+// leaves out the colour tags. Fills STRINGLISTE[10..14] with the position tags. Called by the results
+// screen and the level select.
+std::string HIGHSCOREZEILEN(int32_t TYP, int32_t OBEN, int32_t NEUEZEILE);
+// The size template of those five lines: room for a 20-character name and a 14-digit score. Called
+// by the results screen and the level select to size their table boxes.
+std::string HIGHSCOREMUSTER();
 // Logic step of mode 19, called by the main loop: checks the result and builds the results screen.
 void HIGHSCOREAUFBAUSC();
 // Logic step of mode 20, called by the main loop: name entry, then back to the level select.

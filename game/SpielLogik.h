@@ -51,6 +51,9 @@ extern const double LEVELGESCHWINDIGKEIT[MAXLEVEL + 1];  // indexed 1..20
 extern const VEKTOR WALLKICKNORMAL[8][5];
 extern const VEKTOR WALLKICKISTEIN[8][5];
 extern const int32_t TOPSCORES[8];
+// The trophy grade, 0 (none) to 4, of a final score of game type TYP (0 or 1). Called by the trophy
+// sequence and by both highscore tables.
+int32_t POKALSTUFE(int32_t TYP, int32_t PUNKTZAHL);
 extern const SCOREEINTRAG LEEREREINTRAG;
 
 // The game state.

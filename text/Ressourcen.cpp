@@ -1,5 +1,7 @@
 #include "text/Ressourcen.h"
 
+#include <algorithm>
+
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
 #include "app/SpielMain.h"
@@ -65,6 +67,17 @@ const MUSIKDATEI MUSIKDATEIEN[MUSIKANZAHL + 1] = {
     {"music\\Stakko-Main_Menu.ogg",            2469600},  // 3 menu music
     {"music\\Mirebrook-Pinball_Spring.ogg",    0},        // 4 new highscore
 };
+
+// The trophies of grades 1 to 3 and the fanfares of grades 1 to 4, indices into the tables above.
+constexpr int32_t POKALBILDER[2][3] = {
+    {19, 20, 21},  // game type 0
+    {16, 17, 18},  // game type 1
+};
+constexpr int32_t POKALSOUNDS[4] = {14, 15, 16, 17};
+
+int32_t POKALBILD(int32_t STUFE, int32_t TYP) { return POKALBILDER[TYP == 1 ? 1 : 0][std::clamp(STUFE, 1, 3) - 1]; }
+
+int32_t POKALSOUND(int32_t STUFE) { return POKALSOUNDS[std::clamp(STUFE, 1, 4) - 1]; }
 
 SAMPLE* SOUNDEFFEKTE[SFXANZAHL + 1];
 BITMAP* GLOBALEGRAFIKEN[GFXANZAHL + 1];

@@ -12,6 +12,18 @@ constexpr int32_t MENUEMUSIK = 3;      // the menus' music
 constexpr int32_t HIGHSCOREMUSIK = 4;  // after a game whose score enters the table
 #define HAUPTBG "graphics\\Stakko-Main_BG.tga"
 
+// Roles in the sound table.
+constexpr int32_t CURSORSOUND = 0, AUSWAHLSOUND = 1, LOCKSOUND = 2, BEWEGENSOUND = 3, DREHSOUND = 4,
+                  REIHESOUND = 5, VIERERSOUND = 6, LEVELSOUND = 7, PAUSESOUND = 8, VERLORENSOUND = 9,
+                  GEWONNENSOUND = 10, RESERVESOUND = 11, TSPINSOUND = 12, BTBSOUND = 13;
+// Roles in the picture table: the backgrounds of the trophy sequence and the two frames of grade 4.
+constexpr int32_t POKALHINTERGRUND = 15, GRAD4HINTERGRUND = 22, GRAD4BILD1 = 23, GRAD4BILD2 = 24;
+// The trophy picture of grade 1..3 for game type 0 or 1. Called by the trophy sequence and by both
+// highscore tables for their icons.
+int32_t POKALBILD(int32_t STUFE, int32_t TYP);
+// The fanfare of trophy grade 1..4. Called by the trophy sequence.
+int32_t POKALSOUND(int32_t STUFE);
+
 struct MUSIKDATEI {
   const char* DATEINAME;
   int32_t LOOPSTART;
