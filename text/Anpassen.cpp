@@ -98,7 +98,7 @@ void LEERBOX(const char* NAME, int32_t BREITE, int32_t HOEHE, int32_t X, int32_t
 void BOXENAUFBAUEN() {
   static const char* const SCHLUESSEL[6] = {"str18", "str19", "str20", "str21", "str22", "str23"};
   for (int32_t I = 0; I < 6; ++I) STRINGLISTE[I] = SPRACHTEXT(SCHLUESSEL[I]);
-  GEMESSENEBOX("AnpassenTitel", SPRACHTEXT("str25") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[0], nullptr);
+  GEMESSENEBOX("AnpassenTitel", SPRACHTEXT("str25") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
   LEERBOX("AnpassenHintergrund1", 320, 90, 0, TITELHOEHE + 14);
   LEERBOX("AnpassenHintergrund2", 320, 90, 0, TITELHOEHE + 96);
@@ -146,7 +146,7 @@ void VERLASSEN() {
 // The choice goes to the game start, with the picture and the sample of a preview of this very
 // choice, so that the game does not load them a second time.
 void UEBERNEHMENUNDVERLASSEN() {
-  SOUNDSPIELEN(1);
+  SOUNDSPIELEN(AUSWAHLSOUND);
   const DATEILINK& HG = HINTERGRUNDLISTE[HGAUSWAHL];
   SPIELHG = HG.PFAD;
   HGFRAMES = HG.LAENGE;
@@ -169,7 +169,7 @@ void VERWERFENUNDVERLASSEN() {
 
 void CURSORSCHRITT(int32_t SCHRITT) {
   PFEILTIMER = 0;
-  SOUNDSPIELEN(0);
+  SOUNDSPIELEN(CURSORSOUND);
   MENUEAUSWAHL = UMLAUF(MENUEAUSWAHL + SCHRITT, 0, LETZTEZEILE);
 }
 
@@ -178,14 +178,14 @@ void WAHLSCHRITT(int32_t SCHRITT) {
   const bool BILD = MENUEAUSWAHL == ZEILEHG;
   (BILD ? BILDGELADEN : MUSIKGELADEN) = false;
   PFEILTIMER = 0;
-  SOUNDSPIELEN(0);
+  SOUNDSPIELEN(CURSORSOUND);
   int32_t& AUSWAHL = BILD ? HGAUSWAHL : MUSIKAUSWAHL;
   AUSWAHL = UMLAUF(AUSWAHL + SCHRITT, 0, static_cast<int32_t>((BILD ? HINTERGRUNDLISTE : MUSIKLISTE).size()) - 1);
 }
 
 void VORSCHAUANFORDERN(bool& GELADEN) {
   GELADEN = true;
-  SOUNDSPIELEN(1);
+  SOUNDSPIELEN(AUSWAHLSOUND);
   int32_t W = 0, H = 0;
   const std::string STR = SPRACHTEXT("str26");
   MENUEBOXMESSEN(STR, 320, 240, W, H);

@@ -6,8 +6,8 @@ the game does not behave as a player expects.
 """
 import math
 import os
-import struct
 import signal
+import struct
 import sys
 import time
 import wave
