@@ -37,13 +37,6 @@ enum : int32_t {
   ZURTABELLE = 13,
 };
 
-// The pause and game-over boxes: sized to their text and centred on the screen.
-void MITTIGEBOX(const char* NAME, const std::string& STR, int32_t FARBE, SAMPLE* BEWEGEN) {
-  int32_t W, H;
-  MENUEBOXMESSEN(STR, 320, 240, W, H);
-  MENUEBOXERSTELLEN(NAME, STR, {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 120 - H / 2, BEWEGEN, nullptr, FARBE, SCHWARZ()});
-}
-
 void LABELSHOLEN() {
   PUNKTENAME = SPRACHTEXT("str3");
   LEVELNAME = SPRACHTEXT("str4");
@@ -184,7 +177,7 @@ void VERLORENWARTEN() {
     PHASEWECHSELN(3);
     return;
   }
-  if (++ANIMATIONSTIMER == 28) MITTIGEBOX("GameOver", SPRACHTEXT("str6"), WEISS(), nullptr);
+  if (++ANIMATIONSTIMER == 28) MITTIGEBOX("GameOver", SPRACHTEXT("str6"), 320, 240, 0, nullptr, nullptr, WEISS());
 }
 
 void SPIELENDEBEGINNEN(int32_t SOUND, int32_t DAUER) {
@@ -253,7 +246,7 @@ void SPIELPAUSIEREN() {
   PAUSETIMER = 30;
   MUSIKSTOPPEN(AKTUELLEMUSIK);
   AUSWAHLERGEBNIS.assign(2, PAUSENMENUE);
-  MITTIGEBOX("Pause", SPRACHTEXT("str7"), makecol(0, 255, 255), SOUNDEFFEKTE[CURSORSOUND]);
+  MITTIGEBOX("Pause", SPRACHTEXT("str7"), 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr, makecol(0, 255, 255));
 }
 
 void PAUSESC() {
