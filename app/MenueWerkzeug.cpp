@@ -11,6 +11,8 @@ int32_t SCHWARZ() { return makecol(0, 0, 0); }
 int32_t DUNKELROT() { return makecol(150, 0, 0); }
 int32_t GRAU() { return makecol(128, 128, 128); }
 
+FONT* MENUEFONT() { return HAUPTFONT != nullptr ? HAUPTFONT : font; }
+
 std::string SPRACHTEXT(const char* SCHLUESSEL) { return SPRACHENSTRING(SPRACHE, SCHLUESSEL); }
 
 void MENUEBOXERSTELLEN(const std::string& NAME, const std::string& STR, const MENUEBOX& BOX) {

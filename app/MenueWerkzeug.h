@@ -13,6 +13,9 @@ int32_t SCHWARZ();
 int32_t DUNKELROT();
 int32_t GRAU();
 
+// The main font, or the built-in one while none is loaded.
+FONT* MENUEFONT();
+
 // The text of a key in the current language.
 std::string SPRACHTEXT(const char* SCHLUESSEL);
 

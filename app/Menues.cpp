@@ -400,15 +400,6 @@ bool SPIELMODUSMENUE(int32_t AUSWAHL) {
   return true;
 }
 
-// ---- Screens still to come: each hands back to the menu it came from at once ----
-
-void STEUERUNGAUFBAUSC() {
-  UNTERMODUS = 0;
-  SPIELMODUS = 17;
-}
-void STEUERUNGSC() { STEUERUNGAUFBAUSC(); }
-void STEUERUNGBC() { LEVELANZEIGEN(); }
-
 // ---- Level select ----
 
 void LEVELAUSWAHLAUFBAUSC() {

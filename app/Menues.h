@@ -1,6 +1,6 @@
 #pragma once
 // The menu screens: intro, main menu, game-mode menu, level select, credits, display-mode notice,
-// language screen, and the stand-in of the controls screen.
+// language screen.
 // Every step below is called by the main loop through its mode table, once per tick (logic, SC)
 // or once per frame (display, BC), while SPIELMODUS holds the mode named in the comment.
 #include <cstdint>
@@ -24,9 +24,6 @@ void CREDITSAUFBAUSC();        // mode 15, logic: builds the credits box below t
 void CREDITSSC();              // mode 16, logic: scrolls the credits up
 void HINWEISSC();              // mode 21, logic: waits until the notice "Error6" is gone
 void SPRACHMENUESC();          // mode 22, logic: the language choice from the settings
-void STEUERUNGAUFBAUSC();      // mode 23 (controls, not built yet: back to the settings)
-void STEUERUNGSC();            // mode 24, logic: as mode 23 until the controls screen exists
-void STEUERUNGBC();            // mode 24, display: the scene
 
 // The text of the level-select value box for STARTLEVEL; "[clear]" in front when it replaces the
 // old value. Called by the level select.

@@ -12,6 +12,7 @@
 #include "game/SpielAnzeige.h"
 #include "game/SpielLogik.h"
 #include "settings/EinstellungsMenue.h"
+#include "settings/SteuerungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Anpassen.h"
 #include "text/Ressourcen.h"

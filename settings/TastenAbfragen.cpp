@@ -67,6 +67,16 @@ const JOYSTICK_AXIS_INFO* ACHSE(const JOYSTICK_INFO& PAD, int32_t STICK, int32_t
   return &PAD.stick[STICK].axis[ACHSENNR];
 }
 
+// A menu action bound to another menu action's fixed key does not take that key: after the
+// controls screen swaps select onto Esc and cancel onto Enter, Enter would otherwise cancel as well
+// as select, and Left would move both ways at once. The fixed keys keep their own meaning.
+bool BINDUNGGILT(int N) {
+  if (FESTEMENUETASTE(static_cast<uint8_t>(N)) == 0) return true;
+  for (const FESTETASTE& FEST : FESTETASTEN)
+    if (FEST.AKTION != N && FEST.TASTE == TASTENKONFIG[N]) return false;
+  return true;
+}
+
 bool TASTEGEHALTEN(int32_t TASTE) {
   if (!GUELTIGETASTE(TASTE)) return false;
   return key[TASTE] != 0 || GETIPPT[TASTE];
@@ -169,7 +179,8 @@ void TASTENAKTUALISIEREN() {
   bool EINGABELISTE[AKTIONSANZAHL + 1] = {};
   const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
   for (int N = 1; N <= AKTIONSANZAHL; N++) {
-    EINGABELISTE[N] = TASTEGEHALTEN(TASTENKONFIG[N]) || (PAD != nullptr && KNOPFGEHALTEN(*PAD, GAMEPADKONFIG[N]));
+    EINGABELISTE[N] = (BINDUNGGILT(N) && TASTEGEHALTEN(TASTENKONFIG[N])) ||
+                      (PAD != nullptr && KNOPFGEHALTEN(*PAD, GAMEPADKONFIG[N]));
   }
   for (const FESTETASTE& FEST : FESTETASTEN)
     if (TASTEGEHALTEN(FEST.TASTE)) EINGABELISTE[FEST.AKTION] = true;
@@ -217,6 +228,23 @@ bool ERMITTLEKNOPF(KNOPF& KNOPFDRUCK) {
   const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
   if (PAD == nullptr) return false;
   return KNOPFSUCHEN(*PAD, KNOPFDRUCK) || ACHSESUCHEN(*PAD, KNOPFDRUCK);
+}
+
+int32_t FESTEMENUETASTE(uint8_t AKTION) {
+  for (const FESTETASTE& FEST : FESTETASTEN)
+    if (FEST.AKTION == AKTION) return FEST.TASTE;
+  return 0;
+}
+
+int32_t GAMEPADANZAHL() { return num_joysticks < MAX_JOYSTICKS ? num_joysticks : MAX_JOYSTICKS; }
+
+bool GAMEPADGEWAEHLT() { return GEWAEHLTESGAMEPAD() != nullptr; }
+
+bool GAMEPADMERKEN() {
+  const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
+  if (PAD == nullptr) return false;
+  GAMEPADALT = *PAD;
+  return true;
 }
 
 bool TASTATURINSTALLIEREN() {

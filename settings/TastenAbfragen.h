@@ -50,6 +50,15 @@ bool MENUETASTE(uint8_t AKTION);
 // Marks select and cancel as held on, so a press already under way does not act on the next screen.
 // Called by screens that open another screen or box in the tick of a press.
 void AUSWAHLSCHLUCKEN();
+// The fixed key of a menu action (Enter, Esc, the arrows), 0 for a play action. Called by the
+// controls screen, which shows it beside the binding and keeps the menu actions' keys apart.
+int32_t FESTEMENUETASTE(uint8_t AKTION);
+// Detected gamepads (at most 8), and whether GAMEPADNR names one of them. Called by the controls screen.
+int32_t GAMEPADANZAHL();
+bool GAMEPADGEWAEHLT();
+// Copies the chosen gamepad's whole state into GAMEPADALT; false when none is chosen. Called by the
+// controls screen when it starts to wait for a gamepad input.
+bool GAMEPADMERKEN();
 // Captures one key press. Called by the controls screen each tick while it waits for a new key.
 bool ERMITTLETASTE(int32_t& TASTE);
 // Captures one gamepad input against GAMEPADALT. Called by the controls screen each tick while it

@@ -1,0 +1,310 @@
+#include "settings/SteuerungsMenue.h"
+
+#include <allegro.h>
+
+#include <string>
+
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
+#include "app/SpielMain.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+// Lines of the screen, top to bottom.
+constexpr int32_t TASTENZEILE = 0;
+constexpr int32_t GAMEPADZEILE = 1;
+constexpr int32_t KNOPFZEILE = 2;
+constexpr int32_t ZURUECKZEILE = 3;
+constexpr int32_t ZEILENANZAHL = 4;
+// UNTERMODUS of mode 24.
+constexpr int32_t BLAETTERN = 0;
+constexpr int32_t TASTEWARTEN = 1;
+constexpr int32_t KNOPFWARTEN = 2;
+// A capture that receives nothing gives up after five seconds.
+constexpr int32_t FANGDAUER = 300;
+// A line's text stays narrower than this; the value gives way, the label never does.
+constexpr int32_t ZEILENBREITE = 250;
+// The settings screen's line that leads here, highlighted again on the way back.
+constexpr int32_t STEUERUNGSZEILE = 4;
+
+const char* const MODIFIKATION = "SteuerungModifikation";
+
+// STRINGLISTE of this screen: back, the gamepad label, its two "none" texts, the twelve action names,
+// no gamepad on line 2, and the two axis directions.
+enum : int32_t { ZURUECK = 0, GAMEPADLABEL = 1, KEINGEFUNDEN = 2, KEINGEWAEHLT = 3, AKTIONSNAMEN = 3,
+                 OHNEGAMEPAD = 16, POSITIV = 17, NEGATIV = 18 };
+const char* const TEXTSCHLUESSEL[19] = {"str85", "str73", "str74", "str75", "str61", "str62", "str63",
+                                        "str64", "str65", "str66", "str67", "str68", "str69", "str70",
+                                        "str71", "str72", "str86", "str87", "str88"};
+
+// The box each line is centred in.
+const char* const ZEILENBOX[ZEILENANZAHL] = {"SteuerungHintergrund1", "SteuerungHintergrund2",
+                                             "SteuerungHintergrund2", "SteuerungMenue"};
+
+const uint8_t MENUEAKTIONEN[] = {AUSWAHLTASTE, ABBRUCHTASTE, LINKSTASTE, RECHTSTASTE, HOCHTASTE, RUNTERTASTE};
+
+int32_t TASTATURPOS = 1;   // action shown on line 0
+int32_t GAMEPADPOS = 1;    // action shown on line 2
+int32_t TASTETIMEOUT = 0;  // ticks left for the capture under way
+
+// ---- The texts of the lines ----
+
+std::string ZEILENLABEL(int32_t ZEILE) {
+  switch (ZEILE) {
+    case TASTENZEILE: return STRINGLISTE[AKTIONSNAMEN + TASTATURPOS];
+    case GAMEPADZEILE: return STRINGLISTE[GAMEPADLABEL];
+    case KNOPFZEILE: return STRINGLISTE[AKTIONSNAMEN + GAMEPADPOS];
+    default: return STRINGLISTE[ZURUECK];
+  }
+}
+
+std::string ZEILENTEXT(int32_t ZEILE) { return ZEILENLABEL(ZEILE) + MENUEPOS[ZEILE].STATUS; }
+
+// The menu actions' fixed keys always work too, so they are named first where the binding differs.
+std::string TASTENWERT(int32_t AKTION) {
+  const int32_t FEST = FESTEMENUETASTE(static_cast<uint8_t>(AKTION));
+  const std::string NAME = TASTENNAME(TASTENKONFIG[AKTION]);
+  if (FEST == 0 || FEST == TASTENKONFIG[AKTION]) return NAME;
+  return TASTENNAME(FEST) + "/" + NAME;
+}
+
+std::string GAMEPADWERT() {
+  std::string WERT = std::to_string(GAMEPADNR + 1);
+  if (!GAMEPADGEWAEHLT()) WERT += " - " + STRINGLISTE[GAMEPADANZAHL() == 0 ? KEINGEFUNDEN : KEINGEWAEHLT];
+  return WERT;
+}
+
+// Only a hand-edited file binds a button, stick or axis the gamepad lacks; its number stands in for
+// the missing name. The direction follows the input layer, which takes 0 as the positive one.
+std::string KNOPFWERT(const KNOPF& BINDUNG) {
+  if (!GAMEPADGEWAEHLT()) return STRINGLISTE[OHNEGAMEPAD];
+  if (BINDUNG.TASTE >= 0) {
+    const std::string NAME = KNOPFNAME(BINDUNG.TASTE);
+    return NAME.empty() ? std::to_string(BINDUNG.TASTE) : NAME;
+  }
+  std::string NAME = ACHSENNAME(BINDUNG.STICK, BINDUNG.ACHSE);
+  if (NAME.empty()) NAME = STICKNAME(BINDUNG.STICK);
+  if (NAME.empty()) NAME = std::to_string(BINDUNG.STICK);
+  return NAME + STRINGLISTE[BINDUNG.RICHTUNG >= 0 ? POSITIV : NEGATIV];
+}
+
+void WERTSETZEN(int32_t ZEILE, const std::string& WERT) {
+  const std::string LABEL = ZEILENLABEL(ZEILE);
+  const std::string KURZ = TEXTKUERZEN(LABEL + WERT, HAUPTFONT, ZEILENBREITE);
+  MENUEPOS[ZEILE].STATUS = KURZ.size() > LABEL.size() ? KURZ.substr(LABEL.size()) : "";
+}
+
+// Lines whose box is missing keep their place.
+void XBERECHNEN(int32_t ZEILE) {
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN(ZEILENBOX[ZEILE]);
+  if (BOX == nullptr) return;
+  MENUEPOS[ZEILE].POSITION.X =
+      BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(MENUEFONT(), ZEILENTEXT(ZEILE).c_str()) / 2;
+}
+
+void YBERECHNEN() {
+  const int32_t H = text_height(MENUEFONT());
+  const int32_t VERSATZ[ZEILENANZAHL] = {0, -3 - H / 2, 4 + H / 2, 0};
+  for (int32_t ZEILE = 0; ZEILE < ZEILENANZAHL; ++ZEILE) {
+    TBTYPZEIGER BOX = TEXTBOXPRUEFEN(ZEILENBOX[ZEILE]);
+    if (BOX == nullptr) continue;
+    MENUEPOS[ZEILE].POSITION.Y =
+        ZEILE == ZURUECKZEILE ? BOX->YZIEL + 11 : BOX->YZIEL + BOX->HOEHE / 2 + VERSATZ[ZEILE];
+  }
+}
+
+void WERTEAKTUALISIEREN() {
+  WERTSETZEN(TASTENZEILE, TASTENWERT(TASTATURPOS));
+  WERTSETZEN(GAMEPADZEILE, GAMEPADWERT());
+  WERTSETZEN(KNOPFZEILE, KNOPFWERT(GAMEPADKONFIG[GAMEPADPOS]));
+  for (int32_t ZEILE = 0; ZEILE < ZURUECKZEILE; ++ZEILE) XBERECHNEN(ZEILE);
+}
+
+// ---- Boxes ----
+
+void FELDERSTELLEN(const char* NAME, const char* SCHLUESSEL, int32_t Y) {
+  MENUEBOXERSTELLEN(NAME, SPRACHTEXT(SCHLUESSEL) + "[halt]",
+                    {GLOBALEGRAFIKEN[3], 320, 90, 0, Y, nullptr, nullptr, WEISS(), SCHWARZ()});
+}
+
+void BOXENERSTELLEN() {
+  GEMESSENEBOX("SteuerungTitel", SPRACHTEXT("str58") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[0], nullptr);
+  TITELHOEHE = VERWENDETEHOEHE;
+  FELDERSTELLEN("SteuerungHintergrund1", "str59", TITELHOEHE + 14);
+  FELDERSTELLEN("SteuerungHintergrund2", "str60", TITELHOEHE + 96);
+  const std::string STR = "[align=1]" + STRINGLISTE[ZURUECK] + "[halt]";
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(STR, 320, 56, W, H);
+  MENUEBOXERSTELLEN("SteuerungMenue", STR,
+                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, TITELHOEHE + 181, nullptr, nullptr, GRAU(), SCHWARZ()});
+}
+
+void MODIFIKATIONERSTELLEN(const char* SCHLUESSEL) {
+  const std::string STR = SPRACHTEXT(SCHLUESSEL) + "[halt]";
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(STR, 320, 240, W, H);
+  MENUEBOXERSTELLEN(MODIFIKATION, STR,
+                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 120 - H / 2, SOUNDEFFEKTE[0], nullptr, WEISS(), SCHWARZ()});
+}
+
+// ---- Browsing ----
+
+void ZEILEWECHSELN() {
+  if (CURSORTASTE(HOCHTASTE)) {
+    SOUNDSPIELEN(1);
+    PFEILTIMER = 0;
+    MENUEAUSWAHL = UMLAUF(MENUEAUSWAHL - 1, 0, ZEILENANZAHL - 1);
+  }
+  if (CURSORTASTE(RUNTERTASTE)) {
+    SOUNDSPIELEN(1);
+    PFEILTIMER = 0;
+    MENUEAUSWAHL = UMLAUF(MENUEAUSWAHL + 1, 0, ZEILENANZAHL - 1);
+  }
+}
+
+// Left (-1) or right (+1) on the highlighted line; both may act in one tick.
+void WERTWECHSELN(int32_t SCHRITT) {
+  PFEILTIMER = 0;
+  switch (MENUEAUSWAHL) {
+    case TASTENZEILE: TASTATURPOS = UMLAUF(TASTATURPOS + SCHRITT, 1, AKTIONSANZAHL); break;
+    case GAMEPADZEILE: GAMEPADNR = UMLAUF(GAMEPADNR + SCHRITT, -1, GAMEPADANZAHL() - 1); break;
+    case KNOPFZEILE: GAMEPADPOS = UMLAUF(GAMEPADPOS + SCHRITT, 1, AKTIONSANZAHL); break;
+    default: return;
+  }
+  SOUNDSPIELEN(1);
+}
+
+void FANGBEGINNEN() {
+  if (MENUEAUSWAHL == TASTENZEILE) {
+    SOUNDSPIELEN(1);
+    clear_keybuf();  // the press that started the capture must not be captured
+    MODIFIKATIONERSTELLEN("str76");
+    TASTETIMEOUT = FANGDAUER;
+    UNTERMODUS = TASTEWARTEN;
+  } else if (MENUEAUSWAHL == KNOPFZEILE) {
+    SOUNDSPIELEN(1);
+    if (!GAMEPADMERKEN()) return;
+    MODIFIKATIONERSTELLEN("str77");
+    TASTETIMEOUT = FANGDAUER;
+    UNTERMODUS = KNOPFWARTEN;
+  }
+}
+
+void VERLASSEN() {
+  for (const char* NAME : {"SteuerungTitel", "SteuerungHintergrund1", "SteuerungHintergrund2", "SteuerungMenue"})
+    BOXSCHLIESSEN(NAME);
+  TBVORZIEHEN = false;
+  MENUEAUSWAHL = STEUERUNGSZEILE;
+  UNTERMODUS = 0;
+  SPIELMODUS = 17;
+}
+
+void BLAETTERSCHRITT() {
+  LEVELVERARBEITEN();
+  PFEILTIMER = (PFEILTIMER + 1) % 50;
+  ZEILEWECHSELN();
+  if (CURSORTASTE(LINKSTASTE)) WERTWECHSELN(-1);
+  if (CURSORTASTE(RECHTSTASTE)) WERTWECHSELN(1);
+  WERTEAKTUALISIEREN();
+  if (TASTENLAENGE[ABBRUCHTASTE] == 0 && MENUETASTE(AUSWAHLTASTE)) FANGBEGINNEN();
+  if (MENUETASTE(ABBRUCHTASTE) || (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL == ZURUECKZEILE)) VERLASSEN();
+}
+
+// ---- Capturing ----
+
+bool GLEICHEBINDUNG(int32_t A, int32_t B) { return A == B; }
+bool GLEICHEBINDUNG(const KNOPF& A, const KNOPF& B) {
+  return A.TASTE == B.TASTE && A.STICK == B.STICK && A.ACHSE == B.ACHSE && A.RICHTUNG == B.RICHTUNG;
+}
+
+// Gives action P the binding NEU. Among the menu actions a binding stays unique: the one that had NEU
+// gets P's old binding. Play actions may share anything.
+template <typename BINDUNG>
+void BINDEN(BINDUNG (&LISTE)[AKTIONSANZAHL + 1], int32_t P, const BINDUNG& NEU) {
+  const BINDUNG ALT = LISTE[P];
+  if (FESTEMENUETASTE(static_cast<uint8_t>(P)) != 0)
+    for (uint8_t Z : MENUEAKTIONEN)
+      if (GLEICHEBINDUNG(LISTE[Z], NEU)) LISTE[Z] = ALT;
+  LISTE[P] = NEU;
+}
+
+void FANGBEENDEN() {
+  BOXSCHLIESSEN(MODIFIKATION);
+  UNTERMODUS = BLAETTERN;
+}
+
+// Only the time-out cancels a capture: Esc is a key like any other here.
+void WARTEZEITZAEHLEN() {
+  if (--TASTETIMEOUT <= 0) FANGBEENDEN();
+}
+
+void TASTEWARTESCHRITT() {
+  int32_t TASTE = 0;
+  if (ERMITTLETASTE(TASTE)) {
+    FANGBEENDEN();
+    BINDEN(TASTENKONFIG, TASTATURPOS, TASTE);
+  } else {
+    WARTEZEITZAEHLEN();
+  }
+}
+
+void KNOPFWARTESCHRITT() {
+  KNOPF KNOPFDRUCK = {};
+  if (ERMITTLEKNOPF(KNOPFDRUCK)) {
+    FANGBEENDEN();
+    BINDEN(GAMEPADKONFIG, GAMEPADPOS, KNOPFDRUCK);
+  } else {
+    WARTEZEITZAEHLEN();
+  }
+}
+
+void ZEILEZEICHNEN(int32_t ZEILE) {
+  const std::string TEXT = ZEILENTEXT(ZEILE);
+  const VEKTOR& POS = MENUEPOS[ZEILE].POSITION;
+  const bool GEWAEHLT = ZEILE == MENUEAUSWAHL;
+  TEXTANZEIGEN(SPIELBILDSCHIRM, MENUEFONT(), TEXT, 0, POS.X, POS.Y, GEWAEHLT ? WEISS() : GRAU(),
+               GEWAEHLT ? DUNKELROT() : SCHWARZ());
+  if (!GEWAEHLT || ZEILE == ZURUECKZEILE) return;
+  const int32_t W = text_length(MENUEFONT(), TEXT.c_str());
+  const int32_t MITTE = POS.X + W / 2;
+  PFEILEZEICHNEN(MITTE - W / 2 - 2, MITTE + W / 2 + 1, POS.Y + text_height(MENUEFONT()) / 2);
+}
+
+}  // namespace
+
+void STEUERUNGAUFBAUSC() {
+  LEVELVERARBEITEN();
+  TASTATURPOS = 1;
+  GAMEPADPOS = 1;
+  MENUEAUSWAHL = TASTENZEILE;
+  PFEILTIMER = 0;
+  for (int32_t I = 0; I < 19; ++I) STRINGLISTE[I] = SPRACHTEXT(TEXTSCHLUESSEL[I]);
+  MENUEPOS[ZURUECKZEILE].STATUS.clear();
+  BOXENERSTELLEN();
+  YBERECHNEN();
+  WERTEAKTUALISIEREN();
+  XBERECHNEN(ZURUECKZEILE);
+  TBVORZIEHEN = true;
+  UNTERMODUS = BLAETTERN;
+  SPIELMODUS = 24;
+}
+
+void STEUERUNGSC() {
+  switch (UNTERMODUS) {
+    case TASTEWARTEN: TASTEWARTESCHRITT(); break;
+    case KNOPFWARTEN: KNOPFWARTESCHRITT(); break;
+    default: BLAETTERSCHRITT(); break;
+  }
+}
+
+void STEUERUNGBC() {
+  LEVELANZEIGEN();
+  if (TBVORZIEHEN) TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+  for (int32_t ZEILE = 0; ZEILE < ZEILENANZAHL; ++ZEILE) ZEILEZEICHNEN(ZEILE);
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN(MODIFIKATION);
+  if (BOX != nullptr) TEXTBOXANZEIGEN(SPIELBILDSCHIRM, *BOX, 1);
+}
