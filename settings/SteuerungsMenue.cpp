@@ -232,9 +232,11 @@ void BINDEN(BINDUNG (&LISTE)[AKTIONSANZAHL + 1], int32_t P, const BINDUNG& NEU) 
   LISTE[P] = NEU;
 }
 
+// The lines show a new binding in the frame after the capture.
 void FANGBEENDEN() {
   BOXSCHLIESSEN(MODIFIKATION);
   UNTERMODUS = BLAETTERN;
+  WERTEAKTUALISIEREN();
 }
 
 // Only the time-out cancels a capture: Esc is a key like any other here.
@@ -245,8 +247,8 @@ void WARTEZEITZAEHLEN() {
 void TASTEWARTESCHRITT() {
   int32_t TASTE = 0;
   if (ERMITTLETASTE(TASTE)) {
-    FANGBEENDEN();
     BINDEN(TASTENKONFIG, TASTATURPOS, TASTE);
+    FANGBEENDEN();
   } else {
     WARTEZEITZAEHLEN();
   }
@@ -255,8 +257,8 @@ void TASTEWARTESCHRITT() {
 void KNOPFWARTESCHRITT() {
   KNOPF KNOPFDRUCK = {};
   if (ERMITTLEKNOPF(KNOPFDRUCK)) {
-    FANGBEENDEN();
     BINDEN(GAMEPADKONFIG, GAMEPADPOS, KNOPFDRUCK);
+    FANGBEENDEN();
   } else {
     WARTEZEITZAEHLEN();
   }

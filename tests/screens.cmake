@@ -21,3 +21,5 @@ pkg_check_modules(VORBISENC_ANPASSEN REQUIRED IMPORTED_TARGET vorbisenc vorbis o
 stakko_test(test_anpassen screens text/AnpassenTest.cpp ../tools/klang/Ausgabe.cpp)
 target_link_libraries(test_anpassen PRIVATE PkgConfig::VORBISENC_ANPASSEN)
 stakko_test(test_einstellungsmenue screens settings/EinstellungsMenueTest.cpp)
+
+stakko_test(test_steuerung screens settings/SteuerungsMenueTest.cpp)
