@@ -207,6 +207,21 @@ def einstellungsfotos(spielordner, sprache):
         foto(spiel, "22-settings-resolution-" + kennung)
 
 
+def steuerung_fotografieren(spielordner, sprache):
+    """The controls screen and a key capture waiting, in one language."""
+    kennung = sprache.lower()
+    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+        szenarien.zur_steuerung(spiel)
+        # Back bound to Backspace: the line shows the fixed key, "/" and the new one.
+        szenarien.taste_fangen(spiel, 1, "BackSpace")
+        bestes_foto(spiel, "23-controls-" + kennung, pfeile_sichtbar)
+        vorher = spiel.bild()
+        spiel.taste("Return")
+        spiel.warten(lambda b: not szenarien.gleich_im_bereich(b, vorher, szenarien.FANGBEREICH), "capture box")
+        time.sleep(0.3)
+        foto(spiel, "24-controls-capture-" + kennung)
+
+
 def main():
     global ZIEL
     if len(sys.argv) != 3:
@@ -226,6 +241,7 @@ def main():
         neue_sprachen(sys.argv[1])
         for sprache in ("EN", "DE"):
             einstellungsfotos(sys.argv[1], sprache)
+            steuerung_fotografieren(sys.argv[1], sprache)
     except Fehlschlag as fehler:
         sys.exit("screenshots stopped: %s" % fehler)
 

@@ -562,6 +562,82 @@ def endesignale():
                                 % (nummer.name, wo, abschnitt, name))
 
 
+# ---- The controls screen ----
+
+def ist_hintergrund(bildschirm, x, y):
+    _, _, zeilen = bild("Stakko-Main_BG.tga")
+    return nahe(bildschirm.px(x, y), zeilen[y][x][:3], 12)
+
+
+def steuerung(bildschirm):
+    """The controls screen: two panels across the whole width, one under the other."""
+    return hintergrund(bildschirm) and not any(ist_hintergrund(bildschirm, x, y)
+                                               for x in (2, 317) for y in (60, 150))
+
+
+# Where the capture box stands in the middle of the controls screen, clear of the blinking arrows.
+FANGBEREICH = (70, 100, 250, 140)
+
+
+def gleich_im_bereich(a, b, bereich):
+    x0, y0, x1, y1 = bereich
+    return all(nahe(a.px(x, y), b.px(x, y), 8) for y in range(y0, y1) for x in range(x0, x1))
+
+
+def zur_steuerung(spiel):
+    """Main menu, settings, then line 4 of the settings: the controls."""
+    zu_den_einstellungen(spiel)
+    for _ in range(4):
+        spiel.taste("Down")
+    spiel.taste("Return")
+    return spiel.warten(steuerung, "controls screen")
+
+
+def taste_fangen(spiel, rechts, taste):
+    """Shows action 1 + RECHTS on line 0, starts a capture and presses TASTE for it."""
+    for _ in range(rechts):
+        spiel.taste("Right")
+    vorher = spiel.bild()
+    spiel.taste("Return")
+    spiel.warten(lambda b: not gleich_im_bereich(b, vorher, FANGBEREICH), "the capture box")
+    spiel.taste(taste)
+    spiel.warten(lambda b: steuerung(b) and gleich_im_bereich(b, vorher, FANGBEREICH), "the capture box closed")
+
+
+# The two bottom rows of the well, where a hard-dropped first piece lands.
+BODENREIHEN = (120, 184, 200, 200)
+
+
+def steuerung_harddrop():
+    """Hard drop bound to H on the controls screen, kept: in the game H drops the piece, Up no longer does."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        zur_steuerung(spiel)
+        taste_fangen(spiel, 6, "h")
+        spiel.taste("Escape")
+        spiel.warten(einstellungen, "settings screen again")
+        for _ in range(3):
+            spiel.taste("Down")  # line 4 (controls), 5, 6, then 10: keep
+        spiel.taste("Return")
+        spiel.warten(hauptmenue, "main menu after keeping")
+        spiel.warten_auf(lambda: spiel.einstellungen_lesen()["keyboard"]["key7"] == "8", "key7 = 8 (H) saved")
+        werte = spiel.einstellungen_lesen()["keyboard"]
+        pruefen(werte["key11"] == "84" and werte["key1"] == "67", "other keys changed: %r" % werte)
+        spiel.taste("Up")  # the main menu comes back with its settings line selected
+        spiel.taste("Return")
+        spiel.warten(lambda b: hintergrund(b) and not hauptmenue(b), "game-mode menu")
+        spiel.taste("Return")
+        spiel.warten(levelauswahl, "level select")
+        spiel.taste("Return")
+        spiel.warten(spielfeld, "play screen")
+        time.sleep(1.5)  # the game start has settled
+        vorher = spiel.bild()
+        spiel.taste("Up")
+        time.sleep(0.3)
+        pruefen(gleich_im_bereich(spiel.bild(), vorher, BODENREIHEN), "Up still drops the piece")
+        spiel.taste("h")
+        spiel.warten(lambda b: not gleich_im_bereich(b, vorher, BODENREIHEN), "the piece dropped by H", 5)
+
+
 SZENARIEN = {
     "erster_start": erster_start,
     "vollbild": vollbild,
@@ -576,6 +652,7 @@ SZENARIEN = {
     "einstellungen_verwerfen": einstellungen_verwerfen,
     "fremde_sprachdatei": fremde_sprachdatei,
     "endesignale": endesignale,
+    "steuerung_harddrop": steuerung_harddrop,
 }
 
 if __name__ == "__main__":
