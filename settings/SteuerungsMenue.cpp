@@ -65,10 +65,13 @@ std::string ZEILENLABEL(int32_t ZEILE) {
 std::string ZEILENTEXT(int32_t ZEILE) { return ZEILENLABEL(ZEILE) + MENUEPOS[ZEILE].STATUS; }
 
 // The menu actions' fixed keys always work too, so they are named first where the binding differs.
+// A binding onto another menu action's fixed key does nothing and is not named.
 std::string TASTENWERT(int32_t AKTION) {
-  const int32_t FEST = FESTEMENUETASTE(static_cast<uint8_t>(AKTION));
+  const uint8_t NR = static_cast<uint8_t>(AKTION);
+  const int32_t FEST = FESTEMENUETASTE(NR);
   const std::string NAME = TASTENNAME(TASTENKONFIG[AKTION]);
   if (FEST == 0 || FEST == TASTENKONFIG[AKTION]) return NAME;
+  if (!BINDUNGWIRKT(NR)) return TASTENNAME(FEST);
   return TASTENNAME(FEST) + "/" + NAME;
 }
 
@@ -94,7 +97,7 @@ std::string KNOPFWERT(const KNOPF& BINDUNG) {
 
 void WERTSETZEN(int32_t ZEILE, const std::string& WERT) {
   const std::string LABEL = ZEILENLABEL(ZEILE);
-  const std::string KURZ = TEXTKUERZEN(LABEL + WERT, HAUPTFONT, ZEILENBREITE);
+  const std::string KURZ = TEXTKUERZEN(LABEL + WERT, MENUEFONT(), ZEILENBREITE);
   MENUEPOS[ZEILE].STATUS = KURZ.size() > LABEL.size() ? KURZ.substr(LABEL.size()) : "";
 }
 

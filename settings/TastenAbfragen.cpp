@@ -67,16 +67,6 @@ const JOYSTICK_AXIS_INFO* ACHSE(const JOYSTICK_INFO& PAD, int32_t STICK, int32_t
   return &PAD.stick[STICK].axis[ACHSENNR];
 }
 
-// A menu action bound to another menu action's fixed key does not take that key: after the
-// controls screen swaps select onto Esc and cancel onto Enter, Enter would otherwise cancel as well
-// as select, and Left would move both ways at once. The fixed keys keep their own meaning.
-bool BINDUNGGILT(int N) {
-  if (FESTEMENUETASTE(static_cast<uint8_t>(N)) == 0) return true;
-  for (const FESTETASTE& FEST : FESTETASTEN)
-    if (FEST.AKTION != N && FEST.TASTE == TASTENKONFIG[N]) return false;
-  return true;
-}
-
 bool TASTEGEHALTEN(int32_t TASTE) {
   if (!GUELTIGETASTE(TASTE)) return false;
   return key[TASTE] != 0 || GETIPPT[TASTE];
@@ -179,7 +169,7 @@ void TASTENAKTUALISIEREN() {
   bool EINGABELISTE[AKTIONSANZAHL + 1] = {};
   const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
   for (int N = 1; N <= AKTIONSANZAHL; N++) {
-    EINGABELISTE[N] = (BINDUNGGILT(N) && TASTEGEHALTEN(TASTENKONFIG[N])) ||
+    EINGABELISTE[N] = (BINDUNGWIRKT(static_cast<uint8_t>(N)) && TASTEGEHALTEN(TASTENKONFIG[N])) ||
                       (PAD != nullptr && KNOPFGEHALTEN(*PAD, GAMEPADKONFIG[N]));
   }
   for (const FESTETASTE& FEST : FESTETASTEN)
@@ -234,6 +224,16 @@ int32_t FESTEMENUETASTE(uint8_t AKTION) {
   for (const FESTETASTE& FEST : FESTETASTEN)
     if (FEST.AKTION == AKTION) return FEST.TASTE;
   return 0;
+}
+
+// A menu action bound to another menu action's fixed key does not take that key: after the
+// controls screen swaps select onto Esc and cancel onto Enter, Enter would otherwise cancel as well
+// as select, and Left would move both ways at once. The fixed keys keep their own meaning.
+bool BINDUNGWIRKT(uint8_t AKTION) {
+  if (AKTION < 1 || AKTION > AKTIONSANZAHL || FESTEMENUETASTE(AKTION) == 0) return true;
+  for (const FESTETASTE& FEST : FESTETASTEN)
+    if (FEST.AKTION != AKTION && FEST.TASTE == TASTENKONFIG[AKTION]) return false;
+  return true;
 }
 
 int32_t GAMEPADANZAHL() { return num_joysticks < MAX_JOYSTICKS ? num_joysticks : MAX_JOYSTICKS; }

@@ -53,6 +53,9 @@ void AUSWAHLSCHLUCKEN();
 // The fixed key of a menu action (Enter, Esc, the arrows), 0 for a play action. Called by the
 // controls screen, which shows it beside the binding and keeps the menu actions' keys apart.
 int32_t FESTEMENUETASTE(uint8_t AKTION);
+// False when the key bound to a menu action is another menu action's fixed key: that key keeps its
+// own meaning and the binding does nothing. Called by the controls screen, which then leaves it unnamed.
+bool BINDUNGWIRKT(uint8_t AKTION);
 // Detected gamepads (at most 8), and whether GAMEPADNR names one of them. Called by the controls screen.
 int32_t GAMEPADANZAHL();
 bool GAMEPADGEWAEHLT();

@@ -152,7 +152,7 @@ TEST_F(Steuerung, TastennamenMitFesterMenuetasteDavor) {
   const FALL FAELLE[] = {
       {1, KEY_ENTER, "ENTER"},     {1, KEY_SPACE, "ENTER/SPACE"}, {2, KEY_Q, "ESC/Q"},
       {3, KEY_SPACE, "SPACE"},     {5, KEY_ESC, "ESC"},           {9, KEY_J, "LEFT/J"},
-      {12, KEY_DOWN, "DOWN"},      {12, KEY_UP, "DOWN/UP"},
+      {12, KEY_DOWN, "DOWN"},      {12, KEY_UP, "DOWN"},         {12, KEY_X, "DOWN/X"},
   };
   for (const FALL& F : FAELLE) {
     TASTENKONFIG[F.AKTION] = F.TASTE;
@@ -178,7 +178,7 @@ TEST_F(Steuerung, MenueaktionenTauschenIhreTasten) {
   EXPECT_EQ(TASTENKONFIG[AUSWAHLTASTE], KEY_ESC);
   EXPECT_EQ(TASTENKONFIG[ABBRUCHTASTE], KEY_ENTER);
   EXPECT_EQ(TASTENKONFIG[PAUSETASTE], KEY_ESC);  // a play action is never part of a swap
-  EXPECT_EQ(WERT(0), "ENTER/ESC");
+  EXPECT_EQ(WERT(0), "ENTER");  // Esc keeps cancelling: the binding does nothing, so it goes unnamed
 
   // Left takes the key of down; down gets the old key of left.
   DRUECKEN(KEY_RIGHT, 8);
@@ -187,7 +187,7 @@ TEST_F(Steuerung, MenueaktionenTauschenIhreTasten) {
   EXPECT_EQ(TASTENKONFIG[LINKSTASTE], KEY_DOWN);
   EXPECT_EQ(TASTENKONFIG[RUNTERTASTE], KEY_LEFT);
   EXPECT_EQ(TASTENKONFIG[SOFTDROPTASTE], KEY_DOWN);
-  EXPECT_EQ(WERT(0), "LEFT/DOWN");
+  EXPECT_EQ(WERT(0), "LEFT");  // the Down arrow stays down's own key
 }
 
 TEST_F(Steuerung, SpielaktionenTeilenTasten) {
@@ -401,12 +401,12 @@ TEST_F(Steuerung, SchlimmsteBelegungLaesstDieMenuesBedienbar) {
                                                KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_RIGHT,
                                                KEY_LEFT,  KEY_DOWN,  KEY_UP};
   for (int N = 1; N <= AKTIONSANZAHL; N++) ASSERT_EQ(TASTENKONFIG[N], ERWARTET[N]) << N;
-  EXPECT_EQ(WERT(0), "LEFT/RIGHT");  // action 9 shown
+  EXPECT_EQ(WERT(0), "LEFT");  // action 9: its binding to Right does nothing
 
   DRUECKEN(KEY_LEFT);
   EXPECT_EQ(WERT(0), "ENTER");  // action 8, one step back
   DRUECKEN(KEY_RIGHT, 2);
-  EXPECT_EQ(WERT(0), "RIGHT/LEFT");  // action 10
+  EXPECT_EQ(WERT(0), "RIGHT");  // action 10
   DRUECKEN(KEY_DOWN);
   EXPECT_EQ(MENUEAUSWAHL, 1);
   DRUECKEN(KEY_UP);
