@@ -147,11 +147,7 @@ void BOXENERSTELLEN() {
 }
 
 void MODIFIKATIONERSTELLEN(const char* SCHLUESSEL) {
-  const std::string STR = SPRACHTEXT(SCHLUESSEL) + "[halt]";
-  int32_t W = 0, H = 0;
-  MENUEBOXMESSEN(STR, 320, 240, W, H);
-  MENUEBOXERSTELLEN(MODIFIKATION, STR,
-                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 120 - H / 2, SOUNDEFFEKTE[0], nullptr, WEISS(), SCHWARZ()});
+  MITTIGEBOX(MODIFIKATION, SPRACHTEXT(SCHLUESSEL) + "[halt]", 320, 240, 0, SOUNDEFFEKTE[0], nullptr, WEISS());
 }
 
 // ---- Browsing ----
@@ -271,8 +267,7 @@ void ZEILEZEICHNEN(int32_t ZEILE) {
   const std::string TEXT = ZEILENTEXT(ZEILE);
   const VEKTOR& POS = MENUEPOS[ZEILE].POSITION;
   const bool GEWAEHLT = ZEILE == MENUEAUSWAHL;
-  TEXTANZEIGEN(SPIELBILDSCHIRM, MENUEFONT(), TEXT, 0, POS.X, POS.Y, GEWAEHLT ? WEISS() : GRAU(),
-               GEWAEHLT ? DUNKELROT() : SCHWARZ());
+  MENUEZEILEZEICHNEN(TEXT, 0, POS.X, POS.Y, GEWAEHLT);
   if (!GEWAEHLT || ZEILE == ZURUECKZEILE) return;
   const int32_t W = text_length(MENUEFONT(), TEXT.c_str());
   const int32_t MITTE = POS.X + W / 2;

@@ -20,7 +20,7 @@ target_link_libraries(stakko_startzeit PRIVATE X11::X11)
 
 foreach(SZENARIO erster_start vollbild ganzes_spiel startreihen fehlende_datei schliessknopf eigene_medien
                  kaputtes_bild einstellungen_behalten fenstergroesse einstellungen_verwerfen
-                 fremde_sprachdatei endesignale)
+                 fremde_sprachdatei endesignale steuerung_harddrop)
   add_test(NAME e2e_${SZENARIO}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/szenarien.py ${SZENARIO} ${SPIELORDNER}
             $<TARGET_FILE:stakko_schliessknopf>)
