@@ -81,7 +81,7 @@ class Steuerung : public ::testing::Test {
     }
     num_joysticks = 0;
     GAMEPADNR = -1;
-    for (int32_t K : {0, 1})
+    for (int32_t K : {CURSORSOUND, AUSWAHLSOUND})
       if (!SOUNDEFFEKTE[K]) SOUNDEFFEKTE[K] = STUMMESAMPLE();
     KLANG::EINRICHTEN();
     TBLABBAUEN();
@@ -244,9 +244,9 @@ TEST_F(Steuerung, GamepadwahlMitZweiGamepadsUndOhne) {
 
 TEST_F(Steuerung, OhneGamepadStartetZeileZweiKeinenFang) {
   DRUECKEN(KEY_DOWN, 2);
-  const int32_t VORHER = KLANG::STARTZAEHLER(SOUNDEFFEKTE[1]);
+  const int32_t VORHER = KLANG::STARTZAEHLER(SOUNDEFFEKTE[AUSWAHLSOUND]);
   DRUECKEN(KEY_ENTER);
-  EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[1]), VORHER + 1);
+  EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[AUSWAHLSOUND]), VORHER + 1);
   EXPECT_EQ(UNTERMODUS, 0);
   EXPECT_EQ(OFFENEBOX("SteuerungModifikation"), nullptr);
 }
