@@ -17,6 +17,9 @@ extern int32_t FENSTERBREITE;       // requested display size
 extern int32_t FENSTERHOEHE;
 extern double BLENDSTUFE;           // fade level 0 (picture) .. 255 (black)
 extern double BLENDGESCHW;          // fade speed per tick, 0 = no fade
+// The game's own shortcuts in drawing and output (on); off, every frame is drawn and shown with the
+// library's routines alone, as before them. Switched only by the tests and benchmarks that compare both.
+extern bool SCHNELLERWEG;
 
 // Creates the four buffers. Called by the main loop when SPIELBILDSCHIRM is absent.
 void BILDSCHIRMERSTELLEN();

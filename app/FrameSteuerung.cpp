@@ -9,34 +9,74 @@ volatile int32_t BILDSCHIRMTICKS = 0;
 int32_t USERFPS = 60;
 int32_t MOMENTANEFPS = 60;
 
-// The callbacks only count and wake the idle loop; the main loop does the work. A lost increment
-// costs one tick.
-void SPIELTICKSERHOEHEN() {
-  SPIELTICKS = SPIELTICKS + 1;
-  WECKEN();
+namespace {
+
+constexpr int64_t SEKUNDE = 1000000000LL;
+// After a long stall (a sleeping laptop) only this many periods are counted: the loop keeps no more
+// than 30 of them anyway.
+constexpr int64_t HOECHSTENACHTRAG = 1000;
+// Allegro's X11 background thread sleeps 1 ms at a time (about 900 wake-ups a second) but works
+// only every 10 ms. Started with this much timer slack it sleeps about 10 ms instead; every wake-up
+// costs the processor far more than the work.
+constexpr int64_t HINTERGRUNDSPIELRAUM = 9000000;
+
+// The pacing reads the clock instead of being woken by the library's timer thread: one wake-up per
+// due tick or frame, none in between. Each period counts from the moment the last one fell due, so
+// the rates do not drift. A period of 0: not started.
+struct TAKT {
+  int64_t FAELLIG;
+  int64_t DAUER;
+};
+TAKT LOGIKTAKT = {0, 0};
+TAKT BILDTAKT = {0, 0};
+
+int64_t FAELLIGEPERIODEN(TAKT& T, int64_t JETZT) {
+  if (T.DAUER <= 0 || JETZT < T.FAELLIG) return 0;
+  const int64_t ANZAHL = (JETZT - T.FAELLIG) / T.DAUER + 1;
+  T.FAELLIG += ANZAHL * T.DAUER;
+  return ANZAHL < HOECHSTENACHTRAG ? ANZAHL : HOECHSTENACHTRAG;
 }
-void BILDSCHIRMTICKSERHOEHEN() {
-  BILDSCHIRMTICKS = BILDSCHIRMTICKS + 1;
-  WECKEN();
+
+}  // namespace
+
+void SPIELTICKSERHOEHEN() { SPIELTICKS = SPIELTICKS + 1; }
+void BILDSCHIRMTICKSERHOEHEN() { BILDSCHIRMTICKS = BILDSCHIRMTICKS + 1; }
+
+int ALLEGROSTARTEN() {
+  // The background thread is started inside allegro_init and inherits the slack; the main thread
+  // goes back to its own precise sleeps. The library's timer is not installed: its thread would
+  // wake the program 60 to 200 times a second for nothing the clock cannot tell.
+  WECKSPIELRAUMSETZEN(HINTERGRUNDSPIELRAUM);
+  const int ERGEBNIS = allegro_init();
+  WECKSPIELRAUMSETZEN(0);
+  return ERGEBNIS;
+}
+
+void TAKTEZAEHLEN(int64_t JETZT) {
+  for (int64_t N = FAELLIGEPERIODEN(LOGIKTAKT, JETZT); N > 0; N--) SPIELTICKSERHOEHEN();
+  for (int64_t N = FAELLIGEPERIODEN(BILDTAKT, JETZT); N > 0; N--) BILDSCHIRMTICKSERHOEHEN();
 }
 
 void TAKTABWARTEN() {
-  // Never longer than one tick, in case a wake-up was lost.
-  WECKERABWARTEN(1000 / SPIELFPS + 1);
+  if (LOGIKTAKT.DAUER <= 0 || BILDTAKT.DAUER <= 0) return;
+  SCHLAFENBIS(LOGIKTAKT.FAELLIG < BILDTAKT.FAELLIG ? LOGIKTAKT.FAELLIG : BILDTAKT.FAELLIG);
 }
 
 bool FRAMERATEINSTALLIEREN(int32_t LOGIKRATE, int32_t BILDRATE) {
   MOMENTANEFPS = BILDRATE;
   if (LOGIKRATE < 1 || BILDRATE < 1) return false;
-  if (install_int_ex(SPIELTICKSERHOEHEN, BPS_TO_TIMER(LOGIKRATE)) != 0) return false;
-  return install_int_ex(BILDSCHIRMTICKSERHOEHEN, BPS_TO_TIMER(BILDRATE)) == 0;
+  const int64_t JETZT = UHRZEIT();
+  LOGIKTAKT = {JETZT + SEKUNDE / LOGIKRATE, SEKUNDE / LOGIKRATE};
+  BILDTAKT = {JETZT + SEKUNDE / BILDRATE, SEKUNDE / BILDRATE};
+  return true;
 }
 
 void BILDSCHIRMFPSANPASSEN(int32_t BILDRATE) {
-  // Without a running timer there is no interrupt to re-speed (and installing one here would
-  // start the timer behind the program's back).
-  if (timer_driver == nullptr || BILDRATE < 1) return;
-  install_int_ex(BILDSCHIRMTICKSERHOEHEN, BPS_TO_TIMER(BILDRATE));
+  if (BILDTAKT.DAUER <= 0 || BILDRATE < 1) return;
+  // As a re-speeded timer interrupt does: the running period is stretched or shortened by the change.
+  const int64_t DAUER = SEKUNDE / BILDRATE;
+  BILDTAKT.FAELLIG += DAUER - BILDTAKT.DAUER;
+  BILDTAKT.DAUER = DAUER;
 }
 
 void FPSANPASSEN() {

@@ -1,5 +1,5 @@
 #pragma once
-// Tick counting and frame-rate control: two timer callbacks count due logic ticks and due frames.
+// Tick counting and frame-rate control: the clock says how many logic ticks and frames are due.
 #include <cstdint>
 
 constexpr int32_t SPIELFPS = 60;        // logic ticks per second
@@ -10,15 +10,21 @@ extern volatile int32_t BILDSCHIRMTICKS; // frames due
 extern int32_t USERFPS;                  // upper limit of the frame rate (settings "fps")
 extern int32_t MOMENTANEFPS;             // frame rate in force
 
-// Timer callbacks: count, and wake the loop if it idles. Run on the library's timer thread.
+// Count one due logic tick or frame. Called by TAKTEZAEHLEN for every period the clock has passed.
 void SPIELTICKSERHOEHEN();
 void BILDSCHIRMTICKSERHOEHEN();
-// Gives the processor back until a tick or frame falls due. Called by the program entry after a
-// pass that found nothing to do.
+// allegro_init with a quiet background thread; gives allegro_init's result. Called once by the
+// program entry, before FRAMERATEINSTALLIEREN.
+int ALLEGROSTARTEN();
+// Counts the logic ticks and frames that fell due up to JETZT (UHRZEIT) since the last call. Called
+// by the program entry before every pass.
+void TAKTEZAEHLEN(int64_t JETZT);
+// Gives the processor back until the next logic tick or frame falls due. Called by the program entry
+// after a pass that found nothing to do.
 void TAKTABWARTEN();
-// Installs both timer interrupts. Called once by the program entry with 60 and 60.
+// Starts the pacing at both rates. Called once by the program entry with 60 and 60.
 bool FRAMERATEINSTALLIEREN(int32_t LOGIKRATE, int32_t BILDRATE);
-// Re-installs the frame timer at a new rate. Called by FPSANPASSEN.
+// Changes the frame rate. Called by FPSANPASSEN.
 void BILDSCHIRMFPSANPASSEN(int32_t BILDRATE);
 // Adapts the frame rate after every frame. Called by the main loop.
 void FPSANPASSEN();

@@ -1,5 +1,6 @@
 #include "app/LevelVerarbeitung.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/BildschirmFunktionen.h"
@@ -128,11 +129,46 @@ void TILESRENDERN(const LAYER& L, BITMAP* ZIEL) {
   }
 }
 
+// One pixel of the library's alpha blender (set_alpha_blender), computed as the library computes it,
+// in unsigned long, so that even the borrows between the colour channels come out the same.
+uint32_t ALPHAPUNKT(unsigned long X, unsigned long Y) {
+  unsigned long N = X >> 24;
+  if (N) N++;
+  const unsigned long XX = X & 0xFFFFFF;
+  const unsigned long RB = ((XX & 0xFF00FF) - (Y & 0xFF00FF)) * N / 256 + Y;
+  const unsigned long G = ((XX & 0xFF00) - (Y & 0xFF00)) * N / 256 + (Y & 0xFF00);
+  return static_cast<uint32_t>((RB & 0xFF00FF) | (G & 0xFF00));
+}
+
+// draw_trans_sprite with the alpha blender at (0, 0), pixel for pixel as the library draws it, but
+// without its call through the blender for every pixel: the overlay of the play screen is mostly
+// transparent. Mask-coloured pixels are skipped; a transparent one keeps the colour below and, as in
+// the library, loses the alpha byte. False when the pictures are not of the kind this handles.
+bool ALPHAMISCHEN(BITMAP* ZIEL, BITMAP* QUELLE) {
+  if (bitmap_color_depth(ZIEL) != 32 || bitmap_color_depth(QUELLE) != 32 || _rgb_a_shift_32 != 24) return false;
+  if (!is_memory_bitmap(ZIEL) || !is_memory_bitmap(QUELLE)) return false;
+  const int32_t LINKS = ZIEL->clip ? std::max(ZIEL->cl, 0) : 0;
+  const int32_t OBEN = ZIEL->clip ? std::max(ZIEL->ct, 0) : 0;
+  const int32_t RECHTS = std::min(QUELLE->w, ZIEL->clip ? ZIEL->cr : ZIEL->w);
+  const int32_t UNTEN = std::min(QUELLE->h, ZIEL->clip ? ZIEL->cb : ZIEL->h);
+  for (int32_t Y = OBEN; Y < UNTEN; Y++) {
+    const uint32_t* VON = reinterpret_cast<const uint32_t*>(QUELLE->line[Y]);
+    uint32_t* NACH = reinterpret_cast<uint32_t*>(ZIEL->line[Y]);
+    for (int32_t X = LINKS; X < RECHTS; X++) {
+      const uint32_t C = VON[X];
+      if (C == MASK_COLOR_32) continue;
+      NACH[X] = (C >> 24) == 0 ? NACH[X] & 0xFFFFFF : ALPHAPUNKT(C, NACH[X]);
+    }
+  }
+  return true;
+}
+
 void LAYERMISCHEN(const LAYER& L, BITMAP* PUFFER) {
   if (L.TRANSPARENZ == 255) {
     draw_sprite(SPIELBILDSCHIRM, PUFFER, 0, 0);
     return;
   }
+  if (L.TRANSPARENZ == -1 && SCHNELLERWEG && ALPHAMISCHEN(SPIELBILDSCHIRM, PUFFER)) return;
   if (L.TRANSPARENZ == -1)
     set_alpha_blender();
   else

@@ -15,25 +15,25 @@ namespace {
 
 void BIBLIOTHEKSTARTEN() {
   BIBLIOTHEKSPRACHEVERBERGEN();
-  const int32_t ERGEBNIS = allegro_init();
+  const int32_t ERGEBNIS = ALLEGROSTARTEN();
   BIBLIOTHEKSPRACHEFREIGEBEN();
   if (ERGEBNIS != 0) {
     SPIELBEENDEN = true;
     ERRORNR = 1;
-    return;  // without a system driver even the timer would crash
+    return;
   }
   ENDESIGNALEUMLEITEN(PROGRAMMBEENDEN);
-  install_timer();
   if (!FRAMERATEINSTALLIEREN(SPIELFPS, BILDSCHIRMFPS)) {
     SPIELBEENDEN = true;
     ERRORNR = 2;
   }
 }
 
-// The loop would otherwise spin a whole core between ticks: when nothing is due it sleeps until
-// the timer counts the next tick or frame.
+// One wake-up per due tick or frame: when nothing is due the loop sleeps until the clock says
+// the next one is.
 void SPIELLAUFEN() {
   while (!SPIELBEENDEN) {
+    TAKTEZAEHLEN(UHRZEIT());
     SPIELSCHLEIFE();
     if (!SPIELBEENDEN && !PASSFAELLIG()) TAKTABWARTEN();
   }

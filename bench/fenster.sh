@@ -1,9 +1,11 @@
 #!/bin/sh
 # Measures the built game in a real 640 x 480 window under Xvfb: start-up times, CPU of the game and
-# of the X server in the main menu and in a running game, peak memory.
-# Usage: bench/fenster.sh [BUILD-FOLDER] [SECONDS-PER-PHASE]
+# of the X server in the main menu and in a running game (per thread, with wake-ups), peak memory,
+# and the same for an empty window paced like the game (the floor). Medians of RUNS runs.
+# Usage: bench/fenster.sh [BUILD-FOLDER] [SECONDS-PER-PHASE] [RUNS]
 set -e
 QUELLE=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$QUELLE/build}
-cmake --build "$BUILD" --target stakko_startzeit > /dev/null
-exec python3 "$QUELLE/tests/e2e/messungen.py" "$BUILD/game" "${2:-20}" "$BUILD/tests/stakko_startzeit"
+cmake --build "$BUILD" --target stakko_startzeit stakko_leeresfenster > /dev/null
+exec python3 "$QUELLE/tests/e2e/messungen.py" "$BUILD/game" "${2:-20}" "$BUILD/tests/stakko_startzeit" "${3:-3}" \
+  "$BUILD/tests/stakko_leeresfenster"

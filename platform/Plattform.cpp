@@ -3,9 +3,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
-#include <semaphore.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,10 +20,6 @@ extern char** environ;
 namespace {
 
 std::string ORDNER;  // empty until first asked for
-
-// The wake-up between the timer thread and the main loop. sem_post may be called from any thread.
-sem_t WECKER;
-bool WECKERBEREIT = sem_init(&WECKER, 0, 0) == 0;
 
 void (*volatile ENDEAUFRUF)() = nullptr;
 
@@ -141,26 +137,17 @@ bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT) {
   return true;
 }
 
-void WECKEN() {
-  if (!WECKERBEREIT) return;
-  int STAND = 0;
-  // A few pending wake-ups are enough; more would only make the loop look around for nothing.
-  if (sem_getvalue(&WECKER, &STAND) == 0 && STAND > 2) return;
-  sem_post(&WECKER);
+int64_t UHRZEIT() {
+  struct timespec JETZT;
+  clock_gettime(CLOCK_MONOTONIC, &JETZT);
+  return static_cast<int64_t>(JETZT.tv_sec) * 1000000000LL + JETZT.tv_nsec;
 }
 
-void WECKERABWARTEN(int32_t MILLISEKUNDEN) {
-  if (MILLISEKUNDEN <= 0) return;
-  if (!WECKERBEREIT) {
-    usleep(static_cast<useconds_t>(MILLISEKUNDEN) * 1000);
-    return;
-  }
+void SCHLAFENBIS(int64_t ZEITPUNKT) {
   struct timespec BIS;
-  clock_gettime(CLOCK_MONOTONIC, &BIS);
-  BIS.tv_nsec += static_cast<long>(MILLISEKUNDEN) * 1000000L;
-  BIS.tv_sec += BIS.tv_nsec / 1000000000L;
-  BIS.tv_nsec %= 1000000000L;
-  while (sem_clockwait(&WECKER, CLOCK_MONOTONIC, &BIS) != 0 && errno == EINTR) {
+  BIS.tv_sec = static_cast<time_t>(ZEITPUNKT / 1000000000LL);
+  BIS.tv_nsec = static_cast<long>(ZEITPUNKT % 1000000000LL);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &BIS, nullptr) == EINTR) {
   }
 }
 
@@ -172,4 +159,8 @@ void ENDESIGNALEUMLEITEN(void (*BEENDEN)()) {
   // The loop only needs the flag; a request that comes again while it is shutting down is obeyed at once.
   AKTION.sa_flags = SA_RESTART | SA_RESETHAND;
   for (int SIGNAL : {SIGTERM, SIGHUP, SIGINT}) sigaction(SIGNAL, &AKTION, nullptr);
+}
+
+void WECKSPIELRAUMSETZEN(int64_t NANOSEKUNDEN) {
+  if (NANOSEKUNDEN >= 0) prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(NANOSEKUNDEN), 0, 0, 0);
 }

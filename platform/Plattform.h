@@ -25,12 +25,15 @@ void NACHRICHTANZEIGEN(const std::string& TEXT);
 // disk and renamed over it, so that the old or the new contents are on disk at every moment.
 // False when anything failed (the old file is then untouched). Called by the highscore and settings saving.
 bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT);
-// Wakes a thread sleeping in WECKERABWARTEN. Safe to call from the timer thread: it takes no lock.
-// Called by the two tick counters after each count.
-void WECKEN();
-// Sleeps until WECKEN is called or MILLISEKUNDEN have passed. Called by the main loop when a pass
+// Nanoseconds of a clock that never jumps. Called by the frame pacing to count due ticks and frames.
+int64_t UHRZEIT();
+// Sleeps until UHRZEIT reaches ZEITPUNKT (at once if it has). Called by the main loop when a pass
 // found nothing to do, so that the idle game leaves the processor to others.
-void WECKERABWARTEN(int32_t MILLISEKUNDEN);
+void SCHLAFENBIS(int64_t ZEITPUNKT);
+// How late the calling thread's timed sleeps may end (the kernel's timer slack); threads it starts
+// afterwards inherit the value; 0 goes back to the value the thread started with. Called by the
+// library start around allegro_init.
+void WECKSPIELRAUMSETZEN(int64_t NANOSEKUNDEN);
 // Lets the desktop's and the terminal's requests to end (SIGTERM, SIGHUP, SIGINT) end the game the
 // way its close button does. BEENDEN runs inside the signal handler and may only set a flag; a second
 // request of the same kind ends the program at once. Called by the program entry after allegro_init,

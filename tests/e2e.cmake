@@ -18,6 +18,11 @@ add_executable(stakko_startzeit ${CMAKE_CURRENT_SOURCE_DIR}/e2e/Startzeit.cpp)
 target_compile_options(stakko_startzeit PRIVATE ${STAKKO_WARNUNGEN})
 target_link_libraries(stakko_startzeit PRIVATE X11::X11)
 
+# The floor under the game's processor time: an empty window with the game's pacing (bench/fenster.sh).
+add_executable(stakko_leeresfenster EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/e2e/LeeresFenster.cpp)
+target_compile_options(stakko_leeresfenster PRIVATE ${STAKKO_WARNUNGEN})
+target_link_libraries(stakko_leeresfenster PRIVATE stakko_kern)
+
 foreach(SZENARIO erster_start vollbild ganzes_spiel startreihen fehlende_datei schliessknopf eigene_medien
                  kaputtes_bild einstellungen_behalten fenstergroesse einstellungen_verwerfen
                  fremde_sprachdatei endesignale steuerung_harddrop)

@@ -310,6 +310,74 @@ TEST(Bildrate, SteigtBeiGehaltenemTaktUndFaelltBeiRueckstand) {
   MOMENTANEFPS = 60;
 }
 
+// --- The clock's pacing ---
+
+constexpr int64_t SEKUNDE = 1000000000LL;
+constexpr int64_t PERIODE = SEKUNDE / 60;
+
+// Starts the pacing at 60 and 60 and gives the moment it started, to within the two clock reads.
+int64_t TAKTSTARTEN() {
+  const int64_t VORHER = UHRZEIT();
+  EXPECT_TRUE(FRAMERATEINSTALLIEREN(60, 60));
+  EXPECT_LT(UHRZEIT() - VORHER, PERIODE / 4) << "the clock reads were too far apart to test with";
+  SPIELTICKS = 0;
+  BILDSCHIRMTICKS = 0;
+  return VORHER;
+}
+
+TEST(Takt, ZaehltJedeVerstrichenePeriodeEinmal) {
+  const int64_t START = TAKTSTARTEN();
+  struct FALL {
+    int64_t ZEIT;  // since the start
+    int32_t TICKS; // counted so far
+  };
+  const FALL FAELLE[] = {
+      {PERIODE / 2, 0},               // nothing due before the first period has passed
+      {PERIODE + PERIODE / 2, 1},
+      {PERIODE + PERIODE * 3 / 4, 1},  // asked again within the same period: no second count
+      {4 * PERIODE + PERIODE / 2, 4},  // three periods at once after a slow pass
+      {10 * SEKUNDE + PERIODE / 2, 600},
+  };
+  for (const FALL& F : FAELLE) {
+    TAKTEZAEHLEN(START + F.ZEIT);
+    EXPECT_EQ(SPIELTICKS, F.TICKS) << F.ZEIT;
+    EXPECT_EQ(BILDSCHIRMTICKS, F.TICKS) << F.ZEIT;
+  }
+  // After an hour asleep only a thousand are counted: the loop keeps no more than 30 of them anyway.
+  TAKTEZAEHLEN(START + 3600 * SEKUNDE);
+  EXPECT_EQ(SPIELTICKS, 1600);
+  SPIELTICKS = 0;
+  BILDSCHIRMTICKS = 0;
+}
+
+TEST(Takt, NeueBildrateVerschiebtDenLaufendenTakt) {
+  const int64_t START = TAKTSTARTEN();
+  // At 30 frames a second the first frame falls due after 1/30 s; the logic keeps its 60.
+  BILDSCHIRMFPSANPASSEN(30);
+  TAKTEZAEHLEN(START + PERIODE + PERIODE / 2);
+  EXPECT_EQ(SPIELTICKS, 1);
+  EXPECT_EQ(BILDSCHIRMTICKS, 0);
+  TAKTEZAEHLEN(START + 2 * PERIODE + PERIODE / 2);
+  EXPECT_EQ(BILDSCHIRMTICKS, 1);
+  TAKTEZAEHLEN(START + 4 * PERIODE + PERIODE / 2);
+  EXPECT_EQ(SPIELTICKS, 4);
+  EXPECT_EQ(BILDSCHIRMTICKS, 2);
+  SPIELTICKS = 0;
+  BILDSCHIRMTICKS = 0;
+  MOMENTANEFPS = 60;
+}
+
+TEST(Takt, WartenEndetWennDasNaechsteFaelligIst) {
+  const int64_t START = TAKTSTARTEN();
+  TAKTABWARTEN();
+  EXPECT_GE(UHRZEIT(), START + PERIODE);
+  TAKTEZAEHLEN(UHRZEIT());
+  EXPECT_GE(SPIELTICKS, 1);
+  EXPECT_GE(BILDSCHIRMTICKS, 1);
+  SPIELTICKS = 0;
+  BILDSCHIRMTICKS = 0;
+}
+
 TEST(Bildrate, UngueltigeRateWirdNichtInstalliert) {
   EXPECT_FALSE(FRAMERATEINSTALLIEREN(60, 0));
   EXPECT_EQ(MOMENTANEFPS, 0);

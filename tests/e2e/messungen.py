@@ -1,23 +1,42 @@
 #!/usr/bin/env python3
-"""Measures the real game in a 640 x 480 window: python3 messungen.py GAMEFOLDER SECONDS STARTHELPER.
+"""Measures the real game in a 640 x 480 window.
 
-Time from launch to the window and to the first intro frame, CPU of the game and of the X server
-while idle in the main menu and while a game runs, and the game's peak resident memory.
+python3 messungen.py GAMEFOLDER SECONDS STARTHELPER [RUNS] [EMPTYWINDOW]
+
+Time from launch to the window and to the first intro frame, processor time of the game and of the
+X server while idle in the main menu and while a game runs (keys are sent all through the sample, so
+the game really plays), the game's peak resident memory, and the game's threads: processor time and
+wake-ups per second of each. With EMPTYWINDOW (the bench program leeresfenster) the same samples are
+taken of an empty Allegro window that only keeps the game's pace: the floor the library sets.
+Every figure is the median of RUNS runs (default 3).
 """
 import os
+import subprocess
 import sys
 import time
 
 import szenarien
-from stakko_e2e import Sitzung
+from stakko_e2e import Fehlschlag, Sitzung
 
 TAKT = os.sysconf("SC_CLK_TCK")
+# Held in turn during the game: the piece moves and turns but is never dropped, so the game keeps
+# running for the whole sample.
+SPIELTASTEN = ("Left", "a", "Right", "s")
 
 
-def cpu_sekunden(pid):
-    with open("/proc/%d/stat" % pid) as datei:
+def cpu_sekunden(pfad):
+    with open(pfad + "/stat") as datei:
         felder = datei.read().rsplit(")", 1)[1].split()
     return (int(felder[11]) + int(felder[12])) / TAKT
+
+
+def aufwachen(pfad):
+    """Voluntary context switches: how often the thread went to sleep and was woken again."""
+    with open(pfad + "/status") as datei:
+        for zeile in datei:
+            if zeile.startswith("voluntary_ctxt_switches:"):
+                return int(zeile.split()[1])
+    return 0
 
 
 def spitzenspeicher_mb(pid):
@@ -28,32 +47,66 @@ def spitzenspeicher_mb(pid):
     return 0.0
 
 
-def cpu_anteil(spiel, sekunden):
-    """Per cent of one core used by the game and by Xvfb over the given wall time."""
-    pids = (spiel.spiel.pid, spiel.xvfb.pid)
-    vorher = [cpu_sekunden(p) for p in pids]
-    anfang = time.time()
-    time.sleep(sekunden)
-    dauer = time.time() - anfang
-    return [100.0 * (cpu_sekunden(p) - v) / dauer for p, v in zip(pids, vorher)]
+def faeden(pid):
+    """Per thread (by position: 0 is the main thread, then in order of creation): CPU seconds and wake-ups."""
+    wurzel = "/proc/%d/task" % pid
+    stand = {}
+    for tid in sorted(os.listdir(wurzel), key=int):
+        try:
+            stand[int(tid)] = (cpu_sekunden(wurzel + "/" + tid), aufwachen(wurzel + "/" + tid))
+        except OSError:
+            pass
+    return stand
 
 
-def main():
-    spielordner = sys.argv[1]
-    sekunden = float(sys.argv[2]) if len(sys.argv) > 2 else 20.0
-    helfer = sys.argv[3]
-    szenarien.SPIELORDNER = spielordner
+class Probe:
+    """CPU of the program and of Xvfb, and of each of the program's threads, over a stretch of wall time."""
+
+    def __init__(self, programm, xvfb):
+        self.pids = (programm, xvfb)
+        self.vorher = [cpu_sekunden("/proc/%d" % p) for p in self.pids]
+        self.faeden_vorher = faeden(programm)
+        self.anfang = time.time()
+
+    def ende(self):
+        dauer = time.time() - self.anfang
+        anteile = [100.0 * (cpu_sekunden("/proc/%d" % p) - v) / dauer for p, v in zip(self.pids, self.vorher)]
+        nachher = faeden(self.pids[0])
+        je_faden = []
+        for tid in sorted(nachher):
+            cpu, wach = nachher[tid]
+            cpu0, wach0 = self.faeden_vorher.get(tid, (0.0, 0))
+            je_faden.append((100.0 * (cpu - cpu0) / dauer, (wach - wach0) / dauer))
+        return anteile + [je_faden]
+
+
+def spielen_waehrend(spiel, sekunden):
+    """Samples while keys are held in turn; the game must still be on the play screen at the end."""
+    probe = Probe(spiel.spiel.pid, spiel.xvfb.pid)
+    ende = time.time() + sekunden
+    n = 0
+    while time.time() < ende:
+        spiel.taste(SPIELTASTEN[n % len(SPIELTASTEN)], ticks=4, pause=20)
+        n += 1
+    ergebnis = probe.ende()
+    if not szenarien.spielfeld(spiel.bild()):
+        raise Fehlschlag("the game was over before the sample ended")
+    return ergebnis
+
+
+def ein_lauf(spielordner, sekunden, helfer, mit_startzeiten):
     with Sitzung(spielordner, szenarien.EINSTELLUNGEN) as spiel:
         zeiten = []
-        for _ in range(5):
+        for _ in range(5 if mit_startzeiten else 0):
             ausgabe = spiel.x(helfer, spiel.spielpfad).split()
             zeiten.append((float(ausgabe[0]), float(ausgabe[1])))
-        fenster = sorted(z[0] for z in zeiten)[len(zeiten) // 2] / 1000
-        intro = sorted(z[1] for z in zeiten)[len(zeiten) // 2] / 1000
         spiel.starten()
         spiel.fenster_suchen()
         spiel.warten(szenarien.hauptmenue, "main menu")
-        menue = cpu_anteil(spiel, sekunden)
+        time.sleep(1)  # the fade and the first frames are over
+        menue = Probe(spiel.spiel.pid, spiel.xvfb.pid)
+        time.sleep(sekunden)
+        menue = menue.ende()
         spiel.taste("Return")
         spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.hauptmenue(b), "game-mode menu")
         spiel.taste("Return")
@@ -61,13 +114,67 @@ def main():
         time.sleep(0.3)
         spiel.taste("Return")
         spiel.warten(szenarien.spielfeld, "play screen")
-        im_spiel = cpu_anteil(spiel, sekunden)
+        im_spiel = spielen_waehrend(spiel, sekunden)
         speicher = spitzenspeicher_mb(spiel.spiel.pid)
-    print("launch to window (median of 5):      %6.0f ms   (goal 150 ms)" % (fenster * 1000))
-    print("launch to first intro frame (median): %6.0f ms   (goal 1000 ms)" % (intro * 1000))
-    print("main menu, %2.0f s: game %5.1f %% of a core, X server %5.1f %%   (goal < 3 %%)" % (sekunden, *menue))
-    print("in game,   %2.0f s: game %5.1f %% of a core, X server %5.1f %%   (goal < 3 %%)" % (sekunden, *im_spiel))
-    print("peak resident memory:        %6.1f MB   (goal 80 MB)" % speicher)
+    return zeiten, menue, im_spiel, speicher
+
+
+def leeres_fenster(programm, sekunden):
+    """The empty window under its own Xvfb, sampled like the main menu."""
+    sitzung = Sitzung(None)
+    try:
+        sitzung._xvfb_starten()
+        sitzung.spiel = subprocess.Popen([programm], env=sitzung.umgebung(), stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL)
+        time.sleep(3)
+        probe = Probe(sitzung.spiel.pid, sitzung.xvfb.pid)
+        time.sleep(sekunden)
+        return probe.ende()
+    finally:
+        sitzung.schliessen()
+
+
+def median(werte):
+    werte = sorted(werte)
+    return werte[len(werte) // 2]
+
+
+def fadentabelle(name, proben):
+    """Median CPU and wake-ups per second of each thread position over the runs."""
+    anzahl = max(len(p[2]) for p in proben)
+    for i in range(anzahl):
+        zeilen = [p[2][i] for p in proben if i < len(p[2])]
+        rolle = "main thread" if i == 0 else "thread %d" % i
+        print("    %-11s %-12s %5.2f %% of a core, %6.0f wake-ups/s" %
+              (name, rolle, median(z[0] for z in zeilen), median(z[1] for z in zeilen)))
+
+
+def main():
+    spielordner = sys.argv[1]
+    sekunden = float(sys.argv[2]) if len(sys.argv) > 2 else 20.0
+    helfer = sys.argv[3]
+    runden = int(sys.argv[4]) if len(sys.argv) > 4 else 3
+    leer = sys.argv[5] if len(sys.argv) > 5 else None
+    szenarien.SPIELORDNER = spielordner
+    laeufe = [ein_lauf(spielordner, sekunden, helfer, n == 0) for n in range(runden)]
+    zeiten = laeufe[0][0]
+    print("load average at the end: %s" % " ".join(open("/proc/loadavg").read().split()[:3]))
+    print("launch to window (median of 5):      %6.0f ms   (goal 150 ms)" % median(z[0] for z in zeiten))
+    print("launch to first intro frame (median): %6.0f ms   (goal 1000 ms)" % median(z[1] for z in zeiten))
+    for name, stelle in (("main menu", 1), ("in game", 2)):
+        proben = [lauf[stelle] for lauf in laeufe]
+        print("%-9s %2.0f s: game %s -> median %5.2f %%; X server %s -> median %5.2f %%" % (
+            name, sekunden, " ".join("%5.2f" % p[0] for p in proben), median(p[0] for p in proben),
+            " ".join("%5.2f" % p[1] for p in proben), median(p[1] for p in proben)))
+        fadentabelle(name, proben)
+    print("peak resident memory: %s -> median %6.1f MB   (goal 80 MB)" % (
+        " ".join("%.1f" % lauf[3] for lauf in laeufe), median(lauf[3] for lauf in laeufe)))
+    if leer:
+        proben = [leeres_fenster(leer, sekunden) for _ in range(runden)]
+        print("empty window %2.0f s: %s -> median %5.2f %%; X server median %5.2f %%" % (
+            sekunden, " ".join("%5.2f" % p[0] for p in proben), median(p[0] for p in proben),
+            median(p[1] for p in proben)))
+        fadentabelle("empty", proben)
 
 
 if __name__ == "__main__":

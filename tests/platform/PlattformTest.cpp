@@ -5,14 +5,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/RahmenHilfen.h"
-#include "app/FrameSteuerung.h"
 #include "platform/Plattform.h"
 
 namespace {
@@ -80,48 +77,17 @@ TEST(Plattform, DateiWirdInEinemSchrittErsetzt) {
   EXPECT_FALSE(DATEIEXISTIERT(ORDNER + "ordner.dat.tmp"));
 }
 
-// Milliseconds that WECKERABWARTEN(MS) slept.
-long GESCHLAFEN(int32_t MS) {
-  auto ANFANG = std::chrono::steady_clock::now();
-  WECKERABWARTEN(MS);
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - ANFANG).count();
-}
-
-void WECKERLEEREN() {
-  while (GESCHLAFEN(1) < 1) {
-  }
-}
-
-TEST(Wecker, OhneWeckenBisZurFrist) {
-  WECKERLEEREN();
-  long MS = GESCHLAFEN(30);
-  EXPECT_GE(MS, 29);
-  EXPECT_LT(MS, 1000);
-  EXPECT_EQ(GESCHLAFEN(0), 0);
-}
-
-TEST(Wecker, TickAusDemTimerthreadWecktSofort) {
-  WECKERLEEREN();
-  int32_t VORHER = SPIELTICKS;
-  std::thread TIMER([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    SPIELTICKSERHOEHEN();
-  });
-  long MS = GESCHLAFEN(5000);
-  TIMER.join();
-  EXPECT_LT(MS, 2000);
-  EXPECT_EQ(SPIELTICKS, VORHER + 1);
-  SPIELTICKS = VORHER;
-}
-
-TEST(Wecker, NurWenigeWeckrufeWerdenAufgehoben) {
-  WECKERLEEREN();
-  for (int N = 0; N < 50; N++) BILDSCHIRMTICKSERHOEHEN();
-  BILDSCHIRMTICKS = 0;
-  int SOFORT = 0;
-  while (SOFORT < 50 && GESCHLAFEN(30) < 25) SOFORT++;
-  EXPECT_LE(SOFORT, 3);
-  EXPECT_GE(SOFORT, 1);
+// The main loop's sleep ends at the point it was given, never before; a point passed returns at once.
+TEST(Uhr, SchlafenBisZumZeitpunkt) {
+  const int64_t MS = 1000000;
+  const int64_t ANFANG = UHRZEIT();
+  SCHLAFENBIS(ANFANG + 30 * MS);
+  const int64_t GESCHLAFEN = UHRZEIT() - ANFANG;
+  EXPECT_GE(GESCHLAFEN, 30 * MS);
+  EXPECT_LT(GESCHLAFEN, 1000 * MS);
+  const int64_t VORHER = UHRZEIT();
+  SCHLAFENBIS(VORHER - 5000 * MS);
+  EXPECT_LT(UHRZEIT() - VORHER, 500 * MS);
 }
 
 // Runs NACHRICHTANZEIGEN with a stand-in for xmessage that records its arguments and ends with CODE.
