@@ -18,7 +18,7 @@ constexpr int64_t HOECHSTENACHTRAG = 1000;
 // Allegro's X11 background thread sleeps 1 ms at a time (about 900 wake-ups a second) but works
 // only every 10 ms. Started with this much timer slack it sleeps about 10 ms instead; every wake-up
 // costs the processor far more than the work.
-constexpr int64_t HINTERGRUNDSPIELRAUM = 9000000;
+constexpr int64_t HINTERGRUNDSPIELRAUM = 15000000;
 
 // The pacing reads the clock instead of being woken by the library's timer thread: one wake-up per
 // due tick or frame, none in between. Each period counts from the moment the last one fell due, so
@@ -77,6 +77,8 @@ void BILDSCHIRMFPSANPASSEN(int32_t BILDRATE) {
   const int64_t DAUER = SEKUNDE / BILDRATE;
   BILDTAKT.FAELLIG += DAUER - BILDTAKT.DAUER;
   BILDTAKT.DAUER = DAUER;
+  // Back at the logic's rate, frames fall due together with the ticks again: one wake-up for both.
+  if (DAUER == LOGIKTAKT.DAUER) BILDTAKT.FAELLIG = LOGIKTAKT.FAELLIG;
 }
 
 void FPSANPASSEN() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/BildschirmFunktionen.h"
 
@@ -9,6 +10,25 @@ LAYERLISTELEM* LAYERKOPF = nullptr;
 LEVELEINSTELLUNGTYP LEVELEINSTELLUNG = {320, 240, 0, 0, 0, 0};
 
 namespace {
+
+// Counts every change of the scene: a layer added or removed, a picture layer's frame moved on. A
+// remembered blend is valid only at the count it was made at.
+uint64_t SZENENSTAND = 0;
+
+// The overlay's alpha blend over a still background gives the same picture every frame, and costs
+// more than all the rest of the play screen. So the picture before and after the blend are kept;
+// while the scene is unchanged and the picture below is byte for byte the one kept, the result is
+// copied instead of blended again. (A layer's picture is never changed while it is in the scene: its
+// owner removes the layer first.)
+struct MISCHUNG {
+  BITMAP* VORHER = nullptr;
+  BITMAP* NACHHER = nullptr;
+  const LAYER* SCHICHT = nullptr;
+  uint64_t STAND = 0;
+  double X = 0, Y = 0;
+  bool GUELTIG = false;
+};
+MISCHUNG GEMERKT;
 
 // Red and green of a marker pixel; pixels outside the picture read as "no marker".
 void MARKERLESEN(BITMAP* BILD, int32_t X, int32_t Y, int32_t& ROT, int32_t& GRUEN) {
@@ -22,6 +42,7 @@ void MARKERLESEN(BITMAP* BILD, int32_t X, int32_t Y, int32_t& ROT, int32_t& GRUE
 
 // The view of frame FRAME of a picture layer: the marker column is never part of it.
 void FRAMEANSICHTSETZEN(LAYER& L, int32_t FRAME) {
+  SZENENSTAND++;
   if (L.AKTUELL) destroy_bitmap(L.AKTUELL);
   L.AKTUELL = nullptr;
   if (!L.GRAFIK || L.GRAFIK->w < 2) return;
@@ -45,6 +66,7 @@ void TILEANIMATIONLESEN(LAYER& L) {
 }
 
 void LAYERFREIGEBEN(LAYERLISTELEM* ELEM) {
+  SZENENSTAND++;
   if (ELEM->LAYERDATEN.AKTUELL) destroy_bitmap(ELEM->LAYERDATEN.AKTUELL);
   delete ELEM;
 }
@@ -163,12 +185,61 @@ bool ALPHAMISCHEN(BITMAP* ZIEL, BITMAP* QUELLE) {
   return true;
 }
 
+bool GLEICHESBILD(BITMAP* A, BITMAP* B) {
+  if (A->w != B->w || A->h != B->h || bitmap_color_depth(A) != bitmap_color_depth(B)) return false;
+  const size_t BYTES = static_cast<size_t>(A->w) * ((bitmap_color_depth(A) + 7) / 8);
+  for (int32_t Y = 0; Y < A->h; Y++)
+    if (std::memcmp(A->line[Y], B->line[Y], BYTES) != 0) return false;
+  return true;
+}
+
+bool GANZESBILD(BITMAP* B) { return !B->clip || (B->cl <= 0 && B->ct <= 0 && B->cr >= B->w && B->cb >= B->h); }
+
+// Whether the blend of L over the picture as it is now was kept; the kept result is then in place.
+bool GEMERKTEMISCHUNG(const LAYER& L) {
+  const MISCHUNG& M = GEMERKT;
+  if (!M.GUELTIG || M.SCHICHT != &L || M.STAND != SZENENSTAND || !GANZESBILD(SPIELBILDSCHIRM)) return false;
+  if (M.X != LEVELEINSTELLUNG.BILDPOSX + L.XPOS || M.Y != LEVELEINSTELLUNG.BILDPOSY + L.YPOS) return false;
+  if (!GLEICHESBILD(SPIELBILDSCHIRM, M.VORHER)) return false;
+  blit(M.NACHHER, SPIELBILDSCHIRM, 0, 0, 0, 0, SPIELBILDSCHIRM->w, SPIELBILDSCHIRM->h);
+  return true;
+}
+
+void MISCHUNGVERGESSEN() {
+  if (GEMERKT.VORHER) destroy_bitmap(GEMERKT.VORHER);
+  if (GEMERKT.NACHHER) destroy_bitmap(GEMERKT.NACHHER);
+  GEMERKT = MISCHUNG();
+}
+
+// The own alpha blend of L, kept for the next frames.
+bool ALPHAMISCHENUNDMERKEN(const LAYER& L, BITMAP* PUFFER) {
+  MISCHUNG& M = GEMERKT;
+  BITMAP* ZIEL = SPIELBILDSCHIRM;
+  if (M.VORHER && (M.VORHER->w != ZIEL->w || M.VORHER->h != ZIEL->h ||
+                   bitmap_color_depth(M.VORHER) != bitmap_color_depth(ZIEL)))
+    MISCHUNGVERGESSEN();
+  if (!M.VORHER) M.VORHER = create_bitmap_ex(bitmap_color_depth(ZIEL), ZIEL->w, ZIEL->h);
+  if (!M.NACHHER) M.NACHHER = create_bitmap_ex(bitmap_color_depth(ZIEL), ZIEL->w, ZIEL->h);
+  M.GUELTIG = false;
+  const bool MERKEN = M.VORHER && M.NACHHER && GANZESBILD(ZIEL);
+  if (MERKEN) blit(ZIEL, M.VORHER, 0, 0, 0, 0, ZIEL->w, ZIEL->h);
+  if (!ALPHAMISCHEN(ZIEL, PUFFER)) return false;
+  if (!MERKEN) return true;
+  blit(ZIEL, M.NACHHER, 0, 0, 0, 0, ZIEL->w, ZIEL->h);
+  M.SCHICHT = &L;
+  M.STAND = SZENENSTAND;
+  M.X = LEVELEINSTELLUNG.BILDPOSX + L.XPOS;
+  M.Y = LEVELEINSTELLUNG.BILDPOSY + L.YPOS;
+  M.GUELTIG = true;
+  return true;
+}
+
 void LAYERMISCHEN(const LAYER& L, BITMAP* PUFFER) {
   if (L.TRANSPARENZ == 255) {
     draw_sprite(SPIELBILDSCHIRM, PUFFER, 0, 0);
     return;
   }
-  if (L.TRANSPARENZ == -1 && SCHNELLERWEG && ALPHAMISCHEN(SPIELBILDSCHIRM, PUFFER)) return;
+  if (L.TRANSPARENZ == -1 && SCHNELLERWEG && (GEMERKTEMISCHUNG(L) || ALPHAMISCHENUNDMERKEN(L, PUFFER))) return;
   if (L.TRANSPARENZ == -1)
     set_alpha_blender();
   else
@@ -193,6 +264,7 @@ void LAYERHINZUFUEGEN(BITMAP* INGRAFIK, const std::string& INNAME, int32_t INMOD
   L.YTILES = INYTILES;
   L.TRANSPARENZ = INTRANSPARENZ;
   L.PRIORITAET = INPRIORITAET;
+  SZENENSTAND++;
   if (INXTILES > 0 && INYTILES > 0) {
     // A smaller given map leaves the rest of the cells at tile 0.
     L.TILEMAP.assign(INXTILES, std::vector<TILE>(INYTILES, TILE{0, 0}));
@@ -225,6 +297,7 @@ bool LAYERENTFERNEN(const std::string& NAME) {
 }
 
 void LAYERABBAUEN() {
+  MISCHUNGVERGESSEN();
   while (LAYERKOPF) {
     LAYERLISTELEM* WEG = LAYERKOPF;
     LAYERKOPF = WEG->NAECHSTER;

@@ -367,6 +367,21 @@ TEST(Takt, NeueBildrateVerschiebtDenLaufendenTakt) {
   MOMENTANEFPS = 60;
 }
 
+TEST(Takt, ZurueckBeiDerLogikrateFallenBildUndTickZusammen) {
+  const int64_t START = TAKTSTARTEN();
+  BILDSCHIRMFPSANPASSEN(59);
+  TAKTEZAEHLEN(START + 3 * PERIODE + PERIODE / 3);
+  BILDSCHIRMFPSANPASSEN(60);
+  SPIELTICKS = 0;
+  BILDSCHIRMTICKS = 0;
+  // The next tick falls due at 4 periods; the frame with it, not a little after it.
+  TAKTEZAEHLEN(START + 4 * PERIODE + 1000);
+  EXPECT_EQ(SPIELTICKS, 1);
+  EXPECT_EQ(BILDSCHIRMTICKS, 1);
+  SPIELTICKS = 0;
+  BILDSCHIRMTICKS = 0;
+}
+
 TEST(Takt, WartenEndetWennDasNaechsteFaelligIst) {
   const int64_t START = TAKTSTARTEN();
   TAKTABWARTEN();
