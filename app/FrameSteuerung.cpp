@@ -16,8 +16,9 @@ constexpr int64_t SEKUNDE = 1000000000LL;
 // than 30 of them anyway.
 constexpr int64_t HOECHSTENACHTRAG = 1000;
 // Allegro's X11 background thread sleeps 1 ms at a time (about 900 wake-ups a second) but works
-// only every 10 ms. Started with this much timer slack it sleeps about 10 ms instead; every wake-up
-// costs the processor far more than the work.
+// only every 10 ms; every wake-up costs the processor far more than the work. Started with this much
+// timer slack it sleeps up to 16 ms: it reads the X events about as often as the game reads its keys,
+// and the ALSA driver, which mixes in the same thread, keeps about 100 ms of sound queued.
 constexpr int64_t HINTERGRUNDSPIELRAUM = 15000000;
 
 // The pacing reads the clock instead of being woken by the library's timer thread: one wake-up per

@@ -166,21 +166,44 @@ uint32_t ALPHAPUNKT(unsigned long X, unsigned long Y) {
 // without its call through the blender for every pixel: the overlay of the play screen is mostly
 // transparent. Mask-coloured pixels are skipped; a transparent one keeps the colour below and, as in
 // the library, loses the alpha byte. False when the pictures are not of the kind this handles.
+// The part of a picture drawn over ZIEL at (0, 0) that lies inside ZIEL's clip rectangle.
+struct BEREICH {
+  int32_t LINKS, OBEN, RECHTS, UNTEN;
+};
+BEREICH ZEICHENBEREICH(BITMAP* ZIEL, BITMAP* QUELLE) {
+  return {ZIEL->clip ? std::max(ZIEL->cl, 0) : 0, ZIEL->clip ? std::max(ZIEL->ct, 0) : 0,
+          std::min(QUELLE->w, ZIEL->clip ? ZIEL->cr : ZIEL->w), std::min(QUELLE->h, ZIEL->clip ? ZIEL->cb : ZIEL->h)};
+}
+
+bool ZWEIUNDDREISSIGBIT(BITMAP* ZIEL, BITMAP* QUELLE) {
+  return bitmap_color_depth(ZIEL) == 32 && bitmap_color_depth(QUELLE) == 32 && is_memory_bitmap(ZIEL) &&
+         is_memory_bitmap(QUELLE);
+}
+
 bool ALPHAMISCHEN(BITMAP* ZIEL, BITMAP* QUELLE) {
-  if (bitmap_color_depth(ZIEL) != 32 || bitmap_color_depth(QUELLE) != 32 || _rgb_a_shift_32 != 24) return false;
-  if (!is_memory_bitmap(ZIEL) || !is_memory_bitmap(QUELLE)) return false;
-  const int32_t LINKS = ZIEL->clip ? std::max(ZIEL->cl, 0) : 0;
-  const int32_t OBEN = ZIEL->clip ? std::max(ZIEL->ct, 0) : 0;
-  const int32_t RECHTS = std::min(QUELLE->w, ZIEL->clip ? ZIEL->cr : ZIEL->w);
-  const int32_t UNTEN = std::min(QUELLE->h, ZIEL->clip ? ZIEL->cb : ZIEL->h);
-  for (int32_t Y = OBEN; Y < UNTEN; Y++) {
+  if (!ZWEIUNDDREISSIGBIT(ZIEL, QUELLE) || _rgb_a_shift_32 != 24) return false;
+  const BEREICH B = ZEICHENBEREICH(ZIEL, QUELLE);
+  for (int32_t Y = B.OBEN; Y < B.UNTEN; Y++) {
     const uint32_t* VON = reinterpret_cast<const uint32_t*>(QUELLE->line[Y]);
     uint32_t* NACH = reinterpret_cast<uint32_t*>(ZIEL->line[Y]);
-    for (int32_t X = LINKS; X < RECHTS; X++) {
+    for (int32_t X = B.LINKS; X < B.RECHTS; X++) {
       const uint32_t C = VON[X];
       if (C == MASK_COLOR_32) continue;
       NACH[X] = (C >> 24) == 0 ? NACH[X] & 0xFFFFFF : ALPHAPUNKT(C, NACH[X]);
     }
+  }
+  return true;
+}
+
+// draw_sprite at (0, 0): every pixel that is not the mask colour replaces the one below, as in the
+// library; written so that the compiler can do several pixels at a time.
+bool MASKIERTKOPIEREN(BITMAP* ZIEL, BITMAP* QUELLE) {
+  if (!ZWEIUNDDREISSIGBIT(ZIEL, QUELLE)) return false;
+  const BEREICH B = ZEICHENBEREICH(ZIEL, QUELLE);
+  for (int32_t Y = B.OBEN; Y < B.UNTEN; Y++) {
+    const uint32_t* VON = reinterpret_cast<const uint32_t*>(QUELLE->line[Y]);
+    uint32_t* NACH = reinterpret_cast<uint32_t*>(ZIEL->line[Y]);
+    for (int32_t X = B.LINKS; X < B.RECHTS; X++) NACH[X] = VON[X] == MASK_COLOR_32 ? NACH[X] : VON[X];
   }
   return true;
 }
@@ -236,7 +259,7 @@ bool ALPHAMISCHENUNDMERKEN(const LAYER& L, BITMAP* PUFFER) {
 
 void LAYERMISCHEN(const LAYER& L, BITMAP* PUFFER) {
   if (L.TRANSPARENZ == 255) {
-    draw_sprite(SPIELBILDSCHIRM, PUFFER, 0, 0);
+    if (!SCHNELLERWEG || !MASKIERTKOPIEREN(SPIELBILDSCHIRM, PUFFER)) draw_sprite(SPIELBILDSCHIRM, PUFFER, 0, 0);
     return;
   }
   if (L.TRANSPARENZ == -1 && SCHNELLERWEG && (GEMERKTEMISCHUNG(L) || ALPHAMISCHENUNDMERKEN(L, PUFFER))) return;

@@ -16,6 +16,7 @@
 #include "game/SpielAnzeige.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
+#include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
@@ -109,6 +110,12 @@ void BM_SCHRITT(benchmark::State& STATE) {
 }
 
 void BOXEN() { TEXTBOXLISTE(SPIELBILDSCHIRM, 1); }
+// The main menu's logic tick as the pass runs it, for comparison with its frame.
+void MENUETICK() {
+  TASTENAKTUALISIEREN();
+  HAUPTMENUESC();
+  TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+}
 void LEEREN() { BILDSCHIRMLEEREN(HINTERGRUNDFARBE); }
 
 // Arguments: {game's path 1 / library alone 0, picture changes every frame 1 / stays 0}.
@@ -120,6 +127,7 @@ BENCHMARK_TEMPLATE(BM_SCHRITT, HAUPTMENUE, LEEREN) WEGE;
 BENCHMARK_TEMPLATE(BM_SCHRITT, HAUPTMENUE, LEVELANZEIGEN) WEGE;
 BENCHMARK_TEMPLATE(BM_SCHRITT, HAUPTMENUE, HAUPTMENUEBC) WEGE;
 BENCHMARK_TEMPLATE(BM_SCHRITT, HAUPTMENUE, BOXEN) WEGE;
+BENCHMARK_TEMPLATE(BM_SCHRITT, HAUPTMENUE, MENUETICK)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_SCHRITT, SPIELLAEUFT, LEVELANZEIGEN) WEGE;
 BENCHMARK_TEMPLATE(BM_SCHRITT, SPIELLAEUFT, STAKKOANZEIGE) WEGE;
 

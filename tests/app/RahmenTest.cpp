@@ -369,13 +369,14 @@ TEST(Takt, NeueBildrateVerschiebtDenLaufendenTakt) {
 
 TEST(Takt, ZurueckBeiDerLogikrateFallenBildUndTickZusammen) {
   const int64_t START = TAKTSTARTEN();
-  BILDSCHIRMFPSANPASSEN(59);
-  TAKTEZAEHLEN(START + 3 * PERIODE + PERIODE / 3);
+  // At 45 frames a second the frames fall due at 4/3 periods of the logic; a frame is drawn at 1.5.
+  BILDSCHIRMFPSANPASSEN(45);
+  TAKTEZAEHLEN(START + PERIODE + PERIODE / 2);
   BILDSCHIRMFPSANPASSEN(60);
   SPIELTICKS = 0;
   BILDSCHIRMTICKS = 0;
-  // The next tick falls due at 4 periods; the frame with it, not a little after it.
-  TAKTEZAEHLEN(START + 4 * PERIODE + 1000);
+  // The next tick falls due at 2 periods; the frame with it, not a third of a period later.
+  TAKTEZAEHLEN(START + 2 * PERIODE + PERIODE / 4);
   EXPECT_EQ(SPIELTICKS, 1);
   EXPECT_EQ(BILDSCHIRMTICKS, 1);
   SPIELTICKS = 0;

@@ -638,6 +638,17 @@ def steuerung_harddrop():
         spiel.warten(lambda b: not gleich_im_bereich(b, vorher, BODENREIHEN), "the piece dropped by H", 5)
 
 
+def verdeckt():
+    """A window hidden and shown again shows the main menu, although a still menu sends no new rows:
+    the library repaints the window from its own copy."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        bis_zum_hauptmenue(spiel)
+        time.sleep(1)
+        spiel.x("xdotool", "windowunmap", "--sync", spiel.fenster)
+        spiel.x("xdotool", "windowmap", "--sync", spiel.fenster)
+        spiel.warten(hauptmenue, "the main menu in the window shown again", 10)
+
+
 SZENARIEN = {
     "erster_start": erster_start,
     "vollbild": vollbild,
@@ -653,6 +664,7 @@ SZENARIEN = {
     "fremde_sprachdatei": fremde_sprachdatei,
     "endesignale": endesignale,
     "steuerung_harddrop": steuerung_harddrop,
+    "verdeckt": verdeckt,
 }
 
 if __name__ == "__main__":

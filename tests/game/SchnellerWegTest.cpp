@@ -120,6 +120,31 @@ TEST_F(SchnellerWeg, AlphaschichtGleichDerBibliothekBeiJedemAlphawert) {
   destroy_bitmap(SCHICHT);
 }
 
+// A masked layer of random pixels with mask-coloured ones among them, over a random picture.
+TEST_F(SchnellerWeg, MaskierteSchichtGleichDerBibliothek) {
+  BITMAP* SCHICHT = create_bitmap(SPIELBREITE + 1, SPIELHOEHE);
+  ZUFALLSBILD(SCHICHT);
+  for (int32_t Y = 0; Y < SPIELHOEHE; Y++)
+    for (int32_t X = 1; X <= SPIELBREITE; X++) {
+      uint32_t& P = reinterpret_cast<uint32_t*>(SCHICHT->line[Y])[X];
+      if ((X * 7 + Y * 3) % 5 < 2) P = MASK_COLOR_32;
+      if ((X + Y) % 11 == 0) P = MASK_COLOR_32 | 0xFF000000u;  // not the mask colour: drawn
+    }
+  putpixel(SCHICHT, 0, 0, 0);
+  LAYERHINZUFUEGEN(SCHICHT, "Hintergrund", 0, 0, 0, 0, 0, 255, 1, TILEMAPTYP());
+  ZUFALLSBILD(VORHER);
+  BEIDEWEGE(VORHER, BIBLIOTHEK, EIGEN, [] { LEVELANZEIGEN(); });
+  EXPECT_TRUE(GLEICHEPIXEL(EIGEN, BIBLIOTHEK));
+  BEIDEWEGE(VORHER, BIBLIOTHEK, EIGEN, [] {
+    set_clip_rect(SPIELBILDSCHIRM, 3, 9, 301, 230);
+    LEVELANZEIGEN();
+    set_clip_rect(SPIELBILDSCHIRM, 0, 0, SPIELBREITE - 1, SPIELHOEHE - 1);
+  });
+  EXPECT_TRUE(GLEICHEPIXEL(EIGEN, BIBLIOTHEK));
+  LAYERABBAUEN();
+  destroy_bitmap(SCHICHT);
+}
+
 // A busy game: stack, falling piece between rows and its ghost, hold, queue, a row blinking while it
 // is cleared, lit labels, the game background and the overlay.
 void BESCHAEFTIGTESSPIEL() {
