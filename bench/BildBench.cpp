@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <vector>
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
@@ -101,6 +102,27 @@ void BM_FRAME(benchmark::State& STATE) {
   SCHNELLERWEG = true;
 }
 
+// The same frame with the caches emptied before each: in the game the main loop sleeps 16 ms between
+// frames while other programs run, and the pictures a frame touches come from memory again.
+template <void (*AUFBAU)(), void (*ANZEIGE)(), bool BOXEN>
+void BM_FRAMEKALT(benchmark::State& STATE) {
+  AUFBAU();
+  SCHNELLERWEG = STATE.range(0) != 0;
+  static std::vector<char> FREMD(64 << 20);
+  int32_t N = 0;
+  for (auto _ : STATE) {
+    STATE.PauseTiming();
+    for (size_t I = 0; I < FREMD.size(); I += 64) FREMD[I] = static_cast<char>(FREMD[I] + 1);
+    STATE.ResumeTiming();
+    BILDSCHIRMLEEREN(HINTERGRUNDFARBE);
+    ANZEIGE();
+    if (BOXEN) TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+    if (STATE.range(1) != 0) putpixel(SPIELBILDSCHIRM, N++ % SPIELBREITE, 100, makecol(255, 255, 0));
+    BILDSCHIRMAKTUALISIEREN();
+  }
+  SCHNELLERWEG = true;
+}
+
 template <void (*AUFBAU)(), void (*ANZEIGE)()>
 void BM_SCHRITT(benchmark::State& STATE) {
   AUFBAU();
@@ -122,6 +144,8 @@ void LEEREN() { BILDSCHIRMLEEREN(HINTERGRUNDFARBE); }
 #define PFADE ->Args({0, 1})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMicrosecond)
 BENCHMARK_TEMPLATE(BM_FRAME, HAUPTMENUE, HAUPTMENUEBC, true) PFADE;
 BENCHMARK_TEMPLATE(BM_FRAME, SPIELLAEUFT, STAKKOANZEIGE, false) PFADE;
+BENCHMARK_TEMPLATE(BM_FRAMEKALT, HAUPTMENUE, HAUPTMENUEBC, true) PFADE;
+BENCHMARK_TEMPLATE(BM_FRAMEKALT, SPIELLAEUFT, STAKKOANZEIGE, false) PFADE;
 #define WEGE ->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
 BENCHMARK_TEMPLATE(BM_SCHRITT, HAUPTMENUE, LEEREN) WEGE;
 BENCHMARK_TEMPLATE(BM_SCHRITT, HAUPTMENUE, LEVELANZEIGEN) WEGE;
