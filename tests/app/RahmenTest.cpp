@@ -161,7 +161,7 @@ TEST_F(Schleife, SchlussbildZeigtDenAbschiedstext) {
   PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
   SPRACHE = "EN";
   std::string TEXT = SPRACHENSTRING("EN", "str0");
-  if (TEXT.empty()) GTEST_SKIP() << "no str0 in the English language file";
+  ASSERT_FALSE(TEXT.empty()) << "no str0 in the English language file";
   MODUSSCHRITTEERSETZEN(0, BEENDEN, ANZEIGEMERKEN);
   SPIELTICKS = 1;
   BILDSCHIRMTICKS = 1;
@@ -425,7 +425,7 @@ TEST(Rahmen, GrundzustandMitStandardhintergrundUndMusik) {
   EXPECT_EQ(DATEIFEHLER, "");
   EXPECT_FALSE(SPIELBEENDEN);
   EXPECT_EQ(SPIELHG, "/spiel/graphics/Stakko-Main_BG.tga");
-  EXPECT_EQ(SPIELMUSIK, "/spiel/" + PFADUMSETZEN(MUSIKDATEIEN[0].DATEINAME));
+  EXPECT_EQ(SPIELMUSIK, "/spiel/music/Mirebrook-Itty_Bitty_8_Bit.ogg");
   EXPECT_EQ(HGFRAMES, 1);
   EXPECT_EQ(LOOPSTRING, "");
 }
@@ -486,7 +486,8 @@ TEST_F(Meldungen, TexteAusDerSprachdatei) {
   PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
   std::string FEHLER7 = SPRACHENSTRING("EN", "error7");
   std::string FEHLER4 = SPRACHENSTRING("EN", "error4");
-  if (FEHLER7.empty() || FEHLER4.empty()) GTEST_SKIP() << "the English language file lacks error texts";
+  ASSERT_FALSE(FEHLER7.empty()) << "the English language file lacks error7";
+  ASSERT_FALSE(FEHLER4.empty()) << "the English language file lacks error4";
   SPRACHE = "EN";
   DATEIFEHLER = "sounds/x.wav";
   EXPECT_EQ(FEHLERMELDUNGEN(), (std::vector<std::string>{FEHLER7 + "\n\"sounds/x.wav\""}));

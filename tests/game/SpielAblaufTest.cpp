@@ -62,29 +62,6 @@ class Spielablauf : public ::testing::Test {
 SAMPLE* Spielablauf::MUSIK = nullptr;
 SAMPLE* Spielablauf::MENUEMUSIK = nullptr;
 
-TEST_F(Spielablauf, StarthoeheFuelltZweiReihenJeStufeOhneVolleReihe) {
-  for (int32_t HOEHE = 0; HOEHE <= 5; HOEHE++) {
-    FELDSETZEN({"1111111111"}, 0);
-    STARTHOEHE = HOEHE;
-    FELDFUELLEN();
-    for (int32_t R = 0; R < SPIELFELDHOEHE; R++) {
-      int32_t BELEGT = 0;
-      for (int32_t C = 0; C < SPIELFELDBREITE; C++) {
-        if (SPIELFELD[C][R].TEXTUR == 0) continue;
-        BELEGT++;
-        EXPECT_EQ(SPIELFELD[C][R].TEXTUR, 1);
-        EXPECT_EQ(SPIELFELD[C][R].FARBE, makecol(128, 128, 128));
-      }
-      if (R >= 22 - 2 * HOEHE) {
-        EXPECT_GE(BELEGT, 1) << "height " << HOEHE << " row " << R;
-        EXPECT_LE(BELEGT, 9) << "height " << HOEHE << " row " << R;
-      } else {
-        EXPECT_EQ(BELEGT, 0) << "height " << HOEHE << " row " << R;
-      }
-    }
-  }
-}
-
 TEST_F(Spielablauf, SpielstartBautDieSzeneUndLeertDieAnzeige) {
   HINTERGRUNDERSETZEN(STANDARDLAYER);
   GELADENESBILD = nullptr;
@@ -369,13 +346,29 @@ BITMAP* MUSTERBILD() {
 
 TEST_F(Spielablauf, TreppeKopiertBisZurStufe) {
   BITMAP* B = MUSTERBILD();
-  for (int32_t STUFE : {0, 1, 2, 7, 20, 39, 40}) {
+  const std::vector<std::string> VOLL(20, "XXXXXXXXXX");
+  // step -> the copied cells of the picture's rows 0 to 19 (rows not listed stay empty)
+  const struct {
+    int32_t STUFE;
+    std::vector<std::string> BILD;
+  } FAELLE[] = {
+      {0, {}},
+      {1, {"X........."}},
+      {2, {"XX........", "X........."}},
+      {7, {"XXXX......", "XXXX......", "XXX.......", "XXX.......", "XX........", "XX........", "X........."}},
+      {20, {"XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXXX", "XXXXXXXXX.", "XXXXXXXXX.", "XXXXXXXX..", "XXXXXXXX..",
+            "XXXXXXX...", "XXXXXXX...", "XXXXXX....", "XXXXXX....", "XXXXX.....", "XXXXX.....", "XXXX......",
+            "XXXX......", "XXX.......", "XXX.......", "XX........", "XX........", "X........."}},
+      {39, VOLL},
+      {40, VOLL},
+  };
+  for (const auto& F : FAELLE) {
     FELDSETZEN({}, 0);
-    TREPPENBILD(STUFE, B);
+    TREPPENBILD(F.STUFE, B);
     for (int32_t Y = 0; Y < 20; Y++)
       for (int32_t X = 0; X < 10; X++) {
-        const bool KOPIERT = Y < STUFE && X <= (STUFE - Y) / 2;
-        EXPECT_EQ(SPIELFELD[X][Y + 2].TEXTUR, KOPIERT ? 1 : 0) << "step " << STUFE << " at " << X << "," << Y;
+        const bool KOPIERT = Y < static_cast<int32_t>(F.BILD.size()) && F.BILD[Y][X] == 'X';
+        EXPECT_EQ(SPIELFELD[X][Y + 2].TEXTUR, KOPIERT ? 1 : 0) << "step " << F.STUFE << " at " << X << "," << Y;
         if (KOPIERT) {
           EXPECT_EQ(SPIELFELD[X][Y + 2].FARBE, makecol(X, Y, 0));
         }

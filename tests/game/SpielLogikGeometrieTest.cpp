@@ -1,6 +1,8 @@
 // Collision, turning and wall kicks of single pieces against a drawn playfield.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "game/SpielLogikTreiber.h"
 
 using namespace treiber;
@@ -196,6 +198,115 @@ INSTANTIATE_TEST_SUITE_P(Geometrie, Wallkick, ::testing::Values(
             "X###XXXXXX"}, 0}),
   [](const ::testing::TestParamInfo<KICKFALL>& I) { return std::string(I.param.NAME); });
 // clang-format on
+
+// Every row of both kick tables, every test of a row: the well is walled in so that the turned piece
+// fits only at that test's offset (and the cells it covers before the turn). A wrong number anywhere
+// in a table sends the piece elsewhere or lets the turn fail. The offsets are those of the rules.
+struct KICKZEILE {
+  int32_t VON, NACH, RICHTUNG;  // orientation before and after, 1 = clockwise
+  VEKTOR TESTS[5];
+};
+
+// clang-format off
+const KICKZEILE KICKSNORMAL[8] = {
+  //  from to  cw    test 0   test 1   test 2    test 3   test 4
+  {0, 3, 0, {{0, 0}, { 1, 0}, { 1, -1}, {0,  2}, { 1,  2}}},
+  {0, 1, 1, {{0, 0}, {-1, 0}, {-1, -1}, {0,  2}, {-1,  2}}},
+  {1, 0, 0, {{0, 0}, { 1, 0}, { 1,  1}, {0, -2}, { 1, -2}}},
+  {1, 2, 1, {{0, 0}, { 1, 0}, { 1,  1}, {0, -2}, { 1, -2}}},
+  {2, 1, 0, {{0, 0}, {-1, 0}, {-1, -1}, {0,  2}, {-1,  2}}},
+  {2, 3, 1, {{0, 0}, { 1, 0}, { 1, -1}, {0,  2}, { 1,  2}}},
+  {3, 2, 0, {{0, 0}, {-1, 0}, {-1,  1}, {0, -2}, {-1, -2}}},
+  {3, 0, 1, {{0, 0}, {-1, 0}, {-1,  1}, {0, -2}, {-1, -2}}},
+};
+const KICKZEILE KICKSI[8] = {
+  {0, 3, 0, {{0, 0}, {-1, 0}, { 2, 0}, {-1, -2}, { 2,  1}}},
+  {0, 1, 1, {{0, 0}, {-2, 0}, { 1, 0}, {-2,  1}, { 1, -2}}},
+  {1, 0, 0, {{0, 0}, { 2, 0}, {-1, 0}, { 2, -1}, {-1,  2}}},
+  {1, 2, 1, {{0, 0}, {-1, 0}, { 2, 0}, {-1, -2}, { 2,  1}}},
+  {2, 1, 0, {{0, 0}, { 1, 0}, {-2, 0}, { 1,  2}, {-2, -1}}},
+  {2, 3, 1, {{0, 0}, { 2, 0}, {-1, 0}, { 2, -1}, {-1,  2}}},
+  {3, 2, 0, {{0, 0}, {-2, 0}, { 1, 0}, {-2,  1}, { 1, -2}}},
+  {3, 0, 1, {{0, 0}, { 1, 0}, {-2, 0}, { 1,  2}, {-2, -1}}},
+};
+// clang-format on
+
+// (I piece?, table row, test)
+typedef std::tuple<bool, int32_t, int32_t> KICKWAHL;
+
+// The kinds that share the normal table take turns, so that each of them is seen using it.
+const STEIN* KICKSTEIN(const KICKWAHL& W) {
+  static const STEIN* const NORMALE[5] = {&LSTEIN, &JSTEIN, &ZSTEIN, &SSTEIN, &TSTEIN};
+  return std::get<0>(W) ? &ISTEIN : NORMALE[(std::get<1>(W) * 5 + std::get<2>(W)) % 5];
+}
+
+const char* ARTNAME(int32_t ART) {
+  if (ART == LSTEIN.ART) return "L";
+  if (ART == JSTEIN.ART) return "J";
+  if (ART == ZSTEIN.ART) return "Z";
+  if (ART == SSTEIN.ART) return "S";
+  if (ART == TSTEIN.ART) return "T";
+  return "I";
+}
+
+// The piece turned by a row's turn and moved by its offset.
+STEIN VERSUCH(const STEIN& VORHER, int32_t RICHTUNG, const VEKTOR& VERSATZ) {
+  STEIN S = VORHER;
+  STEINDREHEN(S, RICHTUNG);
+  S.XPOS += VERSATZ.X;
+  S.YPOS += VERSATZ.Y;
+  return S;
+}
+
+// The whole well drawn as text: stone everywhere but the cells of the given pieces.
+std::vector<std::string> UMMAUERT(std::initializer_list<const STEIN*> FREI) {
+  std::vector<std::string> BILD(SPIELFELDHOEHE, std::string(SPIELFELDBREITE, 'X'));
+  for (const STEIN* S : FREI)
+    for (const auto& Z : ZELLEN(*S)) BILD[static_cast<size_t>(Z.second + S->YPOS)][static_cast<size_t>(Z.first + S->XPOS)] = '.';
+  return BILD;
+}
+
+class Kicktabelle : public ::testing::TestWithParam<KICKWAHL> {};
+
+TEST_P(Kicktabelle, JederVersatzWirdErreicht) {
+  const bool ISTI = std::get<0>(GetParam());
+  const KICKZEILE& Z = (ISTI ? KICKSI : KICKSNORMAL)[std::get<1>(GetParam())];
+  const int32_t TEST = std::get<2>(GetParam());
+  STEIN VORHER = *KICKSTEIN(GetParam());
+  for (int32_t I = 0; I < Z.VON; I++) STEINDREHEN(VORHER, 1);
+  VORHER.XPOS = 3;  // in mid-well: no offset reaches a wall, the floor or the sky
+  VORHER.YPOS = 8;
+  const STEIN ZIEL = VERSUCH(VORHER, Z.RICHTUNG, Z.TESTS[TEST]);
+  // The cells the piece covers stay open, unless an earlier test would then find room in them.
+  std::vector<std::string> FELD = UMMAUERT({&VORHER, &ZIEL});
+  FELDZEICHNEN(FELD);
+  for (int32_t FRUEHER = 0; FRUEHER < TEST; FRUEHER++)
+    if (!STEINBLOCKIERT(VERSUCH(VORHER, Z.RICHTUNG, Z.TESTS[FRUEHER]))) {
+      FELD = UMMAUERT({&ZIEL});
+      FELDZEICHNEN(FELD);
+    }
+  for (int32_t FRUEHER = 0; FRUEHER < TEST; FRUEHER++)
+    ASSERT_TRUE(STEINBLOCKIERT(VERSUCH(VORHER, Z.RICHTUNG, Z.TESTS[FRUEHER]))) << "test " << FRUEHER << " finds room";
+  AKTUELLERSTEIN = VORHER;
+  TSPINMOEGLICH = false;
+  WALLKICKDREHEN(AKTUELLERSTEIN, Z.RICHTUNG);
+  EXPECT_EQ(AKTUELLERSTEIN.AUSRICHTUNG, Z.NACH);
+  EXPECT_EQ(AKTUELLERSTEIN.XPOS, 3 + Z.TESTS[TEST].X);
+  EXPECT_EQ(AKTUELLERSTEIN.YPOS, 8 + Z.TESTS[TEST].Y);
+  std::vector<std::string> ERWARTET = FELD;
+  for (const auto& C : ZELLEN(ZIEL))
+    ERWARTET[static_cast<size_t>(C.second + ZIEL.YPOS)][static_cast<size_t>(C.first + ZIEL.XPOS)] = '#';
+  EXPECT_EQ(FELDBILD(SPIELFELDHOEHE), ERWARTET);
+}
+
+INSTANTIATE_TEST_SUITE_P(Geometrie, Kicktabelle,
+                         ::testing::Combine(::testing::Bool(), ::testing::Range(0, 8), ::testing::Range(0, 5)),
+                         [](const ::testing::TestParamInfo<KICKWAHL>& I) {
+                           const KICKZEILE& Z = (std::get<0>(I.param) ? KICKSI : KICKSNORMAL)[std::get<1>(I.param)];
+                           return std::string(ARTNAME(KICKSTEIN(I.param)->ART)) + "_Zeile" +
+                                  std::to_string(std::get<1>(I.param)) + "_" + std::to_string(Z.VON) + "nach" +
+                                  std::to_string(Z.NACH) + "_Test" + std::to_string(std::get<2>(I.param));
+                         });
 
 TEST(Geometrie, DasODrehtSichNie) {
   FELDLEEREN();

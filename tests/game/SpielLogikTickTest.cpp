@@ -58,6 +58,11 @@ TEST(Beutel, EinNeuesSpielNimmtDenErstenSteinUndFuelltDieFolge) {
   EXPECT_NE(SCHATTENSTEIN.ART, 0);  // the first piece has had its first tick
 }
 
+// The twenty colours of the colour mode.
+const int32_t FARBEN20[20] = {0x0000FF, 0x00A216, 0x00FF00, 0x22B14C, 0x3F48CC, 0x400080, 0x408080,
+                              0x7092BE, 0x880015, 0xA349A4, 0xB5E61D, 0xCE4E00, 0xDF2025, 0xFF0080,
+                              0xFF4848, 0xFF8000, 0xFFC90E, 0xFFF200, 0xFFE16C, 0x008000};
+
 TEST(Beutel, FarbmodusFaerbtJedenSteinEinfarbigAusDerTabelle) {
   ZUFALLSTARTEN(11);
   FARBMODUS = 1;
@@ -66,7 +71,7 @@ TEST(Beutel, FarbmodusFaerbtJedenSteinEinfarbigAusDerTabelle) {
   for (int I = 0; I < 50; I++) {
     FOLGENACHRUECKEN();
     const int32_t FARBE = AKTUELLERSTEIN.FORM.ZELLE[0][0].FARBE;
-    EXPECT_NE(std::find(FARBTABELLE, FARBTABELLE + 20, FARBE), FARBTABELLE + 20);
+    EXPECT_NE(std::find(std::begin(FARBEN20), std::end(FARBEN20), FARBE), std::end(FARBEN20)) << std::hex << FARBE;
     for (int C = 0; C < 5; C++)
       for (int R = 0; R < 5; R++) EXPECT_EQ(AKTUELLERSTEIN.FORM.ZELLE[C][R].FARBE, FARBE);
     FARBEN.insert(FARBE);
@@ -431,12 +436,17 @@ TEST(Spielende, GewonnenUndVerlorenWechselnDenModus) {
 
 // ---- Start garbage. ----
 
-TEST(Startmuell, ZweiReihenJeStufeNieVoll) {
+TEST(Startmuell, ZweiReihenJeStufeNieVollUndJedeSpalteKommtVor) {
   ZUFALLSTARTEN(21);
-  for (int HOEHE = 0; HOEHE <= 5; HOEHE++) {
+  // Over many starts every column is hit and every column is left open somewhere: the draws
+  // reach all ten columns and the gaps wander.
+  bool BELEGTGESEHEN[10] = {}, LEERGESEHEN[10] = {};
+  for (int SPIEL = 0; SPIEL < 60; SPIEL++) {
+    const int HOEHE = SPIEL % 6;
     STARTHOEHE = HOEHE;
+    // What the last game left behind, hidden rows and a full bottom row included.
     for (int X = 0; X < 10; X++)
-      for (int Y = 0; Y < 22; Y++) SPIELFELD[X][Y].TEXTUR = 5;
+      for (int Y = 0; Y < 22; Y++) SPIELFELD[X][Y] = BLOCK{5, 0x123456};
     FELDFUELLEN();
     for (int Y = 0; Y < 22; Y++) {
       int BELEGT = 0;
@@ -444,13 +454,20 @@ TEST(Startmuell, ZweiReihenJeStufeNieVoll) {
         if (SPIELFELD[X][Y].TEXTUR) {
           BELEGT++;
           EXPECT_EQ(SPIELFELD[X][Y].TEXTUR, 1);
-          EXPECT_EQ(SPIELFELD[X][Y].FARBE, 0x808080);
+          EXPECT_EQ(SPIELFELD[X][Y].FARBE, 0x808080);  // grey (128, 128, 128)
+          BELEGTGESEHEN[X] = true;
+        } else if (Y >= 22 - 2 * HOEHE) {
+          LEERGESEHEN[X] = true;
         }
       if (Y < 22 - 2 * HOEHE)
-        EXPECT_EQ(BELEGT, 0);
+        EXPECT_EQ(BELEGT, 0) << "height " << HOEHE << ", row " << Y;
       else
-        EXPECT_TRUE(BELEGT >= 1 && BELEGT <= 9) << "row " << Y;
+        EXPECT_TRUE(BELEGT >= 1 && BELEGT <= 9) << "height " << HOEHE << ", row " << Y << ": " << BELEGT;
     }
+  }
+  for (int X = 0; X < 10; X++) {
+    EXPECT_TRUE(BELEGTGESEHEN[X]) << "column " << X;
+    EXPECT_TRUE(LEERGESEHEN[X]) << "column " << X;
   }
   STARTHOEHE = 0;
 }

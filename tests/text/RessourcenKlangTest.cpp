@@ -31,10 +31,12 @@ TEST_F(GELADEN, EveryTableEntryLoadsFromTheGameFolder) {
 }
 
 TEST_F(GELADEN, MusicLoopsFromItsTableStartToItsEndAtTopPriority) {
+  // Only the menu music has an intro that is not repeated.
+  const unsigned long LOOPSTARTS[MUSIKANZAHL + 1] = {0, 0, 0, 2469600, 0};
   for (int I = 0; I <= MUSIKANZAHL; ++I) {
     SAMPLE* MUSIK = GLOBALEMUSIK[I];
     ASSERT_NE(MUSIK, nullptr);
-    EXPECT_EQ(MUSIK->loop_start, static_cast<unsigned long>(MUSIKDATEIEN[I].LOOPSTART)) << I;
+    EXPECT_EQ(MUSIK->loop_start, LOOPSTARTS[I]) << I;
     EXPECT_EQ(MUSIK->loop_end, MUSIK->len) << I;
     EXPECT_EQ(MUSIK->priority, 255) << I;
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "RessourcenHilfe.h"
+#include "game/SpielAnzeigeHilfen.h"
 #include "text/Sprachen.h"
 
 namespace {
@@ -180,17 +181,32 @@ TEST(LAUTSTAERKEREGEL, PercentToAllegroVolume) {
 }
 
 TEST_F(RESSOURCEN, PlayingSkipsWhatIsNotLoaded) {
-  // Nothing is loaded and no sound driver is installed: every call must simply return.
+  // No sound driver yet and nothing loaded: every call must simply return.
   for (int32_t NR : {-1, 0, 5, SFXANZAHL, SFXANZAHL + 1}) SOUNDSPIELEN(NR);
   MUSIKSPIELEN(nullptr);
   MUSIKEINMALSPIELEN(nullptr);
   MUSIKSTOPPEN(nullptr);
+  // With a driver that counts: an empty slot or a number beyond the table starts nothing.
+  KLANG::EINRICHTEN();
+  for (int32_t NR : {-1, 0, 5, SFXANZAHL, SFXANZAHL + 1}) SOUNDSPIELEN(NR);
+  MUSIKSPIELEN(nullptr);
+  MUSIKEINMALSPIELEN(nullptr);
+  EXPECT_EQ(KLANG::GESTARTETANZAHL, 0);
   SPIELKOPIE KOPIE(true);
   RESSOURCENLADEN();
+  ASSERT_NE(SOUNDEFFEKTE[2], nullptr);
+  ASSERT_NE(GLOBALEMUSIK[0], nullptr);
+  for (int32_t NR : {-1, SFXANZAHL + 1}) SOUNDSPIELEN(NR);
+  EXPECT_EQ(KLANG::GESTARTETANZAHL, 0);
   SOUNDSPIELEN(2);
+  EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[2]), 1);
+  EXPECT_FALSE(KLANG::SPIELTINSCHLEIFE(SOUNDEFFEKTE[2]));
   MUSIKSPIELEN(GLOBALEMUSIK[0]);
+  EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(GLOBALEMUSIK[0]));
   MUSIKSTOPPEN(GLOBALEMUSIK[0]);
-  SUCCEED();
+  EXPECT_FALSE(KLANG::SPIELT(GLOBALEMUSIK[0]));
+  EXPECT_EQ(KLANG::GESTARTETANZAHL, 2);  // sound 2 and the music, nothing else
+  KLANG::EINRICHTEN();  // nothing may still hold a voice on the samples freed next
 }
 
 }  // namespace

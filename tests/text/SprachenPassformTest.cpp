@@ -36,8 +36,8 @@ class Passform : public ::testing::TestWithParam<const char*> {
     SPRACHE = GetParam();
     const std::string SCHRIFT = SPRACHENSTRING(SPRACHE, "font");
     ASSERT_FALSE(SCHRIFT.empty()) << "the language names no font";
-    if (!DATEIEXISTIERT(DATENPFAD(SCHRIFT)))
-      GTEST_SKIP() << "the font " << DATENPFAD(SCHRIFT) << " has not been generated yet";
+    // The build generates the font before any test runs: a missing font is a broken build.
+    ASSERT_TRUE(DATEIEXISTIERT(DATENPFAD(SCHRIFT))) << "the font " << DATENPFAD(SCHRIFT) << " was not generated";
     FONTLADEN();
     ASSERT_NE(HAUPTFONT, font) << "the font did not load";
     TH = text_height(HAUPTFONT);
