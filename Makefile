@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build bench fuzz clean
+.PHONY: run test deps build bench fuzz sanitize clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,8 +17,19 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The unit tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder
+# of their own, reading the data files the plain build generated. The whole-program scenarios
+# (tests named e2e_*) are left out: they start the game in a virtual display and would only test the
+# same code again, many times slower.
+SANITIZER = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+sanitize: build
+	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 $(SANITIZER)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZER)" -DSTAKKO_SPIELDATEN=$(abspath $(BUILD))/game > /dev/null
+	@cmake --build $(BUILD)-sanitize --target testprogramme -j $(JOBS)
+	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) --timeout 900 -E '^e2e_'
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-sanitize
 
 # Installs the game read-only below PREFIX (staged below DESTDIR when given), with the launcher
 # PREFIX/games/stakkomat that gives each user a game folder of their own (see README).
@@ -55,18 +66,21 @@ spielbilder:
 	@cmake --build $(BUILD) --target spielbilder -j $(JOBS)
 
 # libFuzzer targets (clang, ASan + UBSan) for the mark-up engine with the text boxes, the
-# language-file lookup and the tags in the names of the player's files; not part of the tests. Three minutes each, starting from fuzz/korpus.
+# language-file lookup, the tags in the names of the player's files, the highscore file and the
+# settings file; not part of the tests. One after the other, FUZZZEIT seconds each (three minutes
+# unless given), starting from fuzz/korpus. The highscore and settings targets work in a temporary
+# folder of their own, so their corpus paths are absolute.
 .PHONY: fuzz
 fuzz:
 	@cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS)
-	@mkdir -p $(BUILD)-fuzz/korpus/text $(BUILD)-fuzz/korpus/sprache $(BUILD)-fuzz/korpus/dateinamen
-	@cp -n fuzz/korpus/text/* $(BUILD)-fuzz/korpus/text/
-	@cp -n fuzz/korpus/sprache/* $(BUILD)-fuzz/korpus/sprache/
-	@cp -n fuzz/korpus/dateinamen/* $(BUILD)-fuzz/korpus/dateinamen/
+	@for K in text sprache dateinamen highscores einstellungen; do \
+	  mkdir -p $(BUILD)-fuzz/korpus/$$K && cp -n fuzz/korpus/$$K/* $(BUILD)-fuzz/korpus/$$K/; done
 	$(BUILD)-fuzz/TextFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=2100 -len_control=0 $(BUILD)-fuzz/korpus/text
 	$(BUILD)-fuzz/SprachFuzz -max_total_time=$(FUZZZEIT) -timeout=20 $(BUILD)-fuzz/korpus/sprache
 	$(BUILD)-fuzz/DateinamenFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=300 $(BUILD)-fuzz/korpus/dateinamen
+	$(BUILD)-fuzz/HighscoreFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=1000 -artifact_prefix=$(abspath $(BUILD)-fuzz)/ $(abspath $(BUILD)-fuzz/korpus/highscores)
+	$(BUILD)-fuzz/EinstellungenFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=2000 -artifact_prefix=$(abspath $(BUILD)-fuzz)/ $(abspath $(BUILD)-fuzz/korpus/einstellungen)
 FUZZZEIT ?= 180
 
 # Text boxes and the language choice drawn headless with the real font, as PNG pictures in
