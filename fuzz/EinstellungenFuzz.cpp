@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* DATEN, size_t LAENGE) {
     GAMEPADKONFIG[N] = {-1, 0, 1, 1};
   }
   num_joysticks = LAENGE > 0 ? DATEN[0] % 3 : 0;  // none, one or two gamepads found
-  EINSTELLUNGSDATEIWAEHLEN();  // as the program entry does
+  SETTINGSDATEISETZEN(DATEI);  // as the program entry does
   SETTINGSLADEN();
   PRUEFEN();
   // Every value changed as the settings screens would change it, saved and read again: for a
@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* DATEN, size_t LAENGE) {
   NEUEWERTE();
   const STAND GESPEICHERT = MERKEN();
   SETTINGSSPEICHERN();
-  EINSTELLUNGSDATEIWAEHLEN();
+  SETTINGSDATEISETZEN(DATEI);
   SETTINGSLADEN();
   PRUEFEN();
   const STAND WIEDER = MERKEN();

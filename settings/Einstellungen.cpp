@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/BildschirmFunktionen.h"
@@ -179,11 +181,40 @@ void IMSPEICHERHALTEN() {
   set_config_data(TEXT.c_str(), static_cast<int>(TEXT.size()));
 }
 
+// The number of bytes of the well-formed UTF-8 character at POS, or 0 when there is none.
+size_t UTF8ZEICHEN(const std::string& TEXT, size_t POS) {
+  const unsigned char ERSTES = static_cast<unsigned char>(TEXT[POS]);
+  const size_t LAENGE = ERSTES < 0x80 ? 1 : ERSTES < 0xC2 ? 0 : ERSTES < 0xE0 ? 2 : ERSTES < 0xF0 ? 3 : ERSTES < 0xF5 ? 4 : 0;
+  if (LAENGE == 0 || POS + LAENGE > TEXT.size()) return 0;
+  for (size_t I = 1; I < LAENGE; I++)
+    if ((static_cast<unsigned char>(TEXT[POS + I]) & 0xC0) != 0x80) return 0;
+  return LAENGE;
+}
+
+std::string NURUTF8(const std::string& INHALT) {
+  std::string SAUBER;
+  for (size_t POS = 0; POS < INHALT.size();) {
+    const size_t LAENGE = UTF8ZEICHEN(INHALT, POS);
+    if (LAENGE > 0) SAUBER.append(INHALT, POS, LAENGE);
+    POS += LAENGE > 0 ? LAENGE : 1;
+  }
+  return SAUBER;
+}
+
 }  // namespace
 
+// The library reads its configuration as UTF-8 and loops forever on some runs of bytes that are not
+// (a damaged file would hang the game before its first frame). Such a file is handed over without
+// those bytes, which carry nothing the game could use; the next save replaces it.
 void SETTINGSDATEISETZEN(const std::string& PFAD) {
   SETTINGSPFAD = PFAD;
-  set_config_file(PFAD.c_str());
+  std::ifstream DATEI(PFAD, std::ios::binary);
+  const std::string INHALT((std::istreambuf_iterator<char>(DATEI)), std::istreambuf_iterator<char>());
+  const std::string SAUBER = NURUTF8(INHALT);
+  if (SAUBER == INHALT)
+    set_config_file(PFAD.c_str());
+  else
+    set_config_data(SAUBER.c_str(), static_cast<int>(SAUBER.size()));
 }
 
 void SETTINGSLADEN() {

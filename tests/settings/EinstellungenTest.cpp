@@ -1,5 +1,8 @@
 // The settings file as the game finds it: missing, as written by the game, or edited by hand.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/BildschirmFunktionen.h"
 #include "app/FrameSteuerung.h"
@@ -247,6 +250,58 @@ TEST_F(Einstellungen, UnschreibbarLaesstDieAlteDateiUndBehaeltDieNeuenWerte) {
   MUSIKVOL = 60;
   SETTINGSLADEN();
   EXPECT_EQ(MUSIKVOL, 25) << "the kept value is what the game goes on with";
+}
+
+// A run of bytes that is not UTF-8 (here a six-byte sequence) once made the library's reader loop
+// forever before the first frame. The file is read in a child process that gets five seconds.
+TEST_F(Einstellungen, BytesDieKeinUtf8SindHaltenDenStartNichtAuf) {
+  const std::string INHALT = "[game]\nbgmvolume = 40\xFD\xBF\xBF\xBF\xBF\xBF\n\xFF\xFF\x9D[screen]\nfps = 30\n"
+                             "# Gr\xC3\xBC\xC3\x9F" "e\n[system]\nlanguage = DE\n";
+  DATEISCHREIBEN(DATEI, INHALT);
+  const pid_t KIND = fork();
+  if (KIND == 0) {
+    SETTINGSDATEISETZEN(DATEI);
+    SETTINGSLADEN();
+    _exit(USERFPS == 30 && SPRACHE == "DE" && MUSIKVOL == 40 ? 0 : 1);
+  }
+  int STATUS = 0;
+  int GEWARTET = 0;
+  while (waitpid(KIND, &STATUS, WNOHANG) == 0 && GEWARTET < 500) {
+    usleep(10000);
+    GEWARTET++;
+  }
+  if (GEWARTET >= 500) {
+    kill(KIND, SIGKILL);
+    waitpid(KIND, &STATUS, 0);
+  }
+  ASSERT_LT(GEWARTET, 500) << "reading the settings never finished";
+  EXPECT_TRUE(WIFEXITED(STATUS) && WEXITSTATUS(STATUS) == 0) << "the entries around the bad bytes were lost";
+  EXPECT_EQ(DATEILESEN(DATEI), INHALT) << "reading never changes the file";
+  // The next save writes what was read, without the bad bytes.
+  SETTINGSDATEISETZEN(DATEI);
+  SETTINGSLADEN();
+  EXPECT_TRUE(SETTINGSSPEICHERN());
+  const std::string GESCHRIEBEN = DATEILESEN(DATEI);
+  EXPECT_EQ(GESCHRIEBEN.find('\xFD'), std::string::npos) << GESCHRIEBEN;
+  EXPECT_NE(GESCHRIEBEN.find("fps = 30\n"), std::string::npos) << GESCHRIEBEN;
+}
+
+// The library adds a new entry to its section just before the next blank line: in a hand-written
+// file without blank lines between sections, a setting saved for the first time must still land in
+// its own section and be read at the next start.
+TEST_F(Einstellungen, ErstmalsGespeicherteWerteBleibenInIhremAbschnitt) {
+  LADEN("[game]\nbgmvolume = 40\n[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n");
+  FARBMODUS = 1;
+  USERFPS = 30;
+  EXPECT_TRUE(SETTINGSSPEICHERN());
+  FARBMODUS = 0;
+  USERFPS = 60;
+  SETTINGSDATEISETZEN(DATEI);
+  SETTINGSLADEN();
+  EXPECT_EQ(FARBMODUS, 1);
+  EXPECT_EQ(USERFPS, 30);
+  EXPECT_EQ(MUSIKVOL, 40);
+  EXPECT_EQ(SPRACHE, "EN");
 }
 
 }  // namespace
