@@ -71,7 +71,7 @@ def eigener_hintergrund(spiel):
     spiel.taste("Return")
     spiel.warten(szenarien.anpassen, "customise screen")
     szenarien.eigene_vorschau(spiel)
-    bestes_foto(spiel, "14-customise-with-preview", pfeile_sichtbar)
+    bestes_foto(spiel, "18-customise-with-preview", pfeile_sichtbar)
     spiel.taste("Down")
     spiel.taste("Down")
     spiel.taste("Return")
@@ -84,7 +84,7 @@ def eigener_hintergrund(spiel):
     spiel.warten(szenarien.spielfeld, "play screen")
     for taste in ("Left", "Up", "Right", "Up"):
         spiel.taste(taste, 4, 10)
-    foto(spiel, "15-game-with-own-background")
+    foto(spiel, "19-game-with-own-background")
     spiel.taste("Escape")
     time.sleep(0.6)
     spiel.taste("Down")
