@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "platform/BibliotheksArbeit.h"
 #include "platform/Plattform.h"
 
 volatile int32_t SPIELTICKS = 0;
@@ -15,12 +16,6 @@ constexpr int64_t SEKUNDE = 1000000000LL;
 // After a long stall (a sleeping laptop) only this many periods are counted: the loop keeps no more
 // than 30 of them anyway.
 constexpr int64_t HOECHSTENACHTRAG = 1000;
-// Allegro's X11 background thread sleeps 1 ms at a time (about 900 wake-ups a second) but works
-// only every 10 ms; every wake-up costs the processor far more than the work. Started with this much
-// timer slack it sleeps up to 16 ms: it reads the X events about as often as the game reads its keys,
-// and the ALSA driver, which mixes in the same thread, keeps about 100 ms of sound queued.
-constexpr int64_t HINTERGRUNDSPIELRAUM = 15000000;
-
 // The pacing reads the clock instead of being woken by the library's timer thread: one wake-up per
 // due tick or frame, none in between. Each period counts from the moment the last one fell due, so
 // the rates do not drift. A period of 0: not started.
@@ -44,12 +39,12 @@ void SPIELTICKSERHOEHEN() { SPIELTICKS = SPIELTICKS + 1; }
 void BILDSCHIRMTICKSERHOEHEN() { BILDSCHIRMTICKS = BILDSCHIRMTICKS + 1; }
 
 int ALLEGROSTARTEN() {
-  // The background thread is started inside allegro_init and inherits the slack; the main thread
-  // goes back to its own precise sleeps. The library's timer is not installed: its thread would
-  // wake the program 60 to 200 times a second for nothing the clock cannot tell.
-  WECKSPIELRAUMSETZEN(HINTERGRUNDSPIELRAUM);
+  // The X events are handled by the main loop, not by a thread of the library's. The library's timer
+  // is not installed either: its thread would wake the program 60 to 200 times a second for nothing
+  // the clock cannot tell.
+  BIBLIOTHEKSARBEITUEBERNEHMEN(true);
   const int ERGEBNIS = allegro_init();
-  WECKSPIELRAUMSETZEN(0);
+  BIBLIOTHEKSARBEITUEBERNEHMEN(false);
   return ERGEBNIS;
 }
 

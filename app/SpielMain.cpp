@@ -18,6 +18,7 @@
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
+#include "platform/BibliotheksArbeit.h"
 #include "platform/Plattform.h"
 
 #include <cctype>
@@ -92,6 +93,7 @@ MODUS MODUSTABELLE[MODUSANZAHL] = {
 bool GUELTIGERMODUS() { return SPIELMODUS >= 0 && SPIELMODUS < MODUSANZAHL; }
 
 void LOGIKTICK() {
+  ARBEITERLEDIGEN();
   TASTENAKTUALISIEREN();
   if (GUELTIGERMODUS() && MODUSTABELLE[SPIELMODUS].LOGIK != nullptr) MODUSTABELLE[SPIELMODUS].LOGIK();
   TEXTBOXLISTE(SPIELBILDSCHIRM, 0);

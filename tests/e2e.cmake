@@ -25,7 +25,7 @@ target_link_libraries(stakko_leeresfenster PRIVATE stakko_kern)
 
 foreach(SZENARIO erster_start vollbild ganzes_spiel startreihen fehlende_datei schliessknopf eigene_medien
                  kaputtes_bild einstellungen_behalten fenstergroesse einstellungen_verwerfen
-                 fremde_sprachdatei endesignale steuerung_harddrop verdeckt)
+                 fremde_sprachdatei endesignale steuerung_harddrop verdeckt tonkarte)
   add_test(NAME e2e_${SZENARIO}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/szenarien.py ${SZENARIO} ${SPIELORDNER}
             $<TARGET_FILE:stakko_schliessknopf>)

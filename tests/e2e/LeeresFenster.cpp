@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "app/FrameSteuerung.h"
+#include "platform/BibliotheksArbeit.h"
 #include "platform/Plattform.h"
 
 int main() {
@@ -17,7 +18,10 @@ int main() {
   SPIELTICKS = 1;
   while (!key[KEY_ESC]) {
     TAKTEZAEHLEN(UHRZEIT());
-    if (SPIELTICKS > 0) SPIELTICKS = SPIELTICKS - 1;
+    if (SPIELTICKS > 0) {
+      ARBEITERLEDIGEN();
+      SPIELTICKS = SPIELTICKS - 1;
+    }
     if (BILDSCHIRMTICKS > 0) {
       BILDSCHIRMTICKS = BILDSCHIRMTICKS - 1;
       FPSANPASSEN();

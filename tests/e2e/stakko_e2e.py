@@ -159,6 +159,7 @@ class Sitzung:
         self.anzeige = None
         self.fenster = None
         self.start = None
+        self.zusatzumgebung = {}  # more environment for the game (set before starten)
 
     # -- starting and ending --
 
@@ -214,6 +215,7 @@ class Sitzung:
     def umgebung(self):
         env = dict(os.environ)
         env["DISPLAY"] = self.anzeige
+        env.update(self.zusatzumgebung)
         return env
 
     def starten(self, vorsatz=()):
@@ -414,6 +416,20 @@ class Sitzung:
             raise Fehlschlag("the game did not end within %d s" % timeout)
 
     # -- what the game left behind --
+
+    def faeden(self):
+        """The game's threads: {thread id: voluntary context switches so far}."""
+        wurzel = "/proc/%d/task" % self.spiel.pid
+        stand = {}
+        for faden in os.listdir(wurzel):
+            try:
+                with open(os.path.join(wurzel, faden, "status")) as datei:
+                    for zeile in datei:
+                        if zeile.startswith("voluntary_ctxt_switches:"):
+                            stand[int(faden)] = int(zeile.split()[1])
+            except OSError:
+                pass
+        return stand
 
     def kinder(self):
         """Process ids of the game's children (the message box)."""

@@ -649,6 +649,60 @@ def verdeckt():
         spiel.warten(hauptmenue, "the main menu in the window shown again", 10)
 
 
+# ---- Sound and the library's background thread ----
+
+# ALSA's default device for the game alone, through a private HOME: the sound the library mixes,
+# written to a file of raw samples, or a card that does not exist.
+ALSA_DATEI = 'pcm.!default {\n  type file\n  slave.pcm { type null }\n  file "%s"\n  format "raw"\n}\n'
+ALSA_KEINE = 'pcm.!default {\n  type hw\n  card 99\n}\n'
+
+
+def alsa_einrichten(spiel, inhalt):
+    with open(os.path.join(spiel.ordner, ".asoundrc"), "w") as datei:
+        datei.write(inhalt)
+    spiel.zusatzumgebung["HOME"] = spiel.ordner
+
+
+def aufwachen_je_sekunde(spiel, sekunden=2.0):
+    """Wake-ups per second of each of the game's threads over SEKUNDEN."""
+    vorher = spiel.faeden()
+    time.sleep(sekunden)
+    nachher = spiel.faeden()
+    return {faden: (nachher[faden] - vorher.get(faden, 0)) / sekunden for faden in nachher}
+
+
+def verschiedene_werte(pfad, sekunden=1.0):
+    """Distinct 16-bit sample values written to PFAD during SEKUNDEN (the file keeps growing)."""
+    groesse = os.path.getsize(pfad)
+    time.sleep(sekunden)
+    with open(pfad, "rb") as datei:
+        datei.seek(groesse - groesse % 2)
+        daten = datei.read()
+    return len(set(struct.unpack("<%dh" % (len(daten) // 2), daten[:len(daten) // 2 * 2])))
+
+
+def tonkarte():
+    """Without a sound card the game is one thread: the X events are read by its own loop. With one,
+    the library mixes the music in a thread of its own that sleeps between its runs, and the game
+    still ends cleanly."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        alsa_einrichten(spiel, ALSA_KEINE)
+        bis_zum_hauptmenue(spiel)
+        faeden = aufwachen_je_sekunde(spiel)
+        pruefen(len(faeden) == 1, "%d threads without a sound card" % len(faeden))
+        beenden_ueber_menue(spiel)
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        ton = os.path.join(spiel.ordner, "ton.raw")
+        alsa_einrichten(spiel, ALSA_DATEI % ton)
+        bis_zum_hauptmenue(spiel)
+        faeden = aufwachen_je_sekunde(spiel)
+        pruefen(len(faeden) == 2, "%d threads with a sound card" % len(faeden))
+        mischen = faeden[max(faeden)]
+        pruefen(mischen < 250, "the mixing thread wakes %.0f times a second" % mischen)
+        pruefen(verschiedene_werte(ton) > 100, "no music reaches the sound card")
+        beenden_ueber_menue(spiel)
+
+
 SZENARIEN = {
     "erster_start": erster_start,
     "vollbild": vollbild,
@@ -665,6 +719,7 @@ SZENARIEN = {
     "endesignale": endesignale,
     "steuerung_harddrop": steuerung_harddrop,
     "verdeckt": verdeckt,
+    "tonkarte": tonkarte,
 }
 
 if __name__ == "__main__":
