@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
@@ -436,8 +437,26 @@ void TEXTANZEIGEN(BITMAP* ZIEL, FONT* SCHRIFT, const std::string& STR, int32_t L
 
 // A sign in front (a damaged highscore file can hold a negative score) is no digit: only the digits
 // behind it are grouped.
+namespace {
+
+// The thousands separator of the language in force. The play screen shows its numbers every frame,
+// so the separator is read from the language file once per file, not for every number.
+const std::string& TAUSENDERTRENNER() {
+  static std::string DATEI, TRENNER;
+  static bool GELESEN = false;
+  const std::string JETZT = PROGRAMMORDNER() + '\n' + SPRACHE;
+  if (!GELESEN || JETZT != DATEI) {
+    TRENNER = SPRACHENSTRING(SPRACHE, "formatchar");
+    DATEI = JETZT;
+    GELESEN = true;
+  }
+  return TRENNER;
+}
+
+}  // namespace
+
 std::string STRINGFORMATIEREN(const std::string& HAUPTSTR) {
-  const std::string TRENNER = SPRACHENSTRING(SPRACHE, "formatchar");
+  const std::string& TRENNER = TAUSENDERTRENNER();
   const size_t VORZEICHEN = !HAUPTSTR.empty() && (HAUPTSTR[0] == '-' || HAUPTSTR[0] == '+') ? 1 : 0;
   std::string ERGEBNIS = HAUPTSTR.substr(VORZEICHEN);
   for (int64_t POS = static_cast<int64_t>(ERGEBNIS.size()) - 2; POS > 1; POS -= 3)

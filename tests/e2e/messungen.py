@@ -8,7 +8,8 @@ X server while idle in the main menu and while a game runs (keys are sent all th
 the game really plays), the game's peak resident memory, and the game's threads: processor time and
 wake-ups per second of each. With EMPTYWINDOW (the bench program leeresfenster) the same samples are
 taken of an empty Allegro window that only keeps the game's pace: the floor the library sets.
-Every figure is the median of RUNS runs (default 3).
+The main menu is measured once more with a sound card (ALSA's default device writing into a file), whose
+mixing runs in a thread of the library's. Every figure is the median of RUNS runs (default 3).
 """
 import os
 import subprocess
@@ -119,6 +120,19 @@ def ein_lauf(spielordner, sekunden, helfer, mit_startzeiten):
     return zeiten, menue, im_spiel, speicher
 
 
+def menue_mit_ton(spielordner, sekunden):
+    """The main menu with a sound card: ALSA mixes into a file, in the library's thread."""
+    with Sitzung(spielordner, szenarien.EINSTELLUNGEN) as spiel:
+        szenarien.alsa_einrichten(spiel, szenarien.ALSA_DATEI % os.path.join(spiel.ordner, "ton.raw"))
+        spiel.starten()
+        spiel.fenster_suchen()
+        spiel.warten(szenarien.hauptmenue, "main menu")
+        time.sleep(1)
+        probe = Probe(spiel.spiel.pid, spiel.xvfb.pid)
+        time.sleep(sekunden)
+        return probe.ende()
+
+
 def leeres_fenster(programm, sekunden):
     """The empty window under its own Xvfb, sampled like the main menu."""
     sitzung = Sitzung(None)
@@ -167,6 +181,10 @@ def main():
             name, sekunden, " ".join("%5.2f" % p[0] for p in proben), median(p[0] for p in proben),
             " ".join("%5.2f" % p[1] for p in proben), median(p[1] for p in proben)))
         fadentabelle(name, proben)
+    proben = [menue_mit_ton(spielordner, sekunden) for _ in range(runden)]
+    print("main menu with sound (ALSA into a file) %2.0f s: %s -> median %5.2f %%" % (
+        sekunden, " ".join("%5.2f" % p[0] for p in proben), median(p[0] for p in proben)))
+    fadentabelle("with sound", proben)
     print("peak resident memory: %s -> median %6.1f MB   (goal 80 MB)" % (
         " ".join("%.1f" % lauf[3] for lauf in laeufe), median(lauf[3] for lauf in laeufe)))
     if leer:

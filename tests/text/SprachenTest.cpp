@@ -97,6 +97,24 @@ TEST_F(Sprachen, ABracketedWordInAValueFollowedByEqualsIsTakenForAKey) {
   EXPECT_EQ(SPRACHENSTRING("EN", "b"), "trap");
 }
 
+// The play screen groups its numbers every frame: the separator comes from the file once per
+// language, and follows a change of language or of the game's folder.
+TEST_F(Sprachen, TheSeparatorIsReadOncePerLanguageFile) {
+  DATEI("language/langXA.lng", BOM + "[formatchar]='\r\n");
+  DATEI("language/langXB.lng", BOM + "[formatchar]= \r\n");
+  SPRACHE = "XA";
+  EXPECT_EQ(STRINGFORMATIEREN("1234567"), "1'234'567");
+  ASSERT_EQ(unlink((ORDNER + "language/langXA.lng").c_str()), 0);
+  EXPECT_EQ(STRINGFORMATIEREN("7654321"), "7'654'321");
+  SPRACHE = "XB";
+  EXPECT_EQ(STRINGFORMATIEREN("1234567"), "1 234 567");
+  SPRACHE = "XA";
+  EXPECT_EQ(STRINGFORMATIEREN("1234567"), "1234567");
+  PROGRAMMORDNERSETZEN(ORDNER + "language/");
+  SPRACHE = "XB";
+  EXPECT_EQ(STRINGFORMATIEREN("1234567"), "1234567");
+}
+
 TEST_F(Sprachen, MissingFilesAndBrokenFilesReadAsEmpty) {
   struct FALL { const char* INHALT; size_t LAENGE; };
   const FALL FAELLE[] = {{"", 0}, {"\xEF\xBB", 2}, {"\xEF\xBB\xBF", 3}, {"\xEF\xBB\xBF[name", 8},
