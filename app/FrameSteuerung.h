@@ -13,8 +13,8 @@ extern int32_t MOMENTANEFPS;             // frame rate in force
 // Count one due logic tick or frame. Called by TAKTEZAEHLEN for every period the clock has passed.
 void SPIELTICKSERHOEHEN();
 void BILDSCHIRMTICKSERHOEHEN();
-// allegro_init, its X event handling left to the main loop (ARBEITERLEDIGEN); gives allegro_init's result. Called once by the
-// program entry, before FRAMERATEINSTALLIEREN.
+// allegro_init, its X event handling left to the main loop (ARBEITERLEDIGEN); gives allegro_init's
+// result. Called once by the program entry, before FRAMERATEINSTALLIEREN.
 int ALLEGROSTARTEN();
 // Counts the logic ticks and frames that fell due up to JETZT (UHRZEIT) since the last call. Called
 // by the program entry before every pass.

@@ -89,5 +89,3 @@ void ARBEITERLEDIGEN() {
   for (bg_func FUNKTION : IMSPIEL) FUNKTION(1);
   BIBLIOTHEK.enable_interrupts();
 }
-
-bool BIBLIOTHEKSFADENLAEUFT() { return FADENLAEUFT; }

@@ -12,5 +12,3 @@ void BIBLIOTHEKSARBEITUEBERNEHMEN(bool AN);
 // Runs the kept handlers when the X server has sent events; sends what the program has drawn.
 // Called by the main loop once per logic tick, before the keys are read.
 void ARBEITERLEDIGEN();
-// True while the library runs a background thread of its own (the sound driver's). Called by tests.
-bool BIBLIOTHEKSFADENLAEUFT();

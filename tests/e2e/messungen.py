@@ -124,9 +124,7 @@ def menue_mit_ton(spielordner, sekunden):
     """The main menu with a sound card: ALSA mixes into a file, in the library's thread."""
     with Sitzung(spielordner, szenarien.EINSTELLUNGEN) as spiel:
         szenarien.alsa_einrichten(spiel, szenarien.ALSA_DATEI % os.path.join(spiel.ordner, "ton.raw"))
-        spiel.starten()
-        spiel.fenster_suchen()
-        spiel.warten(szenarien.hauptmenue, "main menu")
+        szenarien.bis_zum_hauptmenue(spiel)
         time.sleep(1)
         probe = Probe(spiel.spiel.pid, spiel.xvfb.pid)
         time.sleep(sekunden)

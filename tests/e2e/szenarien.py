@@ -697,7 +697,7 @@ def tonkarte():
         bis_zum_hauptmenue(spiel)
         faeden = aufwachen_je_sekunde(spiel)
         pruefen(len(faeden) == 2, "%d threads with a sound card" % len(faeden))
-        mischen = faeden[max(faeden)]
+        mischen = [wach for faden, wach in faeden.items() if faden != spiel.spiel.pid][0]
         pruefen(mischen < 250, "the mixing thread wakes %.0f times a second" % mischen)
         pruefen(verschiedene_werte(ton) > 100, "no music reaches the sound card")
         beenden_ueber_menue(spiel)
