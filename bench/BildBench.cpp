@@ -85,19 +85,26 @@ void SPIELLAEUFT() {
   PUNKTZAHL = 123456;
 }
 
-// One frame as the main loop draws it; EIGENS chooses the game's path or the library's alone.
-// WECHSELN moves something every frame, as a falling piece does, so the output has work to do.
+// One frame as the main loop draws it; with AENDERN one pixel differs from the frame before, as when
+// a piece falls, so the output has work to do.
+template <void (*ANZEIGE)(), bool BOXEN>
+void EINFRAME(bool AENDERN, int32_t& N) {
+  BILDSCHIRMLEEREN(HINTERGRUNDFARBE);
+  ANZEIGE();
+  if (BOXEN) TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+  if (AENDERN) putpixel(SPIELBILDSCHIRM, N++ % SPIELBREITE, 100, makecol(255, 255, 0));
+  BILDSCHIRMAKTUALISIEREN();
+}
+
+// Argument 0 (EIGENS) chooses the game's path or the library's alone; argument 1 (WECHSELN) sets
+// AENDERN.
 template <void (*AUFBAU)(), void (*ANZEIGE)(), bool BOXEN>
 void BM_FRAME(benchmark::State& STATE) {
   AUFBAU();
   SCHNELLERWEG = STATE.range(0) != 0;
   int32_t N = 0;
   for (auto _ : STATE) {
-    BILDSCHIRMLEEREN(HINTERGRUNDFARBE);
-    ANZEIGE();
-    if (BOXEN) TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
-    if (STATE.range(1) != 0) putpixel(SPIELBILDSCHIRM, N++ % SPIELBREITE, 100, makecol(255, 255, 0));
-    BILDSCHIRMAKTUALISIEREN();
+    EINFRAME<ANZEIGE, BOXEN>(STATE.range(1) != 0, N);
   }
   SCHNELLERWEG = true;
 }
@@ -114,11 +121,7 @@ void BM_FRAMEKALT(benchmark::State& STATE) {
     STATE.PauseTiming();
     for (size_t I = 0; I < FREMD.size(); I += 64) FREMD[I] = static_cast<char>(FREMD[I] + 1);
     STATE.ResumeTiming();
-    BILDSCHIRMLEEREN(HINTERGRUNDFARBE);
-    ANZEIGE();
-    if (BOXEN) TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
-    if (STATE.range(1) != 0) putpixel(SPIELBILDSCHIRM, N++ % SPIELBREITE, 100, makecol(255, 255, 0));
-    BILDSCHIRMAKTUALISIEREN();
+    EINFRAME<ANZEIGE, BOXEN>(STATE.range(1) != 0, N);
   }
   SCHNELLERWEG = true;
 }
