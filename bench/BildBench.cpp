@@ -96,7 +96,7 @@ void EINFRAME(bool AENDERN, int32_t& N) {
   BILDSCHIRMAKTUALISIEREN();
 }
 
-// Argument 0 (EIGENS) chooses the game's path or the library's alone; argument 1 (WECHSELN) sets
+// Argument 0 chooses the game's path (1) or the library's alone (0); argument 1 sets
 // AENDERN.
 template <void (*AUFBAU)(), void (*ANZEIGE)(), bool BOXEN>
 void BM_FRAME(benchmark::State& STATE) {
