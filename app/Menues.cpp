@@ -42,8 +42,8 @@ void MUSIKSICHERN() {
 
 void ZUMHAUPTMENUE(int32_t AUSWAHL) {
   STARTAUSWAHL = AUSWAHL;
-  UNTERMODUS = 1;
-  SPIELMODUS = 2;
+  UNTERMODUS = HAUPTMENUEBOX;
+  SPIELMODUS = MODUSHAUPTMENUEAUFBAU;
 }
 
 // ---- Main menu ----
@@ -70,7 +70,7 @@ void HAUPTMENUEERSTERAUFBAU() {
   HAUPTHINTERGRUNDAUFBAUEN();
   BLENDGESCHW = -BLENDSCHRITT;
   STARTAUSWAHL = 0;
-  UNTERMODUS = 1;
+  UNTERMODUS = HAUPTMENUEBOX;
 }
 
 void HAUPTMENUEBOXAUFBAU() {
@@ -81,8 +81,8 @@ void HAUPTMENUEBOXAUFBAU() {
                     {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 180 - H / 2, SOUNDEFFEKTE[CURSORSOUND], SOUNDEFFEKTE[AUSWAHLSOUND], WEISS(),
                      SCHWARZ()});
   AUSWAHLERGEBNIS.assign(4, HAUPTMENUE);
-  UNTERMODUS = 0;
-  SPIELMODUS = 3;
+  UNTERMODUS = MODUSANFANG;
+  SPIELMODUS = MODUSHAUPTMENUE;
 }
 
 // ---- Game-mode menu ----
@@ -158,7 +158,7 @@ void LEVELAUSWAHLSCHLIESSEN() {
   BOXSCHLIESSEN("LevelauswahlHighscoreHintergrund");
   ALLEELIMINIEREN("LevelauswahlHighscore");
   TBVORZIEHEN = false;
-  UNTERMODUS = 0;
+  UNTERMODUS = MODUSANFANG;
 }
 
 // Left and right change the value of the line under the cursor.
@@ -259,59 +259,60 @@ int32_t POKALGRAFIK(int32_t TYP, int32_t PUNKTZAHL) {
 
 void INTROLOGOVERARBEITEN() {
   switch (UNTERMODUS) {
-    case 0:
+    case INTROANFANG:
       INTROWARTEN = VOLLBILD < 1 ? WARTEZEIT : WARTEZEITVOLL;
-      UNTERMODUS = 1;
+      UNTERMODUS = INTROPAUSE;
       break;
-    case 1:
+    case INTROPAUSE:
       if (INTROWARTEN == 0) {
         HINTERGRUNDFARBE = makecol(0, 0, 0);
         BLENDSTUFE = 255;
         BLENDGESCHW = -BLENDSCHRITT;
-        UNTERMODUS = 2;
+        UNTERMODUS = INTROEINBLENDEN;
       } else {
         --INTROWARTEN;
       }
       break;
-    case 2:
+    case INTROEINBLENDEN:
       if (BLENDSTUFE == 0) {
         INTROWARTEN = LOGODAUER;
-        UNTERMODUS = 3;
+        UNTERMODUS = INTROLOGO;
       }
       break;
-    case 3:
+    case INTROLOGO:
       if (INTROWARTEN == LOGODAUER - MUSIKVERZUG) MUSIKSICHERN();
       if (INTROWARTEN == 0 || GERADEGEDRUECKT(AUSWAHLTASTE)) {
         INTROWARTEN = 0;
         BLENDGESCHW = BLENDSCHRITT;
-        UNTERMODUS = 4;
+        UNTERMODUS = INTROAUSBLENDEN;
       } else {
         --INTROWARTEN;
       }
       break;
-    case 4:
+    case INTROAUSBLENDEN:
       if (BLENDSTUFE == 255) {
         HINTERGRUNDFARBE = makecol(0, 0, 0);
-        UNTERMODUS = 5;
+        UNTERMODUS = INTROENDE;
       }
       break;
+    case INTROENDE:
     default:
-      UNTERMODUS = 0;
-      SPIELMODUS = 2;
+      UNTERMODUS = HAUPTMENUEERSTMALS;
+      SPIELMODUS = MODUSHAUPTMENUEAUFBAU;
       break;
   }
 }
 
 void INTROLOGOANZEIGEN() {
   BITMAP* LOGO = GLOBALEGRAFIKEN[14];
-  if (UNTERMODUS < 2 || UNTERMODUS > 4 || LOGO == nullptr) return;
+  if (UNTERMODUS < INTROEINBLENDEN || UNTERMODUS > INTROAUSBLENDEN || LOGO == nullptr) return;
   masked_blit(LOGO, SPIELBILDSCHIRM, 0, 0, 160 - LOGO->w / 2, 120 - LOGO->h / 2, LOGO->w, LOGO->h);
 }
 
 // ---- Main menu ----
 
 void HAUPTMENUEAUFBAUSC() {
-  if (UNTERMODUS == 0)
+  if (UNTERMODUS == HAUPTMENUEERSTMALS)
     HAUPTMENUEERSTERAUFBAU();
   else
     HAUPTMENUEBOXAUFBAU();
@@ -328,14 +329,14 @@ void HAUPTMENUEBC() {
 bool HAUPTMENUE(int32_t AUSWAHL) {
   switch (AUSWAHL) {
     case 0:
-      SPIELMODUS = 4;
+      SPIELMODUS = MODUSSPIELMODUSAUFBAU;
       STARTAUSWAHL = 0;
       break;
     case 1:
       MENUEAUSWAHL = 0;
-      SPIELMODUS = 17;
+      SPIELMODUS = MODUSOPTIONENAUFBAU;
       break;
-    case 2: SPIELMODUS = 15; break;
+    case 2: SPIELMODUS = MODUSCREDITSAUFBAU; break;
     case 3: SPIELBEENDEN = true; break;
     default: break;
   }
@@ -365,7 +366,7 @@ void SPIELMODUSAUFBAUSC() {
   STARTLEVEL = 1;
   STARTHOEHE = 0;
   MENUEAUSWAHL = 0;
-  SPIELMODUS = 5;
+  SPIELMODUS = MODUSSPIELMODUS;
 }
 
 void SPIELMODUSSC() {
@@ -390,9 +391,9 @@ bool SPIELMODUSMENUE(int32_t AUSWAHL) {
     case 0:
     case 1:
       SPIELTYP = AUSWAHL;
-      SPIELMODUS = 8;
+      SPIELMODUS = MODUSLEVELAUSWAHLAUFBAU;
       break;
-    case 2: SPIELMODUS = 6; break;
+    case 2: SPIELMODUS = MODUSANPASSENAUFBAU; break;
     case 3: ZUMHAUPTMENUE(0); break;
     default: break;
   }
@@ -404,7 +405,7 @@ bool SPIELMODUSMENUE(int32_t AUSWAHL) {
 
 void LEVELAUSWAHLAUFBAUSC() {
   switch (UNTERMODUS) {
-    case 0:
+    case LEVELAUSWAHLBOXEN:
       AUSWAHLERGEBNIS.clear();
       LEVELTITELAUFBAU();
       STRINGLISTE[0] = SPRACHTEXT("str36");
@@ -415,18 +416,19 @@ void LEVELAUSWAHLAUFBAUSC() {
       HIGHSCOREAUFBAU();
       PFEILTIMER = 26;
       TBVORZIEHEN = true;
-      UNTERMODUS = 1;
+      UNTERMODUS = LEVELAUSWAHLWARTEN;
       break;
-    case 1:
-    case 2:
+    case LEVELAUSWAHLWARTEN:
+    case LEVELAUSWAHLWARTEN + 1:
       // Two ticks in which the boxes set themselves up.
       ++UNTERMODUS;
       break;
+    case LEVELAUSWAHLFERTIG:
     default:
       BOXSTATUS("LevelauswahlMenue1", 6);
       BOXSTATUS("LevelauswahlMenue2", 6);
-      UNTERMODUS = 0;
-      SPIELMODUS = 9;
+      UNTERMODUS = MODUSANFANG;
+      SPIELMODUS = MODUSLEVELAUSWAHL;
       break;
   }
 }
@@ -442,10 +444,10 @@ void LEVELAUSWAHLSC() {
   if (MENUETASTE(ABBRUCHTASTE) || (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL == LETZTEZEILE())) {
     LEVELAUSWAHLSCHLIESSEN();
     STARTAUSWAHL = SPIELTYP;
-    SPIELMODUS = 4;
+    SPIELMODUS = MODUSSPIELMODUSAUFBAU;
   } else if (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL <= SPIELTYP + 1) {
     LEVELAUSWAHLSCHLIESSEN();
-    SPIELMODUS = 10;
+    SPIELMODUS = MODUSSPIELSTART;
   }
 }
 
@@ -464,17 +466,17 @@ void CREDITSAUFBAUSC() {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, CREDITSBREITE, INT32_MAX, W, H);
   MENUEBOXERSTELLEN("Credits", STR, {nullptr, W, H, 160 - W / 2, 240, nullptr, nullptr, WEISS(), SCHWARZ()});
-  SPIELMODUS = 16;
+  SPIELMODUS = MODUSCREDITS;
 }
 
 void CREDITSSC() {
   TBTYPZEIGER BOX = TEXTBOXPRUEFEN("Credits");
-  if (UNTERMODUS == 0) {
+  if (UNTERMODUS == CREDITSRUECKEN) {
     // One pixel every other tick; two every tick while down is held.
     if (BOX != nullptr) BOX->YZIEL -= TASTENLAENGE[RUNTERTASTE] != 0 ? 2 : 1;
-    if (TASTENLAENGE[RUNTERTASTE] == 0) UNTERMODUS = 1;
+    if (TASTENLAENGE[RUNTERTASTE] == 0) UNTERMODUS = CREDITSRUHEN;
   } else {
-    UNTERMODUS = 0;
+    UNTERMODUS = CREDITSRUECKEN;
   }
   const bool DURCH = BOX != nullptr && -BOX->YZIEL >= BOX->HOEHE;
   if (!DURCH && !GERADEGEDRUECKT(AUSWAHLTASTE) && !GERADEGEDRUECKT(ABBRUCHTASTE)) return;
@@ -487,22 +489,22 @@ void CREDITSSC() {
 void HINWEISSC() {
   LEVELVERARBEITEN();
   if (TEXTBOXPRUEFEN("Error6") == nullptr) {
-    UNTERMODUS = 1;
-    SPIELMODUS = 2;
+    UNTERMODUS = HAUPTMENUEBOX;
+    SPIELMODUS = MODUSHAUPTMENUEAUFBAU;
   }
 }
 
 void SPRACHMENUESC() {
   if (MENUETASTE(ABBRUCHTASTE)) {
     SPRACHE = get_config_string("system", "language", "NIL");
-    UNTERMODUS = 0;
-    SPIELMODUS = 17;
+    UNTERMODUS = MODUSANFANG;
+    SPIELMODUS = MODUSOPTIONENAUFBAU;
     return;
   }
   if (!SPRACHAUSWAHLSC()) return;
   FONTLOESCHEN();
-  UNTERMODUS = 0;
-  SPIELMODUS = 17;
+  UNTERMODUS = MODUSANFANG;
+  SPIELMODUS = MODUSOPTIONENAUFBAU;
   FONTLADEN();
   FENSTERTITELSETZEN();
 }

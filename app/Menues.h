@@ -6,24 +6,50 @@
 #include <cstdint>
 #include <string>
 
-void INTROLOGOVERARBEITEN();   // mode 1, logic: waits, fades in, shows the logo, fades out
-void INTROLOGOANZEIGEN();      // mode 1, display: the maker's logo, centred
-void HAUPTMENUEAUFBAUSC();     // mode 2, logic: menu music and background once, then the menu box
-void HAUPTMENUESC();           // mode 3, logic: advances the scene
-void HAUPTMENUEBC();           // mode 3, display: the scene and the title logo
+// Sub-states of the intro, in the order they run.
+enum : int32_t {
+  INTROANFANG = 0,      // chooses the wait before the logo (entered as MODUSANFANG)
+  INTROPAUSE = 1,       // black, a monitor may still be switching
+  INTROEINBLENDEN = 2,  // the logo fades in
+  INTROLOGO = 3,        // the logo stays; the music is decoded behind it
+  INTROAUSBLENDEN = 4,  // the logo fades out
+  INTROENDE = 5,        // over to the main menu
+};
+// Sub-states of the main menu set-up.
+enum : int32_t {
+  HAUPTMENUEERSTMALS = 0,  // first entry after the intro: menu music, background layer, fade in
+  HAUPTMENUEBOX = 1,       // every entry: the main-menu box
+};
+// Sub-states of the level select set-up.
+enum : int32_t {
+  LEVELAUSWAHLBOXEN = 0,   // builds the boxes (entered as MODUSANFANG)
+  LEVELAUSWAHLWARTEN = 1,  // two ticks (this and the next) in which the boxes set themselves up
+  LEVELAUSWAHLFERTIG = 3,  // the value boxes made ready, over to the level select
+};
+// Sub-states of the credits scroll: the box moves in every other tick.
+enum : int32_t {
+  CREDITSRUECKEN = 0,
+  CREDITSRUHEN = 1,
+};
+
+void INTROLOGOVERARBEITEN();   // MODUSINTRO, logic: waits, fades in, shows the logo, fades out
+void INTROLOGOANZEIGEN();      // MODUSINTRO, display: the maker's logo, centred
+void HAUPTMENUEAUFBAUSC();     // MODUSHAUPTMENUEAUFBAU, logic: menu music and background once, then the menu box
+void HAUPTMENUESC();           // MODUSHAUPTMENUE, logic: advances the scene
+void HAUPTMENUEBC();           // MODUSHAUPTMENUE, display: the scene and the title logo
 // Choice routine of the main-menu box, called by the box: 0 play, 1 settings, 2 credits, 3 quit.
 bool HAUPTMENUE(int32_t AUSWAHL);
-void SPIELMODUSAUFBAUSC();     // mode 4, logic: builds the game-mode menu
-void SPIELMODUSSC();           // mode 5, logic: instructions follow the cursor; cancel goes back
+void SPIELMODUSAUFBAUSC();     // MODUSSPIELMODUSAUFBAU, logic: builds the game-mode menu
+void SPIELMODUSSC();           // MODUSSPIELMODUS, logic: instructions follow the cursor; cancel goes back
 // Choice routine of the game-mode box, called by the box: 0/1 game type, 2 customise, 3 back.
 bool SPIELMODUSMENUE(int32_t AUSWAHL);
-void LEVELAUSWAHLAUFBAUSC();   // mode 8, logic: builds the level select with the highscores
-void LEVELAUSWAHLSC();         // mode 9, logic: start level, start height, start and back
-void LEVELAUSWAHLBC();         // mode 9, display: boxes, arrows, highlighted line, trophies
-void CREDITSAUFBAUSC();        // mode 15, logic: builds the credits box below the picture
-void CREDITSSC();              // mode 16, logic: scrolls the credits up
-void HINWEISSC();              // mode 21, logic: waits until the notice "Error6" is gone
-void SPRACHMENUESC();          // mode 22, logic: the language choice from the settings
+void LEVELAUSWAHLAUFBAUSC();   // MODUSLEVELAUSWAHLAUFBAU, logic: builds the level select with the highscores
+void LEVELAUSWAHLSC();         // MODUSLEVELAUSWAHL, logic: start level, start height, start and back
+void LEVELAUSWAHLBC();         // MODUSLEVELAUSWAHL, display: boxes, arrows, highlighted line, trophies
+void CREDITSAUFBAUSC();        // MODUSCREDITSAUFBAU, logic: builds the credits box below the picture
+void CREDITSSC();              // MODUSCREDITS, logic: scrolls the credits up
+void HINWEISSC();              // MODUSHINWEIS, logic: waits until the notice "Error6" is gone
+void SPRACHMENUESC();          // MODUSSPRACHE, logic: the language choice from the settings
 
 // The text of the level-select value box for STARTLEVEL; "[clear]" in front when it replaces the
 // old value. Called by the level select.

@@ -7,6 +7,7 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
+#include "app/Menues.h"
 #include "app/SpielMain.h"
 #include "game/Highscores.h"
 #include "settings/Einstellungen.h"
@@ -58,7 +59,7 @@ void SOUNDINSTALLIEREN() {
     install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
 }
 
-// Sub-state 0: everything from the devices to the loaded resources, in one tick.
+// HOCHFAHRENGERAETE: everything from the devices to the loaded resources, in one tick.
 void GERAETEUNDFENSTER() {
   srand(static_cast<unsigned>(time(nullptr)));
   GERAETEINSTALLIEREN();
@@ -76,16 +77,16 @@ void GERAETEUNDFENSTER() {
   BILDERUNDKLAENGELADEN();
   HIGHSCORESLADEN();
   SUBSTATUS = 0;
-  UNTERMODUS = 1;
+  UNTERMODUS = HOCHFAHRENSPRACHE;
 }
 
 void SPRACHEGEWAEHLTWEITER() {
   SUBSTATUS = 0;
-  UNTERMODUS = 2;
+  UNTERMODUS = HOCHFAHRENBILDMODUS;
   FONTLADEN();
 }
 
-// Sub-state 1: keep a valid stored language, otherwise let the player choose one.
+// HOCHFAHRENSPRACHE: keep a valid stored language, otherwise let the player choose one.
 void SPRACHEKLAEREN() {
   if (SUBSTATUS == 0) {
     if (!SPRACHEGEWAEHLT() || SPRACHENSTRING(SPRACHE, "name").empty()) {
@@ -100,12 +101,12 @@ void SPRACHEKLAEREN() {
   }
 }
 
-// Sub-state 2: the display-mode question, asked only while the settings file has no answer yet.
+// HOCHFAHRENBILDMODUS: the display-mode question, asked only while the settings file has no answer yet.
 void BILDMODUSKLAEREN() {
   if (SUBSTATUS == 0) {
     VOLLBILD = get_config_int("screen", "fullscreen", -1);
     if (VOLLBILD != -1) {
-      UNTERMODUS = 3;
+      UNTERMODUS = HOCHFAHRENENDE;
       return;
     }
     VOLLBILD = 0;
@@ -120,18 +121,18 @@ void BILDMODUSKLAEREN() {
     if (ERGEBNIS < 0) ERRORNR = 5;
     if (ERGEBNIS == 0) {
       SUBSTATUS = 0;
-      UNTERMODUS = 3;
+      UNTERMODUS = HOCHFAHRENENDE;
     } else {
       SUBSTATUS = 2;
       STARTBOXERSTELLEN("Error6", "str2", nullptr, nullptr, 0, 0);
     }
   } else if (TEXTBOXPRUEFEN("Error6") == nullptr) {
     SUBSTATUS = 0;
-    UNTERMODUS = 3;
+    UNTERMODUS = HOCHFAHRENENDE;
   }
 }
 
-// Sub-state 3: remember the answers and hand over to the intro with an empty scene.
+// HOCHFAHRENENDE: remember the answers and hand over to the intro with an empty scene.
 void STARTABSCHLIESSEN() {
   SETTINGSSPEICHERN();
   LAYERABBAUEN();
@@ -141,8 +142,8 @@ void STARTABSCHLIESSEN() {
   LEVELEINSTELLUNG.BILDPOSY = 0;
   LEVELEINSTELLUNG.XWRAP = 0;
   LEVELEINSTELLUNG.YWRAP = 0;
-  UNTERMODUS = 0;
-  SPIELMODUS = 1;
+  UNTERMODUS = INTROANFANG;
+  SPIELMODUS = MODUSINTRO;
 }
 
 }  // namespace
@@ -169,16 +170,16 @@ void FENSTERTITELSETZEN() {
 
 void EINSTELLUNGENSC() {
   switch (UNTERMODUS) {
-    case 0: GERAETEUNDFENSTER(); break;
-    case 1: SPRACHEKLAEREN(); break;
-    case 2: BILDMODUSKLAEREN(); break;
-    case 3: STARTABSCHLIESSEN(); break;
+    case HOCHFAHRENGERAETE: GERAETEUNDFENSTER(); break;
+    case HOCHFAHRENSPRACHE: SPRACHEKLAEREN(); break;
+    case HOCHFAHRENBILDMODUS: BILDMODUSKLAEREN(); break;
+    case HOCHFAHRENENDE: STARTABSCHLIESSEN(); break;
     default: break;
   }
 }
 
 void EINSTELLUNGENBC() {
-  if (UNTERMODUS == 1 && SUBSTATUS == 1) SPRACHAUSWAHLBC();
+  if (UNTERMODUS == HOCHFAHRENSPRACHE && SUBSTATUS == 1) SPRACHAUSWAHLBC();
 }
 
 bool BILDAUSWAHL(int32_t AUSWAHL) {

@@ -2,12 +2,19 @@
 // The start-up mode (mode 0): devices, settings, window, resources, language and display mode.
 #include <cstdint>
 
-// Second-level sub-state inside sub-states 1 (language) and 2 (display-mode question) of mode 0.
+// Sub-states of the start-up, in the order they run.
+enum : int32_t {
+  HOCHFAHRENGERAETE = 0,    // devices, settings, window and resources, in one tick
+  HOCHFAHRENSPRACHE = 1,    // a stored language kept, or one chosen
+  HOCHFAHRENBILDMODUS = 2,  // the display-mode question of the first run
+  HOCHFAHRENENDE = 3,       // the answers saved, over to the intro
+};
+// Second-level sub-state inside HOCHFAHRENSPRACHE and HOCHFAHRENBILDMODUS.
 extern int32_t SUBSTATUS;
 
-// Logic step of mode 0. Called by the main loop once per tick while SPIELMODUS is 0.
+// Logic step of MODUSHOCHFAHREN. Called by the main loop once per tick while SPIELMODUS is MODUSHOCHFAHREN.
 void EINSTELLUNGENSC();
-// Display step of mode 0: draws the language choice while it runs. Called by the main loop per frame.
+// Display step of MODUSHOCHFAHREN: draws the language choice while it runs. Called by the main loop per frame.
 void EINSTELLUNGENBC();
 // Choice routine of the first-run box "Bildmodus", called by the box: 0 window, 1 full screen.
 bool BILDAUSWAHL(int32_t AUSWAHL);

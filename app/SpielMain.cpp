@@ -24,8 +24,8 @@
 #include <cctype>
 
 volatile bool SPIELBEENDEN = false;
-int32_t SPIELMODUS = 0;
-int32_t UNTERMODUS = 0;
+int32_t SPIELMODUS = MODUSHOCHFAHREN;
+int32_t UNTERMODUS = MODUSANFANG;
 bool TBVORZIEHEN = false;
 int32_t ERRORNR = 0;
 std::string DATEIFEHLER;
@@ -58,39 +58,39 @@ struct MODUS {
   MODUSSCHRITT ANZEIGE;
 };
 
-constexpr int32_t MODUSANZAHL = 25;
 constexpr int32_t HOECHSTERRUECKSTAND = 30;  // half a second of catch-up after a stall
 
-// The mode table: logic step and display step of every screen, by mode number.
+// The mode table: logic step and display step of every screen, in the order of the mode names.
 MODUS MODUSTABELLE[MODUSANZAHL] = {
-    /*  0 start-up             */ {EINSTELLUNGENSC, EINSTELLUNGENBC},
-    /*  1 intro logo           */ {INTROLOGOVERARBEITEN, INTROLOGOANZEIGEN},
-    /*  2 main menu set-up     */ {HAUPTMENUEAUFBAUSC, LEVELANZEIGEN},
-    /*  3 main menu            */ {HAUPTMENUESC, HAUPTMENUEBC},
-    /*  4 game-mode menu set-up*/ {SPIELMODUSAUFBAUSC, LEVELANZEIGEN},
-    /*  5 game-mode menu       */ {SPIELMODUSSC, LEVELANZEIGEN},
-    /*  6 customise set-up     */ {ANPASSENAUFBAUSC, LEVELANZEIGEN},
-    /*  7 customise            */ {ANPASSENSC, ANPASSENBC},
-    /*  8 level select set-up  */ {LEVELAUSWAHLAUFBAUSC, LEVELANZEIGEN},
-    /*  9 level select         */ {LEVELAUSWAHLSC, LEVELAUSWAHLBC},
-    /* 10 game start           */ {SPIELSTARTSC, LEVELANZEIGEN},
-    /* 11 playing              */ {STAKKOLOGIK, STAKKOANZEIGE},
-    /* 12 pause                */ {PAUSESC, LEVELANZEIGEN},
-    /* 13 game won             */ {GEWONNENSC, SPIELENDEBC},
-    /* 14 game lost            */ {VERLORENSC, SPIELENDEBC},
-    /* 15 credits set-up       */ {CREDITSAUFBAUSC, nullptr},
-    /* 16 credits scroll       */ {CREDITSSC, nullptr},
-    /* 17 settings set-up      */ {OPTIONENAUFBAUSC, LEVELANZEIGEN},
-    /* 18 settings menu        */ {OPTIONENSC, OPTIONENBC},
-    /* 19 highscore set-up     */ {HIGHSCOREAUFBAUSC, LEVELANZEIGEN},
-    /* 20 highscore list       */ {HIGHSCORESC, HIGHSCOREBC},
-    /* 21 display-mode notice  */ {HINWEISSC, LEVELANZEIGEN},
-    /* 22 language screen      */ {SPRACHMENUESC, SPRACHAUSWAHLBC},
-    /* 23 controls set-up      */ {STEUERUNGAUFBAUSC, LEVELANZEIGEN},
-    /* 24 controls menu        */ {STEUERUNGSC, STEUERUNGBC},
+    /* MODUSHOCHFAHREN         */ {EINSTELLUNGENSC, EINSTELLUNGENBC},
+    /* MODUSINTRO              */ {INTROLOGOVERARBEITEN, INTROLOGOANZEIGEN},
+    /* MODUSHAUPTMENUEAUFBAU   */ {HAUPTMENUEAUFBAUSC, LEVELANZEIGEN},
+    /* MODUSHAUPTMENUE         */ {HAUPTMENUESC, HAUPTMENUEBC},
+    /* MODUSSPIELMODUSAUFBAU   */ {SPIELMODUSAUFBAUSC, LEVELANZEIGEN},
+    /* MODUSSPIELMODUS         */ {SPIELMODUSSC, LEVELANZEIGEN},
+    /* MODUSANPASSENAUFBAU     */ {ANPASSENAUFBAUSC, LEVELANZEIGEN},
+    /* MODUSANPASSEN           */ {ANPASSENSC, ANPASSENBC},
+    /* MODUSLEVELAUSWAHLAUFBAU */ {LEVELAUSWAHLAUFBAUSC, LEVELANZEIGEN},
+    /* MODUSLEVELAUSWAHL       */ {LEVELAUSWAHLSC, LEVELAUSWAHLBC},
+    /* MODUSSPIELSTART         */ {SPIELSTARTSC, LEVELANZEIGEN},
+    /* MODUSSPIELEN            */ {STAKKOLOGIK, STAKKOANZEIGE},
+    /* MODUSPAUSE              */ {PAUSESC, LEVELANZEIGEN},
+    /* MODUSGEWONNEN           */ {GEWONNENSC, SPIELENDEBC},
+    /* MODUSVERLOREN           */ {VERLORENSC, SPIELENDEBC},
+    /* MODUSCREDITSAUFBAU      */ {CREDITSAUFBAUSC, nullptr},
+    /* MODUSCREDITS            */ {CREDITSSC, nullptr},
+    /* MODUSOPTIONENAUFBAU     */ {OPTIONENAUFBAUSC, LEVELANZEIGEN},
+    /* MODUSOPTIONEN           */ {OPTIONENSC, OPTIONENBC},
+    /* MODUSHIGHSCOREAUFBAU    */ {HIGHSCOREAUFBAUSC, LEVELANZEIGEN},
+    /* MODUSHIGHSCORE          */ {HIGHSCORESC, HIGHSCOREBC},
+    /* MODUSHINWEIS            */ {HINWEISSC, LEVELANZEIGEN},
+    /* MODUSSPRACHE            */ {SPRACHMENUESC, SPRACHAUSWAHLBC},
+    /* MODUSSTEUERUNGAUFBAU    */ {STEUERUNGAUFBAUSC, LEVELANZEIGEN},
+    /* MODUSSTEUERUNG          */ {STEUERUNGSC, STEUERUNGBC},
 };
+static_assert(sizeof(MODUSTABELLE) / sizeof(MODUSTABELLE[0]) == MODUSANZAHL, "one line per mode name");
 
-bool GUELTIGERMODUS() { return SPIELMODUS >= 0 && SPIELMODUS < MODUSANZAHL; }
+bool GUELTIGERMODUS() { return SPIELMODUS >= MODUSHOCHFAHREN && SPIELMODUS < MODUSANZAHL; }
 
 void LOGIKTICK() {
   ARBEITERLEDIGEN();
@@ -151,8 +151,8 @@ void GLOBALZUSTANDZURUECKSETZEN() {
   SPIELBEENDEN = false;
   DATEIFEHLER.clear();
   TBVORZIEHEN = false;
-  SPIELMODUS = 0;
-  UNTERMODUS = 0;
+  SPIELMODUS = MODUSHOCHFAHREN;
+  UNTERMODUS = MODUSANFANG;
   HGAUSWAHL = 0;
   MUSIKAUSWAHL = 0;
   ERRORNR = 0;

@@ -7,9 +7,46 @@
 
 #include "game/SpielLogik.h"
 
+// The modes of the mode table, one per screen, in the table's order. A screen moves on by setting
+// SPIELMODUS to one of these names (never to a number) and UNTERMODUS to a sub-state named in the
+// target screen's header, or to MODUSANFANG. Set-up modes build a screen in their ticks and hand over to
+// the mode after them.
+// clang-format off
+enum : int32_t {
+  MODUSHOCHFAHREN         =  0,  // start-up: devices, settings, window, resources, language, display mode
+  MODUSINTRO              =  1,  // the maker's logo faded in and out
+  MODUSHAUPTMENUEAUFBAU   =  2,  // main menu set-up
+  MODUSHAUPTMENUE         =  3,  // main menu
+  MODUSSPIELMODUSAUFBAU   =  4,  // game-mode menu set-up
+  MODUSSPIELMODUS         =  5,  // game-mode menu with its instructions
+  MODUSANPASSENAUFBAU     =  6,  // customise set-up
+  MODUSANPASSEN           =  7,  // customise: background and music chosen and previewed
+  MODUSLEVELAUSWAHLAUFBAU =  8,  // level select set-up
+  MODUSLEVELAUSWAHL       =  9,  // level select: start level and start height
+  MODUSSPIELSTART         = 10,  // game start: playfield, background, music
+  MODUSSPIELEN            = 11,  // a game is running
+  MODUSPAUSE              = 12,  // the pause box over the game
+  MODUSGEWONNEN           = 13,  // game won: end sequence and trophy
+  MODUSVERLOREN           = 14,  // game lost: end sequence and trophy
+  MODUSCREDITSAUFBAU      = 15,  // credits set-up
+  MODUSCREDITS            = 16,  // credits scrolling
+  MODUSOPTIONENAUFBAU     = 17,  // settings set-up
+  MODUSOPTIONEN           = 18,  // settings
+  MODUSHIGHSCOREAUFBAU    = 19,  // results set-up: is the score a highscore?
+  MODUSHIGHSCORE          = 20,  // results: name entry and the table
+  MODUSHINWEIS            = 21,  // notice after a display-mode fallback
+  MODUSSPRACHE            = 22,  // language choice from the settings
+  MODUSSTEUERUNGAUFBAU    = 23,  // controls set-up
+  MODUSSTEUERUNG          = 24,  // controls
+  MODUSANZAHL             = 25,
+};
+// clang-format on
+// The sub-state a mode is entered with unless its header names another: the first tick builds.
+constexpr int32_t MODUSANFANG = 0;
+
 // Mode state of the main loop.
 extern volatile bool SPIELBEENDEN;   // true = end the program after the current pass
-extern int32_t SPIELMODUS;           // current mode 0..24
+extern int32_t SPIELMODUS;           // current mode, MODUSHOCHFAHREN..MODUSSTEUERUNG
 extern int32_t UNTERMODUS;           // sub-state of the current mode
 extern bool TBVORZIEHEN;             // the mode's display step draws the text boxes itself
 extern int32_t ERRORNR;              // error to report at exit, 0 = none

@@ -86,18 +86,18 @@ void VORSCHAUMESSEN(benchmark::State& STATE, int32_t ZEILE) {
   VORBEREITEN();
   HGAUSWAHL = 1;
   MUSIKAUSWAHL = 3;  // the only track of the player
-  SPIELMODUS = 6;
+  SPIELMODUS = MODUSANPASSENAUFBAU;
   ANPASSENAUFBAUSC();
   for (size_t I = 1; I < HINTERGRUNDLISTE.size(); ++I)
     if (HINTERGRUNDLISTE[I].NAME == "!Gross") HGAUSWAHL = static_cast<int32_t>(I);
   for (auto _ : STATE) {
     MENUEAUSWAHL = ZEILE;
-    UNTERMODUS = 3;
+    UNTERMODUS = VORSCHAUFAELLIG;
     ANPASSENSC();
   }
   if (!DATEIFEHLER.empty()) STATE.SkipWithError(DATEIFEHLER.c_str());
   MENUEAUSWAHL = 5;
-  UNTERMODUS = 0;
+  UNTERMODUS = ANPASSENWAHL;
   TBLABBAUEN();
 }
 

@@ -84,13 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* DATEN, size_t LAENGE) {
       if (E.NAME.size() > 80 || E.NAME.size() % 4 != 0) abort();
     SPIELTYP = TYP;
     PUNKTZAHL = ENDPUNKTE(DATEN, LAENGE);
-    SPIELMODUS = 19;
+    SPIELMODUS = MODUSHIGHSCOREAUFBAU;
     HIGHSCOREAUFBAUSC();
     ZWEITICKS();
-    if (UNTERMODUS == 0) {
+    if (UNTERMODUS == NAMENTIPPEN) {
       NAMENEINGABE = std::string("A\0\0\0[\0\0\0", 8);  // "A[" as typed
       TASTE(AUSWAHLTASTE);
-      if (UNTERMODUS != 1) abort();
+      if (UNTERMODUS != TABELLEOFFEN) abort();
       ZWEITICKS();
       // The saved file holds exactly the table that is shown.
       SCOREEINTRAG GEZEIGT[10];
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* DATEN, size_t LAENGE) {
         if (HIGHSCORES[I].PUNKTZAHL != GEZEIGT[I].PUNKTZAHL || HIGHSCORES[I].NAME != GEZEIGT[I].NAME) abort();
     }
     TASTE(ABBRUCHTASTE);
-    if (SPIELMODUS != 8) abort();
+    if (SPIELMODUS != MODUSLEVELAUSWAHLAUFBAU) abort();
     TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
     TBLABBAUEN();
     LAYERABBAUEN();

@@ -17,9 +17,14 @@ std::string HIGHSCOREZEILEN(int32_t TYP, int32_t OBEN, int32_t NEUEZEILE);
 // The size template of those five lines: room for a 20-character name and a 14-digit score. Called
 // by the results screen and the level select to size their table boxes.
 std::string HIGHSCOREMUSTER();
-// Logic step of mode 19, called by the main loop: checks the result and builds the results screen.
+// Sub-states of the results screen.
+enum : int32_t {
+  NAMENTIPPEN = 0,   // a new highscore: its name is typed
+  TABELLEOFFEN = 1,  // the table is shown until select or cancel
+};
+// Logic step of MODUSHIGHSCOREAUFBAU, called by the main loop: checks the result and builds the results screen.
 void HIGHSCOREAUFBAUSC();
-// Logic step of mode 20, called by the main loop: name entry, then back to the level select.
+// Logic step of MODUSHIGHSCORE, called by the main loop: name entry, then back to the level select.
 void HIGHSCORESC();
-// Display step of mode 20, called by the main loop: scene, boxes, the name being typed, trophy icons.
+// Display step of MODUSHIGHSCORE, called by the main loop: scene, boxes, the name being typed, trophy icons.
 void HIGHSCOREBC();

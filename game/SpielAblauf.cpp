@@ -23,20 +23,6 @@ int32_t SIEGSTUFE = 0;
 
 namespace {
 
-// Phases of the end-of-game sequences; 0 to 3 belong to the won and lost animations.
-enum : int32_t {
-  POKALWAHL = 4,
-  LEERESFELD = 5,
-  TREPPE = 6,
-  POKALPAUSE = 7,
-  POKALSTEIGT = 8,
-  POKALSTEHT = 9,
-  GRAD4WARTEN = 10,
-  POKALWECHSEL = 11,
-  SIEGESTEXT = 12,
-  ZURTABELLE = 13,
-};
-
 void LABELSHOLEN() {
   PUNKTENAME = SPRACHTEXT("str3");
   LEVELNAME = SPRACHTEXT("str4");
@@ -89,19 +75,21 @@ void SPIELMUSIKSTARTEN() {
   MUSIKSPIELEN(AKTUELLEMUSIK);
 }
 
-// The game is over or abandoned: menu music and the standard background, no overlay.
+// The game is over or abandoned: menu music and the standard background, no overlay, back to the
+// level select.
 void ZURUECKZUMMENUE() {
   MUSIKSTOPPEN(AKTUELLEMUSIK);
   AKTUELLEMUSIK = GLOBALEMUSIK[MENUEMUSIK];
   MUSIKSPIELEN(AKTUELLEMUSIK);
   HINTERGRUNDERSETZEN(STANDARDLAYER);
   LAYERENTFERNEN("Vordergrund");
-  UNTERMODUS = 0;
+  UNTERMODUS = MODUSANFANG;
+  SPIELMODUS = MODUSLEVELAUSWAHLAUFBAU;
 }
 
 // The pause ends: back to the game, the music from its beginning.
 void WEITERSPIELEN() {
-  SPIELMODUS = 11;
+  SPIELMODUS = MODUSSPIELEN;
   PAUSETIMER = 30;
   MUSIKSTOPPEN(AKTUELLEMUSIK);
   MUSIKSPIELEN(AKTUELLEMUSIK);
@@ -167,14 +155,14 @@ void VERLORENFUELLEN() {
   for (int32_t R = SPIELFELDHOEHE - 1; R >= ANIMATIONSTIMER / 2 && R >= 0; R--)
     for (int32_t C = 0; C < SPIELFELDBREITE; C++) SPIELFELD[C][R] = {8, makecol(255, 0, 255)};
   if (ANIMATIONSTIMER <= 0)
-    PHASEWECHSELN(2);
+    PHASEWECHSELN(VERLORENMELDUNG);
   else
     ANIMATIONSTIMER--;
 }
 
 void VERLORENWARTEN() {
   if (ANIMATIONSTIMER >= 162) {
-    PHASEWECHSELN(3);
+    PHASEWECHSELN(VERLORENWEITER);
     return;
   }
   if (++ANIMATIONSTIMER == 28) MITTIGEBOX("GameOver", SPRACHTEXT("str6"), 320, 240, 0, nullptr, nullptr, WEISS());
@@ -186,7 +174,7 @@ void SPIELENDEBEGINNEN(int32_t SOUND, int32_t DAUER) {
   MUSIKSTOPPEN(AKTUELLEMUSIK);
   SOUNDSPIELEN(SOUND);
   ANIMATIONSTIMER = DAUER;
-  UNTERMODUS = 1;
+  UNTERMODUS = GEWONNENPAUSE;  // VERLORENFLUTEN in the lost sequence
 }
 
 // Darkens the whole picture; 0 leaves it, 255 would be black.
@@ -236,12 +224,12 @@ void SPIELSTARTSC() {
   LAYERHINZUFUEGEN(GLOBALEGRAFIKEN[4], "Vordergrund", 0, 0, 0, 0, 0, -1, 1, TILEMAPTYP());
   SPIELMUSIKSTARTEN();
   if (GLOBALEMUSIK[MENUEMUSIK] != AKTUELLEMUSIK) MUSIKSTOPPEN(GLOBALEMUSIK[MENUEMUSIK]);
-  UNTERMODUS = 0;
-  SPIELMODUS = 11;
+  UNTERMODUS = PHASENEUESSPIEL;
+  SPIELMODUS = MODUSSPIELEN;
 }
 
 void SPIELPAUSIEREN() {
-  SPIELMODUS = 12;
+  SPIELMODUS = MODUSPAUSE;
   SOUNDSPIELEN(PAUSESOUND);
   PAUSETIMER = 30;
   MUSIKSTOPPEN(AKTUELLEMUSIK);
@@ -266,7 +254,6 @@ bool PAUSENMENUE(int32_t AUSWAHL) {
   }
   if (AUSWAHL == 1) {
     ZURUECKZUMMENUE();
-    SPIELMODUS = 8;
     return true;
   }
   return false;
@@ -290,31 +277,30 @@ void SPIELENDEBC() {
 }
 
 void GEWONNENANIMATION() {
-  if (UNTERMODUS == 0) {
+  if (UNTERMODUS == SPIELENDEANFANG) {
     SPIELENDEBEGINNEN(GEWONNENSOUND, 180);
-  } else if (UNTERMODUS == 1) {
+  } else if (UNTERMODUS == GEWONNENPAUSE) {
     if (--ANIMATIONSTIMER <= 0) PHASEWECHSELN(POKALWAHL);
   }
 }
 
 void VERLORENANIMATION() {
   switch (UNTERMODUS) {
-    case 0:
+    case SPIELENDEANFANG:
       SPIELENDEBEGINNEN(VERLORENSOUND, 43);
       break;
-    case 1:
+    case VERLORENFLUTEN:
       VERLORENFUELLEN();
       break;
-    case 2:
+    case VERLORENMELDUNG:
       VERLORENWARTEN();
       break;
-    case 3:
+    case VERLORENWEITER:
       if (SPIELTYP == 0) {
         PHASEWECHSELN(POKALWAHL);
       } else {
         // A lost forty-line game has neither trophy nor highscore.
         ZURUECKZUMMENUE();
-        SPIELMODUS = 8;
       }
       break;
   }
@@ -364,8 +350,8 @@ void SIEGESANIMATION() {
       break;
     case ZURTABELLE:
       LAYERENTFERNEN("Vordergrund");
-      UNTERMODUS = 0;
-      SPIELMODUS = 19;
+      UNTERMODUS = MODUSANFANG;
+      SPIELMODUS = MODUSHIGHSCOREAUFBAU;
       break;
   }
 }

@@ -4,27 +4,47 @@
 #include <allegro.h>
 #include <cstdint>
 
+// Phases of the end-of-game sequences, kept in UNTERMODUS. Both sequences start with SPIELENDEANFANG
+// and run their own phases, then the trophy sequence from POKALWAHL on.
+enum : int32_t {
+  SPIELENDEANFANG = 0,  // both: the music stops, the end sound plays
+  GEWONNENPAUSE = 1,    // won: a wait while the sound plays
+  VERLORENFLUTEN = 1,   // lost: the playfield fills from the bottom
+  VERLORENMELDUNG = 2,  // lost: the game-over box
+  VERLORENWEITER = 3,   // lost: on to the trophy sequence, or (forty lines) back to the level select
+  POKALWAHL = 4,        // the trophy grade is chosen
+  LEERESFELD = 5,
+  TREPPE = 6,
+  POKALPAUSE = 7,
+  POKALSTEIGT = 8,
+  POKALSTEHT = 9,
+  GRAD4WARTEN = 10,
+  POKALWECHSEL = 11,
+  SIEGESTEXT = 12,
+  ZURTABELLE = 13,      // over to the results
+};
+
 // Trophy grade of the finished game, 0 (none) to 4; chosen when the trophy sequence begins.
 extern int32_t SIEGSTUFE;
 
-// Logic step of mode 10, called by the main loop: labels, playfield, background, overlay, music.
+// Logic step of MODUSSPIELSTART, called by the main loop: labels, playfield, background, overlay, music.
 void SPIELSTARTSC();
 // Enters the pause mode and opens the pause box. Called by the game tick when pause is pressed.
 void SPIELPAUSIEREN();
-// Logic step of mode 12, called by the main loop: resumes on pause or cancel after 30 ticks.
+// Logic step of MODUSPAUSE, called by the main loop: resumes on pause or cancel after 30 ticks.
 void PAUSESC();
 // Choice callback of the pause box, called by the box: 0 continue, 1 quit to the level select.
 bool PAUSENMENUE(int32_t AUSWAHL);
-// Logic steps of modes 13 (won) and 14 (lost), called by the main loop once per tick.
+// Logic steps of MODUSGEWONNEN and MODUSVERLOREN, called by the main loop once per tick.
 void GEWONNENSC();
 void VERLORENSC();
-// Display step of modes 13 and 14, called by the main loop once per frame.
+// Display step of MODUSGEWONNEN and MODUSVERLOREN, called by the main loop once per frame.
 void SPIELENDEBC();
-// The won sequence's own phases 0 and 1; called by GEWONNENSC.
+// The won sequence's own phases, SPIELENDEANFANG and GEWONNENPAUSE; called by GEWONNENSC.
 void GEWONNENANIMATION();
-// The lost sequence's own phases 0 to 3; called by VERLORENSC.
+// The lost sequence's own phases, SPIELENDEANFANG to VERLORENWEITER; called by VERLORENSC.
 void VERLORENANIMATION();
-// The trophy sequence, phases 4 to 13; called by GEWONNENSC and VERLORENSC after their own phase.
+// The trophy sequence, POKALWAHL to ZURTABELLE; called by GEWONNENSC and VERLORENSC after their own phase.
 void SIEGESANIMATION();
 // Darkening and victory text of grade 4; called by SPIELENDEBC after the play screen.
 void SIEGESANIMATIONANZEIGE();

@@ -422,15 +422,15 @@ void FELDFUELLEN() {
 void SPIELGEWONNEN() {
   AKTUELLERSTEIN = LEERERSTEIN;
   SCHATTENSTEIN = LEERERSTEIN;
-  UNTERMODUS = 0;
-  SPIELMODUS += 2;
+  UNTERMODUS = SPIELENDEANFANG;
+  SPIELMODUS = MODUSGEWONNEN;
 }
 
 void SPIELVERLOREN() {
   AKTUELLERSTEIN = LEERERSTEIN;
   SCHATTENSTEIN = LEERERSTEIN;
-  UNTERMODUS = 0;
-  SPIELMODUS += 3;
+  UNTERMODUS = SPIELENDEANFANG;
+  SPIELMODUS = MODUSVERLOREN;
 }
 
 void ZUFALLSTARTEN(uint32_t SAAT) {
@@ -458,7 +458,7 @@ void NEUESSPIEL() {
     TASTENLAENGE[TASTE] = 2;
   FOLGEINITIALISIEREN();
   FOLGENACHRUECKEN();
-  UNTERMODUS = 1;
+  UNTERMODUS = PHASEFALLEN;
 }
 
 void DREHEN(uint8_t TASTE, int32_t RICHTUNG) {
@@ -481,7 +481,7 @@ void SCHIEBEN(uint8_t TASTE, int32_t RICHTUNG) {
 }
 
 void STEINFESTSETZEN() {
-  UNTERMODUS = 3;
+  UNTERMODUS = PHASEWERTEN;
   ERSTERSTEIN = false;
   // Lock out: the game ends and the piece is not placed, but its drop points still count.
   if (STEINUNSICHTBAR(AKTUELLERSTEIN)) SPIELVERLOREN();
@@ -531,7 +531,7 @@ void STEINSTEUERN() {
   if (RESERVEGEWUENSCHT()) {
     RESERVEWECHSEL = true;
     SOUNDSPIELEN(RESERVESOUND);
-    UNTERMODUS = 2;
+    UNTERMODUS = PHASENAECHSTER;
   }
   bool SOFTDROPAKTIV = false;
   double YFALL = FALLGESCHWINDIGKEIT();
@@ -565,7 +565,7 @@ void NAECHSTERSTEIN() {
   TSPINMOEGLICH = false;
   BODENBERUEHRT = false;
   LOCKCOUNTDOWN = 180;
-  UNTERMODUS = 1;
+  UNTERMODUS = PHASEFALLEN;
   // Block out: the new piece has no room at its spawn position.
   if (STEINBLOCKIERT(AKTUELLERSTEIN)) SPIELVERLOREN();
 }
@@ -621,9 +621,9 @@ void REIHENWERTEN() {
   if (N > 0) {
     if (BTBAKTIV) SOUNDSPIELEN(BTBSOUND);
     SOUNDSPIELEN(N == 4 ? VIERERSOUND : REIHESOUND);
-    UNTERMODUS = 4;
+    UNTERMODUS = PHASEABRAEUMEN;
   } else {
-    UNTERMODUS = 2;
+    UNTERMODUS = PHASENAECHSTER;
   }
   if (BTBAKTIV) REIHENPUNKTE = static_cast<int32_t>(REIHENPUNKTE * 1.5);
 }
@@ -635,7 +635,7 @@ void REIHENABRAEUMEN() {
   REIHENSCHWERKRAFT();
   REIHENENTFERNEN = false;
   if (SPIELTYP == 0 || REIHEN > 0)
-    UNTERMODUS = 2;
+    UNTERMODUS = PHASENAECHSTER;
   else
     SPIELGEWONNEN();
 }
@@ -660,20 +660,20 @@ void TICKENDE(int32_t MODUSVORHER) {
 void STAKKOLOGIK() {
   const int32_t MODUSVORHER = SPIELMODUS;
   switch (UNTERMODUS) {
-    case 0:
+    case PHASENEUESSPIEL:
       NEUESSPIEL();
       STEINSTEUERN();  // the first piece is in play in the same tick
       break;
-    case 1:
+    case PHASEFALLEN:
       STEINSTEUERN();
       break;
-    case 2:
+    case PHASENAECHSTER:
       NAECHSTERSTEIN();
       break;
-    case 3:
+    case PHASEWERTEN:
       REIHENWERTEN();
       break;
-    case 4:
+    case PHASEABRAEUMEN:
       REIHENABRAEUMEN();
       break;
     default:

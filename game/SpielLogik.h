@@ -117,7 +117,15 @@ bool STEINUNSICHTBAR(const STEIN& TESTSTEIN);
 // Places the falling piece into the playfield and empties it and the ghost; called by the tick's lock.
 void STEINSETZEN();
 
-// The game tick: logic step of mode 11, called by the main loop once per tick.
+// Phases of the game tick, kept in UNTERMODUS while a game runs.
+enum : int32_t {
+  PHASENEUESSPIEL = 0,  // new game: rule state, bag and queue, the first piece
+  PHASEFALLEN = 1,      // a piece falls under the player's control
+  PHASENAECHSTER = 2,   // a hold swap if one was asked for, then the next piece
+  PHASEWERTEN = 3,      // full rows counted and scored, the clear animation started
+  PHASEABRAEUMEN = 4,   // waits for the clear animation, removes the rows, checks the goal
+};
+// The game tick: logic step of MODUSSPIELEN, called by the main loop once per tick.
 void STAKKOLOGIK();
 
 // The bag and the queue, dealt by the tick.
@@ -145,7 +153,7 @@ int32_t LEVELBERECHNEN(int32_t REIHEN, int32_t LEVEL);
 // Empties the playfield and lays the start garbage by STARTHOEHE; called by the game start.
 void FELDFUELLEN();
 // The two ends of a game (40 lines cleared / topped out); called by the tick. Empty the pieces, enter
-// mode 13 or 14 with sub-state 0.
+// MODUSGEWONNEN or MODUSVERLOREN at the start of its sequence.
 void SPIELGEWONNEN();
 void SPIELVERLOREN();
 

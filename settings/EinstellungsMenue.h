@@ -5,9 +5,15 @@
 // or once per frame (display, BC), while SPIELMODUS holds the mode named in the comment.
 #include <cstdint>
 
-void OPTIONENAUFBAUSC();   // mode 17, logic: builds the whole screen in one tick
-void OPTIONENSC();         // mode 18, logic: the cursor, the values, keeping and discarding
-void OPTIONENBC();         // mode 18, display: the scene, the boxes, the lines, the open value box
+// Sub-states of the settings screen.
+enum : int32_t {
+  ZEILENWAHL = 0,    // the cursor moves over the lines
+  WERTBOXOFFEN = 1,  // a volume box or the resolution list is open over them
+};
+
+void OPTIONENAUFBAUSC();   // MODUSOPTIONENAUFBAU, logic: builds the whole screen in one tick
+void OPTIONENSC();         // MODUSOPTIONEN, logic: the cursor, the values, keeping and discarding
+void OPTIONENBC();         // MODUSOPTIONEN, display: the scene, the boxes, the lines, the open value box
 // Choice routine of the resolution list, called by the box with the chosen index 0..10: takes that
 // size and closes the list.
 bool AUFLOESUNGAUSWAHL(int32_t AUSWAHL);

@@ -20,10 +20,6 @@ constexpr int32_t GAMEPADZEILE = 1;
 constexpr int32_t KNOPFZEILE = 2;
 constexpr int32_t ZURUECKZEILE = 3;
 constexpr int32_t ZEILENANZAHL = 4;
-// UNTERMODUS of mode 24.
-constexpr int32_t BLAETTERN = 0;
-constexpr int32_t TASTEWARTEN = 1;
-constexpr int32_t KNOPFWARTEN = 2;
 // A capture that receives nothing gives up after five seconds.
 constexpr int32_t FANGDAUER = 300;
 // A line's text stays narrower than this; the value gives way, the label never does.
@@ -199,8 +195,8 @@ void VERLASSEN() {
     BOXSCHLIESSEN(NAME);
   TBVORZIEHEN = false;
   MENUEAUSWAHL = STEUERUNGSZEILE;
-  UNTERMODUS = 0;
-  SPIELMODUS = 17;
+  UNTERMODUS = MODUSANFANG;
+  SPIELMODUS = MODUSOPTIONENAUFBAU;
 }
 
 void BLAETTERSCHRITT() {
@@ -291,7 +287,7 @@ void STEUERUNGAUFBAUSC() {
   XBERECHNEN(ZURUECKZEILE);
   TBVORZIEHEN = true;
   UNTERMODUS = BLAETTERN;
-  SPIELMODUS = 24;
+  SPIELMODUS = MODUSSTEUERUNG;
 }
 
 void STEUERUNGSC() {

@@ -139,8 +139,8 @@ void VERLASSEN() {
   STARTAUSWAHL = 2;
   HINTERGRUNDLISTE.clear();
   MUSIKLISTE.clear();
-  UNTERMODUS = 0;
-  SPIELMODUS = 4;
+  UNTERMODUS = MODUSANFANG;
+  SPIELMODUS = MODUSSPIELMODUSAUFBAU;
 }
 
 // The choice goes to the game start, with the picture and the sample of a preview of this very
@@ -191,7 +191,7 @@ void VORSCHAUANFORDERN(bool& GELADEN) {
   MENUEBOXMESSEN(STR, 320, 240, W, H);
   MENUEBOXERSTELLEN("Laden", STR,
                     {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 120 - H / 2, nullptr, nullptr, WEISS(), SCHWARZ()});
-  UNTERMODUS = 1;
+  UNTERMODUS = VORSCHAUWARTEN;
 }
 
 void BESTAETIGEN() {
@@ -325,24 +325,25 @@ void ANPASSENAUFBAUSC() {
   TBVORZIEHEN = true;
   MUSIKGELADEN = false;
   BILDGELADEN = false;
-  UNTERMODUS = 0;
-  SPIELMODUS = 7;
+  UNTERMODUS = ANPASSENWAHL;
+  SPIELMODUS = MODUSANPASSEN;
 }
 
 void ANPASSENSC() {
   switch (UNTERMODUS) {
-    case 0:
+    case ANPASSENWAHL:
       LEVELVERARBEITEN();
       BEDIENEN();
       break;
-    case 1:
-    case 2:
+    case VORSCHAUWARTEN:
+    case VORSCHAUWARTEN + 1:
       // Two ticks in which the loading box sets itself up and is drawn: the load blocks the loop.
       ++UNTERMODUS;
       break;
+    case VORSCHAUFAELLIG:
     default:
       VORSCHAULADEN();
-      UNTERMODUS = 0;
+      UNTERMODUS = ANPASSENWAHL;
       break;
   }
 }

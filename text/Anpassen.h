@@ -14,6 +14,13 @@ struct DATEILINK {
   uint8_t DAUER;     // pictures: display time of a frame minus one, in ticks
 };
 
+// Sub-states of the customise screen.
+enum : int32_t {
+  ANPASSENWAHL = 0,     // the cursor, the choices, leaving
+  VORSCHAUWARTEN = 1,   // two ticks (this and the next) in which the loading box sets itself up and is drawn
+  VORSCHAUFAELLIG = 3,  // the preview is loaded, back to ANPASSENWAHL
+};
+
 extern std::vector<DATEILINK> HINTERGRUNDLISTE;  // built on entry, emptied on leaving
 extern std::vector<DATEILINK> MUSIKLISTE;
 extern int32_t HGALT;         // HGAUSWAHL on entry, restored on cancel
@@ -25,6 +32,6 @@ extern bool MUSIKGELADEN;     // the track now playing is a preview of the curre
 // the screen's set-up; tests and the benchmark call it directly.
 void LADEDATEILINKS();
 
-void ANPASSENAUFBAUSC();  // mode 6, logic: lists, frees the last choice's own files, boxes, in one tick
-void ANPASSENSC();        // mode 7, logic: cursor, choices, previews (sub-states 1 to 3 load), leaving
-void ANPASSENBC();        // mode 7, display: scene, boxes, headings, names, arrows, the loading box
+void ANPASSENAUFBAUSC();  // MODUSANPASSENAUFBAU, logic: lists, frees the last choice's own files, boxes, in one tick
+void ANPASSENSC();        // MODUSANPASSEN, logic: cursor, choices, previews, leaving
+void ANPASSENBC();        // MODUSANPASSEN, display: scene, boxes, headings, names, arrows, the loading box

@@ -40,18 +40,18 @@ void BIBLIOTHEKSTARTEN() {
 // The logic step of the main loop for the screens of this module.
 void MODUSSCHRITT() {
   switch (SPIELMODUS) {
-    case 1: INTROLOGOVERARBEITEN(); break;
-    case 2: HAUPTMENUEAUFBAUSC(); break;
-    case 3: HAUPTMENUESC(); break;
-    case 4: SPIELMODUSAUFBAUSC(); break;
-    case 5: SPIELMODUSSC(); break;
-    case 8: LEVELAUSWAHLAUFBAUSC(); break;
-    case 9: LEVELAUSWAHLSC(); break;
-    case 15: CREDITSAUFBAUSC(); break;
-    case 16: CREDITSSC(); break;
-    case 17: OPTIONENAUFBAUSC(); break;
-    case 21: HINWEISSC(); break;
-    case 22: SPRACHMENUESC(); break;
+    case MODUSINTRO: INTROLOGOVERARBEITEN(); break;
+    case MODUSHAUPTMENUEAUFBAU: HAUPTMENUEAUFBAUSC(); break;
+    case MODUSHAUPTMENUE: HAUPTMENUESC(); break;
+    case MODUSSPIELMODUSAUFBAU: SPIELMODUSAUFBAUSC(); break;
+    case MODUSSPIELMODUS: SPIELMODUSSC(); break;
+    case MODUSLEVELAUSWAHLAUFBAU: LEVELAUSWAHLAUFBAUSC(); break;
+    case MODUSLEVELAUSWAHL: LEVELAUSWAHLSC(); break;
+    case MODUSCREDITSAUFBAU: CREDITSAUFBAUSC(); break;
+    case MODUSCREDITS: CREDITSSC(); break;
+    case MODUSOPTIONENAUFBAU: OPTIONENAUFBAUSC(); break;
+    case MODUSHINWEIS: HINWEISSC(); break;
+    case MODUSSPRACHE: SPRACHMENUESC(); break;
     default: break;
   }
 }
@@ -105,7 +105,9 @@ class Menue : public ::testing::Test {
     SPRACHE = "EN";
     HAUPTFONT = font;
     STARTAUSWAHL = 0;
-    SPIELMODUS = UNTERMODUS = MENUEAUSWAHL = 0;
+    SPIELMODUS = MODUSHOCHFAHREN;
+    UNTERMODUS = MODUSANFANG;
+    MENUEAUSWAHL = 0;
     SPIELTYP = 0;
     STARTLEVEL = 1;
     STARTHOEHE = 0;
@@ -121,10 +123,10 @@ class Menue : public ::testing::Test {
 
   void LEVELAUSWAHLOEFFNEN(int32_t TYP) {
     SPIELTYP = TYP;
-    SPIELMODUS = 8;
-    UNTERMODUS = 0;
+    SPIELMODUS = MODUSLEVELAUSWAHLAUFBAU;
+    UNTERMODUS = MODUSANFANG;
     for (int I = 0; I < 4; ++I) TICK();
-    ASSERT_EQ(SPIELMODUS, 9);
+    ASSERT_EQ(SPIELMODUS, MODUSLEVELAUSWAHL);
   }
 };
 
@@ -150,12 +152,12 @@ TEST_F(Menue, BoxSizeFlipsTheLowestBitOfTheWidthAndMakesTheHeightOdd) {
 }
 
 TEST_F(Menue, MainMenuBoxIsCentredOnItsPointInTheLowerHalf) {
-  SPIELMODUS = 2;
-  UNTERMODUS = 1;
+  SPIELMODUS = MODUSHAUPTMENUEAUFBAU;
+  UNTERMODUS = HAUPTMENUEBOX;
   TICK();
   TBTYPZEIGER BOX = TEXTBOXPRUEFEN("Hauptmenue");
   ASSERT_NE(BOX, nullptr);
-  EXPECT_EQ(SPIELMODUS, 3);
+  EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUE);
   EXPECT_EQ(BOX->XZIEL, 160 - BOX->BREITE / 2);
   EXPECT_EQ(BOX->YZIEL, 180 - BOX->HOEHE / 2);
   EXPECT_EQ(BOX->HOEHE % 2, 1);
@@ -167,10 +169,10 @@ TEST_F(Menue, MainMenuBoxIsCentredOnItsPointInTheLowerHalf) {
 // Ticks until the fade-in starts, with the display mode given.
 int TICKSBISZUMLOGO(int32_t VOLL) {
   VOLLBILD = VOLL;
-  SPIELMODUS = 1;
-  UNTERMODUS = 0;
+  SPIELMODUS = MODUSINTRO;
+  UNTERMODUS = INTROANFANG;
   int TICKS = 0;
-  while (UNTERMODUS < 2 && TICKS < 1000) {
+  while (UNTERMODUS < INTROEINBLENDEN && TICKS < 1000) {
     TICK();
     ++TICKS;
   }
@@ -186,14 +188,14 @@ TEST_F(Menue, SelectDuringTheFadeInIsIgnoredButRightAfterItEndsTheLogo) {
   TICKSBISZUMLOGO(0);
   EXPECT_EQ(BLENDSTUFE, 0) << "the fade-in takes one tick";
   TICK({AUSWAHLTASTE});  // the tick that notices the finished fade-in
-  EXPECT_EQ(UNTERMODUS, 3);
+  EXPECT_EQ(UNTERMODUS, INTROLOGO);
   TICK();
   TICK({AUSWAHLTASTE});
-  EXPECT_EQ(UNTERMODUS, 4) << "select in the logo's first ticks fades out";
+  EXPECT_EQ(UNTERMODUS, INTROAUSBLENDEN) << "select in the logo's first ticks fades out";
   EXPECT_EQ(BLENDSTUFE, 255);
   TICK();
   TICK();
-  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
 }
 
 // ---- Main menu ----
@@ -203,9 +205,13 @@ TEST_F(Menue, MainMenuChoicesLeadToTheirScreens) {
     int32_t AUSWAHL, MODUS;
     bool ENDE;
   };
-  const FALL FAELLE[] = {{0, 4, false}, {1, 17, false}, {2, 15, false}, {3, 0, true}, {7, 0, false}};
+  const FALL FAELLE[] = {{0, MODUSSPIELMODUSAUFBAU, false},
+                         {1, MODUSOPTIONENAUFBAU, false},
+                         {2, MODUSCREDITSAUFBAU, false},
+                         {3, MODUSHOCHFAHREN, true},
+                         {7, MODUSHOCHFAHREN, false}};
   for (const FALL& F : FAELLE) {
-    SPIELMODUS = 0;
+    SPIELMODUS = MODUSHOCHFAHREN;
     SPIELBEENDEN = false;
     EXPECT_TRUE(HAUPTMENUE(F.AUSWAHL));
     EXPECT_EQ(SPIELMODUS, F.MODUS) << F.AUSWAHL;
@@ -216,9 +222,9 @@ TEST_F(Menue, MainMenuChoicesLeadToTheirScreens) {
 // ---- Game-mode menu ----
 
 TEST_F(Menue, InstructionsFollowTheCursorWithWrapAround) {
-  SPIELMODUS = 4;
+  SPIELMODUS = MODUSSPIELMODUSAUFBAU;
   TICK();
-  ASSERT_EQ(SPIELMODUS, 5);
+  ASSERT_EQ(SPIELMODUS, MODUSSPIELMODUS);
   ASSERT_NE(OFFENEBOX("Anleitung"), nullptr);
   TICK();
   TICK();
@@ -233,7 +239,7 @@ TEST_F(Menue, InstructionsFollowTheCursorWithWrapAround) {
 
 TEST_F(Menue, ReturningFromTheLevelSelectOpensOnTheSameGameType) {
   STARTAUSWAHL = 1;
-  SPIELMODUS = 4;
+  SPIELMODUS = MODUSSPIELMODUSAUFBAU;
   TICK();
   EXPECT_EQ(OFFENEBOX("Spielmodus")->OPTION, 1);
   EXPECT_TRUE(ANLEITUNGZEIGT(1));
@@ -242,28 +248,28 @@ TEST_F(Menue, ReturningFromTheLevelSelectOpensOnTheSameGameType) {
 }
 
 TEST_F(Menue, CancelGoesBackToTheMainMenuButNotWhileAnArrowIsHeld) {
-  SPIELMODUS = 4;
+  SPIELMODUS = MODUSSPIELMODUSAUFBAU;
   TICK();
   TICK();
   TICK();
   TICK({ABBRUCHTASTE, LINKSTASTE});
-  EXPECT_EQ(SPIELMODUS, 5);
+  EXPECT_EQ(SPIELMODUS, MODUSSPIELMODUS);
   TICK();
   TICK({ABBRUCHTASTE});
-  EXPECT_EQ(SPIELMODUS, 2);
-  EXPECT_EQ(UNTERMODUS, 1);
+  EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
+  EXPECT_EQ(UNTERMODUS, HAUPTMENUEBOX);
   EXPECT_EQ(STARTAUSWAHL, 0);
 }
 
 TEST_F(Menue, ChoosingAGameTypeOpensItsLevelSelect) {
-  SPIELMODUS = 4;
+  SPIELMODUS = MODUSSPIELMODUSAUFBAU;
   TICK();
   TICK();
   TICK();
   DRUECKEN(RUNTERTASTE);
   TICK({AUSWAHLTASTE});
   EXPECT_EQ(SPIELTYP, 1);
-  EXPECT_EQ(SPIELMODUS, 8);
+  EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHLAUFBAU);
 }
 
 // ---- Level select ----
@@ -302,21 +308,21 @@ TEST_F(Menue, StartHeightWrapsFromFiveToZero) {
 TEST_F(Menue, SelectOnTheLevelLineStartsTheGame) {
   LEVELAUSWAHLOEFFNEN(0);
   TICK({AUSWAHLTASTE});
-  EXPECT_EQ(SPIELMODUS, 10);
+  EXPECT_EQ(SPIELMODUS, MODUSSPIELSTART);
   EXPECT_FALSE(TBVORZIEHEN);
 }
 
 TEST_F(Menue, SelectAndCancelTogetherGoBackInsteadOfStarting) {
   LEVELAUSWAHLOEFFNEN(1);
   TICK({AUSWAHLTASTE, ABBRUCHTASTE});
-  EXPECT_EQ(SPIELMODUS, 4);
+  EXPECT_EQ(SPIELMODUS, MODUSSPIELMODUSAUFBAU);
   EXPECT_EQ(STARTAUSWAHL, 1);
 }
 
 TEST_F(Menue, CancelWhileAnArrowIsHeldDoesNothing) {
   LEVELAUSWAHLOEFFNEN(0);
   TICK({ABBRUCHTASTE, RUNTERTASTE});
-  EXPECT_EQ(SPIELMODUS, 9);
+  EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHL);
 }
 
 TEST_F(Menue, FirstTrophyThresholdIndentsTheLineAndPicksItsIcon) {
@@ -363,10 +369,10 @@ TEST_F(Menue, HighscoreNamesShowTheirBracketsLiterally) {
 int CREDITSTICKS(int32_t HOEHE, bool RUNTER) {
   TEXTBOXERSTELLEN("Credits", "[halt]", font, nullptr, nullptr, 100, HOEHE, 110, 240, 0, 1, 0, 0, nullptr,
                    nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
-  SPIELMODUS = 16;
-  UNTERMODUS = 0;
+  SPIELMODUS = MODUSCREDITS;
+  UNTERMODUS = CREDITSRUECKEN;
   int TICKS = 0;
-  while (SPIELMODUS == 16 && TICKS < 5000) {
+  while (SPIELMODUS == MODUSCREDITS && TICKS < 5000) {
     if (RUNTER)
       TICK({RUNTERTASTE});
     else
@@ -379,7 +385,7 @@ int CREDITSTICKS(int32_t HOEHE, bool RUNTER) {
 TEST_F(Menue, CreditsAsTallAsThePictureLeaveAfterFourHundredEightyMoves) {
   EXPECT_EQ(CREDITSTICKS(240, false), 959) << "the 480th move comes in tick 959";
   EXPECT_EQ(STARTAUSWAHL, 2);
-  EXPECT_EQ(UNTERMODUS, 1);
+  EXPECT_EQ(UNTERMODUS, HAUPTMENUEBOX);
 }
 
 TEST_F(Menue, CreditsRunFourTimesAsFastWhileDownIsHeld) {
@@ -387,13 +393,13 @@ TEST_F(Menue, CreditsRunFourTimesAsFastWhileDownIsHeld) {
 }
 
 TEST_F(Menue, SelectEndsTheCreditsOnTheCreditsLine) {
-  SPIELMODUS = 15;
+  SPIELMODUS = MODUSCREDITSAUFBAU;
   TICK();
-  ASSERT_EQ(SPIELMODUS, 16);
+  ASSERT_EQ(SPIELMODUS, MODUSCREDITS);
   ASSERT_NE(TEXTBOXPRUEFEN("Credits"), nullptr);
   EXPECT_GE(TEXTBOXPRUEFEN("Credits")->XZIEL, 0);
   TICK({AUSWAHLTASTE});
-  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
   EXPECT_EQ(STARTAUSWAHL, 2);
   EXPECT_EQ(OFFENEBOX("Credits"), nullptr) << "the credits box closes itself";
 }
@@ -403,14 +409,14 @@ TEST_F(Menue, SelectEndsTheCreditsOnTheCreditsLine) {
 TEST_F(Menue, NoticeWaitsForItsBox) {
   TEXTBOXERSTELLEN("Error6", "[halt]", font, nullptr, nullptr, 100, 50, 0, 0, 0, 1, 0, 0, nullptr, nullptr,
                    nullptr, nullptr, nullptr, 0, 0, 0, 0);
-  SPIELMODUS = 21;
+  SPIELMODUS = MODUSHINWEIS;
   TICK();
-  EXPECT_EQ(SPIELMODUS, 21);
+  EXPECT_EQ(SPIELMODUS, MODUSHINWEIS);
   ALLEELIMINIEREN("Error6");
   TICK();
   TICK();
-  EXPECT_EQ(SPIELMODUS, 2);
-  EXPECT_EQ(UNTERMODUS, 1);
+  EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
+  EXPECT_EQ(UNTERMODUS, HAUPTMENUEBOX);
 }
 
 TEST_F(Menue, CancelInTheLanguageScreenRestoresTheStoredLanguage) {
@@ -418,11 +424,11 @@ TEST_F(Menue, CancelInTheLanguageScreenRestoresTheStoredLanguage) {
   for (const auto& FALL : FAELLE) {
     set_config_data(FALL[0], static_cast<int>(std::string(FALL[0]).size()));
     SPRACHE = "EN";
-    SPIELMODUS = 22;
+    SPIELMODUS = MODUSSPRACHE;
     TASTENLAENGE[ABBRUCHTASTE] = 0;
     TICK({ABBRUCHTASTE});
     EXPECT_EQ(SPRACHE, FALL[1]);
-    EXPECT_EQ(SPIELMODUS, 17);
+    EXPECT_EQ(SPIELMODUS, MODUSOPTIONENAUFBAU);
   }
 }
 
@@ -431,22 +437,22 @@ TEST_F(Menue, CancelInTheLanguageScreenRestoresTheStoredLanguage) {
 TEST_F(Menue, StoredLanguageNilInAnyCaseLeadsToTheLanguageChoice) {
   for (const char* CODE : {"nil", "NiL", ""}) {
     SPRACHE = CODE;
-    SPIELMODUS = 0;
-    UNTERMODUS = 1;
+    SPIELMODUS = MODUSHOCHFAHREN;
+    UNTERMODUS = HOCHFAHRENSPRACHE;
     SUBSTATUS = 0;
     EINSTELLUNGENSC();
     EXPECT_EQ(SUBSTATUS, 1) << CODE;
-    EXPECT_EQ(UNTERMODUS, 1) << CODE;
+    EXPECT_EQ(UNTERMODUS, HOCHFAHRENSPRACHE) << CODE;
   }
   SPRACHE = "EN";
   SUBSTATUS = 0;
   EINSTELLUNGENSC();
-  EXPECT_EQ(UNTERMODUS, 2) << "a valid stored language skips the choice";
+  EXPECT_EQ(UNTERMODUS, HOCHFAHRENBILDMODUS) << "a valid stored language skips the choice";
 }
 
 TEST_F(Menue, FirstRunAsksForTheDisplayModeOnce) {
-  SPIELMODUS = 0;
-  UNTERMODUS = 2;
+  SPIELMODUS = MODUSHOCHFAHREN;
+  UNTERMODUS = HOCHFAHRENBILDMODUS;
   SUBSTATUS = 0;
   EINSTELLUNGENSC();
   EXPECT_EQ(SUBSTATUS, 1);
@@ -461,7 +467,7 @@ TEST_F(Menue, FirstRunAsksForTheDisplayModeOnce) {
   set_config_data(EINSTELLUNG, sizeof EINSTELLUNG - 1);
   SUBSTATUS = 0;
   EINSTELLUNGENSC();
-  EXPECT_EQ(UNTERMODUS, 3) << "an answer in the settings file skips the question";
+  EXPECT_EQ(UNTERMODUS, HOCHFAHRENENDE) << "an answer in the settings file skips the question";
   EXPECT_EQ(TEXTBOXPRUEFEN("Bildmodus"), nullptr);
 }
 

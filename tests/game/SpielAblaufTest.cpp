@@ -21,13 +21,13 @@ void TASTENLOSLASSEN() {
   for (int32_t& T : TASTENLAENGE) T = 0;
 }
 
-// Runs the logic step of the current mode (13 or 14 here) until the mode changes; returns the ticks.
+// Runs the logic step of the current mode (won or lost here) until the mode changes; returns the ticks.
 int32_t BISMODUSWECHSEL(int32_t GRENZE = 5000) {
   const int32_t START = SPIELMODUS;
   int32_t TICKS = 0;
   while (SPIELMODUS == START && TICKS < GRENZE) {
-    if (SPIELMODUS == 13) GEWONNENSC();
-    if (SPIELMODUS == 14) VERLORENSC();
+    if (SPIELMODUS == MODUSGEWONNEN) GEWONNENSC();
+    if (SPIELMODUS == MODUSVERLOREN) VERLORENSC();
     TICKS++;
   }
   return TICKS;
@@ -75,12 +75,12 @@ TEST_F(Spielablauf, SpielstartBautDieSzeneUndLeertDieAnzeige) {
   PUNKTZAHL = 5;
   RESERVESTEIN = LSTEIN;
   MUSIKSPIELEN(MENUEMUSIK);
-  SPIELMODUS = 10;
+  SPIELMODUS = MODUSSPIELSTART;
   SPIELSTARTSC();
   EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MUSIK));
   EXPECT_FALSE(KLANG::SPIELT(MENUEMUSIK));
-  EXPECT_EQ(SPIELMODUS, 11);
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(SPIELMODUS, MODUSSPIELEN);
+  EXPECT_EQ(UNTERMODUS, PHASENEUESSPIEL);
   EXPECT_EQ(PUNKTZAHL, 0);
   EXPECT_EQ(LEVEL, 7);
   EXPECT_EQ(REIHEN, 40);
@@ -123,10 +123,10 @@ TEST_F(Spielablauf, FehlenderHintergrundBeendetMitDemPfad) {
 }
 
 TEST_F(Spielablauf, PauseNimmtErstNachDreissigTicksDieTasteAn) {
-  SPIELMODUS = 11;
+  SPIELMODUS = MODUSSPIELEN;
   MUSIKSPIELEN(MUSIK);
   SPIELPAUSIEREN();
-  EXPECT_EQ(SPIELMODUS, 12);
+  EXPECT_EQ(SPIELMODUS, MODUSPAUSE);
   EXPECT_EQ(PAUSETIMER, 30);
   EXPECT_FALSE(KLANG::SPIELT(MUSIK));
   EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[8]), 1);
@@ -135,22 +135,22 @@ TEST_F(Spielablauf, PauseNimmtErstNachDreissigTicksDieTasteAn) {
   for (; TICK < 30; TICK++) {
     TASTENLAENGE[PAUSETASTE] = 1;
     PAUSESC();
-    ASSERT_EQ(SPIELMODUS, 12) << "tick " << TICK;
+    ASSERT_EQ(SPIELMODUS, MODUSPAUSE) << "tick " << TICK;
   }
   EXPECT_EQ(PAUSETIMER, 0);
   EXPECT_FALSE(PAUSENMENUE(-1));
   TASTENLAENGE[PAUSETASTE] = 1;
   TASTENLAENGE[LINKSTASTE] = 3;  // a direction held blocks it
   PAUSESC();
-  EXPECT_EQ(SPIELMODUS, 12);
+  EXPECT_EQ(SPIELMODUS, MODUSPAUSE);
   TASTENLAENGE[LINKSTASTE] = 0;
   TASTENLAENGE[PAUSETASTE] = 2;  // held, not pressed
   PAUSESC();
-  EXPECT_EQ(SPIELMODUS, 12);
+  EXPECT_EQ(SPIELMODUS, MODUSPAUSE);
   TASTENLAENGE[PAUSETASTE] = 0;
   TASTENLAENGE[ABBRUCHTASTE] = 1;
   PAUSESC();
-  EXPECT_EQ(SPIELMODUS, 11);
+  EXPECT_EQ(SPIELMODUS, MODUSSPIELEN);
   EXPECT_EQ(PAUSETIMER, 29);  // set to 30 and counted down in the same tick
   // The music starts again from its beginning: a second start, not a continuation.
   EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MUSIK));
@@ -158,24 +158,24 @@ TEST_F(Spielablauf, PauseNimmtErstNachDreissigTicksDieTasteAn) {
 }
 
 TEST_F(Spielablauf, WeiterImPausenmenueErstNachDreissigTicks) {
-  SPIELMODUS = 11;
+  SPIELMODUS = MODUSSPIELEN;
   SPIELPAUSIEREN();
   EXPECT_FALSE(PAUSENMENUE(0));
-  EXPECT_EQ(SPIELMODUS, 12);
+  EXPECT_EQ(SPIELMODUS, MODUSPAUSE);
   for (int32_t TICK = 0; TICK < 30; TICK++) PAUSESC();
   EXPECT_TRUE(PAUSENMENUE(0));
-  EXPECT_EQ(SPIELMODUS, 11);
+  EXPECT_EQ(SPIELMODUS, MODUSSPIELEN);
   EXPECT_EQ(PAUSETIMER, 30);
   EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MUSIK));
 }
 
 TEST_F(Spielablauf, AufgebenFuehrtZurLevelauswahlOhneHighscore) {
-  SPIELMODUS = 11;
+  SPIELMODUS = MODUSSPIELEN;
   PUNKTZAHL = 2000000;
   SPIELPAUSIEREN();
   EXPECT_TRUE(PAUSENMENUE(1));
-  EXPECT_EQ(SPIELMODUS, 8);
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHLAUFBAU);
+  EXPECT_EQ(UNTERMODUS, MODUSANFANG);
   EXPECT_EQ(AKTUELLEMUSIK, MENUEMUSIK);
   EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MENUEMUSIK));
   EXPECT_FALSE(KLANG::SPIELT(MUSIK));
@@ -187,14 +187,14 @@ TEST_F(Spielablauf, AufgebenFuehrtZurLevelauswahlOhneHighscore) {
 TEST_F(Spielablauf, VerlorenFuelltDenSchachtVonUnten) {
   FELDSETZEN({}, 0);
   TSPINTIMER = 50;
-  SPIELMODUS = 14;
-  UNTERMODUS = 0;
+  SPIELMODUS = MODUSVERLOREN;
+  UNTERMODUS = SPIELENDEANFANG;
   MUSIKSPIELEN(MUSIK);
   VERLORENSC();
   EXPECT_EQ(TSPINTIMER, 0);
   EXPECT_FALSE(KLANG::SPIELT(MUSIK));
   EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[9]), 1);
-  EXPECT_EQ(UNTERMODUS, 1);
+  EXPECT_EQ(UNTERMODUS, VERLORENFLUTEN);
   for (int32_t TICK = 0; TICK < 4; TICK++) VERLORENSC();
   // After four filling ticks rows 21 and 20 are full of texture 8 in the mask colour, row 19 is not.
   EXPECT_EQ(SPIELFELD[0][21].TEXTUR, 8);
@@ -202,7 +202,7 @@ TEST_F(Spielablauf, VerlorenFuelltDenSchachtVonUnten) {
   EXPECT_EQ(SPIELFELD[5][19].TEXTUR, 0);
   for (int32_t TICK = 0; TICK < 40; TICK++) VERLORENSC();
   EXPECT_EQ(SPIELFELD[4][0].TEXTUR, 8);
-  EXPECT_EQ(UNTERMODUS, 2);
+  EXPECT_EQ(UNTERMODUS, VERLORENMELDUNG);
 }
 
 // Game type and score -> where the lost game's sequence ends and after how many ticks.
@@ -210,32 +210,32 @@ TEST_F(Spielablauf, VerlorenEndetNachSpieltyp) {
   const struct {
     int32_t TYP, PUNKTE, ZIEL, TICKS;
   } FAELLE[] = {
-      {0, 0, 19, 1 + 44 + 163 + 2},       // no trophy: straight on to the highscores
-      {0, 249999, 19, 1 + 44 + 163 + 2},  // just below the first grade
-      {1, 999999, 8, 1 + 44 + 163 + 1},   // a lost forty-line game: no trophy, no highscore
+      {0, 0, MODUSHIGHSCOREAUFBAU, 1 + 44 + 163 + 2},          // no trophy: straight on to the highscores
+      {0, 249999, MODUSHIGHSCOREAUFBAU, 1 + 44 + 163 + 2},     // just below the first grade
+      {1, 999999, MODUSLEVELAUSWAHLAUFBAU, 1 + 44 + 163 + 1},  // a lost forty-line game: no trophy, no highscore
   };
   for (const auto& F : FAELLE) {
     SetUp();
     SPIELTYP = F.TYP;
     PUNKTZAHL = F.PUNKTE;
-    SPIELMODUS = 14;
-    UNTERMODUS = 0;
+    SPIELMODUS = MODUSVERLOREN;
+    UNTERMODUS = SPIELENDEANFANG;
     EXPECT_EQ(BISMODUSWECHSEL(), F.TICKS) << "type " << F.TYP << ", " << F.PUNKTE << " points";
     EXPECT_EQ(SPIELMODUS, F.ZIEL) << "type " << F.TYP << ", " << F.PUNKTE << " points";
     EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
     // Back at the level select the menu music plays; the highscore screen chooses its own.
-    EXPECT_EQ(KLANG::SPIELTINSCHLEIFE(MENUEMUSIK), F.ZIEL == 8);
+    EXPECT_EQ(KLANG::SPIELTINSCHLEIFE(MENUEMUSIK), F.ZIEL == MODUSLEVELAUSWAHLAUFBAU);
   }
 }
 
 TEST_F(Spielablauf, GewonnenOhnePokalGehtGleichZurTabelle) {
   SPIELTYP = 1;
   PUNKTZAHL = 49999;
-  SPIELMODUS = 13;
-  UNTERMODUS = 0;
+  SPIELMODUS = MODUSGEWONNEN;
+  UNTERMODUS = SPIELENDEANFANG;
   MUSIKSPIELEN(MUSIK);
   EXPECT_EQ(BISMODUSWECHSEL(), 1 + 180 + 1);
-  EXPECT_EQ(SPIELMODUS, 19);
+  EXPECT_EQ(SPIELMODUS, MODUSHIGHSCOREAUFBAU);
   EXPECT_EQ(SIEGSTUFE, 0);
   EXPECT_FALSE(KLANG::SPIELT(MUSIK));
   EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[10]), 1);
@@ -245,10 +245,10 @@ TEST_F(Spielablauf, GewonnenOhnePokalGehtGleichZurTabelle) {
 TEST_F(Spielablauf, GradVierWartetAufBestaetigung) {
   SPIELTYP = 0;
   PUNKTZAHL = 1000000;
-  SPIELMODUS = 14;
-  UNTERMODUS = 0;
+  SPIELMODUS = MODUSVERLOREN;
+  UNTERMODUS = SPIELENDEANFANG;
   int32_t TICKS = 0;
-  while (UNTERMODUS != 12 && TICKS < 5000) {
+  while (UNTERMODUS != SIEGESTEXT && TICKS < 5000) {
     VERLORENSC();
     TICKS++;
   }
@@ -261,28 +261,28 @@ TEST_F(Spielablauf, GradVierWartetAufBestaetigung) {
     TASTENLAENGE[AUSWAHLTASTE] = 1;
     VERLORENSC();
   }
-  EXPECT_EQ(UNTERMODUS, 12);
+  EXPECT_EQ(UNTERMODUS, SIEGESTEXT);
   TASTENLAENGE[AUSWAHLTASTE] = 2;
   for (int32_t TICK = 0; TICK < 1000; TICK++) VERLORENSC();
-  EXPECT_EQ(SPIELMODUS, 14);
+  EXPECT_EQ(SPIELMODUS, MODUSVERLOREN);
   TASTENLAENGE[AUSWAHLTASTE] = 1;
   VERLORENSC();
-  EXPECT_EQ(UNTERMODUS, 13);
+  EXPECT_EQ(UNTERMODUS, ZURTABELLE);
   EXPECT_FALSE(KLANG::SPIELT(SOUNDEFFEKTE[17]));
   TASTENLAENGE[AUSWAHLTASTE] = 0;
   VERLORENSC();
-  EXPECT_EQ(SPIELMODUS, 19);
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(SPIELMODUS, MODUSHIGHSCOREAUFBAU);
+  EXPECT_EQ(UNTERMODUS, MODUSANFANG);
   EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
 }
 
 TEST_F(Spielablauf, NiedrigerGradSpieltSeineMusikEinmalUndEndetVonSelbst) {
   SPIELTYP = 1;
   PUNKTZAHL = 120000;
-  SPIELMODUS = 13;
-  UNTERMODUS = 0;
+  SPIELMODUS = MODUSGEWONNEN;
+  UNTERMODUS = SPIELENDEANFANG;
   int32_t TICKS = 0;
-  while (UNTERMODUS != 11 && TICKS < 5000) {
+  while (UNTERMODUS != POKALWECHSEL && TICKS < 5000) {
     GEWONNENSC();
     TICKS++;
   }
@@ -307,7 +307,7 @@ TEST_F(Spielablauf, NiedrigerGradSpieltSeineMusikEinmalUndEndetVonSelbst) {
       EXPECT_EQ(SPIELFELD[C][R].FARBE, ERWARTET[C][R].FARBE) << C << "," << R;
     }
   EXPECT_EQ(BISMODUSWECHSEL(), 300 - 1 + 1);
-  EXPECT_EQ(SPIELMODUS, 19);
+  EXPECT_EQ(SPIELMODUS, MODUSHIGHSCOREAUFBAU);
 }
 
 // Game type and score -> trophy grade, its picture and its music.
@@ -322,14 +322,14 @@ TEST_F(Spielablauf, PokalgradNachPunkten) {
   for (const auto& F : FAELLE) {
     SPIELTYP = F.TYP;
     PUNKTZAHL = F.PUNKTE;
-    UNTERMODUS = 4;
+    UNTERMODUS = POKALWAHL;
     SIEGESANIMATION();
     EXPECT_EQ(SIEGSTUFE, F.GRAD) << "type " << F.TYP << ", " << F.PUNKTE;
     if (F.GRAD == 0) {
-      EXPECT_EQ(UNTERMODUS, 13);
+      EXPECT_EQ(UNTERMODUS, ZURTABELLE);
       continue;
     }
-    EXPECT_EQ(UNTERMODUS, 5);
+    EXPECT_EQ(UNTERMODUS, LEERESFELD);
     EXPECT_EQ(SIEGFRAME1, GLOBALEGRAFIKEN[F.BILD]) << "type " << F.TYP << ", " << F.PUNKTE;
     EXPECT_EQ(SIEGHG, GLOBALEGRAFIKEN[F.GRAD == 4 ? 22 : 15]);
     EXPECT_EQ(SIEGMUSIK, SOUNDEFFEKTE[F.KLANG]);
@@ -403,8 +403,9 @@ TEST_F(Spielablauf, GradVierDunkeltAbUndZeigtDenSiegestext) {
   const struct {
     int32_t PHASE, TIMER, GRAD, STAERKE;
   } FAELLE[] = {
-      {11, 239, 4, 0}, {11, 240, 4, 0}, {11, 270, 4, 80}, {11, 299, 4, 157},
-      {11, 290, 3, 0}, {12, 0, 4, 160},  {10, 100, 4, 0},
+      {POKALWECHSEL, 239, 4, 0},   {POKALWECHSEL, 240, 4, 0}, {POKALWECHSEL, 270, 4, 80},
+      {POKALWECHSEL, 299, 4, 157}, {POKALWECHSEL, 290, 3, 0}, {SIEGESTEXT, 0, 4, 160},
+      {GRAD4WARTEN, 100, 4, 0},
   };
   SIEGHG = GLOBALEGRAFIKEN[22];
   SIEGFRAME1 = SIEGFRAME2 = GLOBALEGRAFIKEN[23];
@@ -429,7 +430,7 @@ TEST_F(Spielablauf, GradVierDunkeltAbUndZeigtDenSiegestext) {
       for (int32_t X = 0; X < SPIELBREITE; X++) N += PIXEL(SPIELBILDSCHIRM, X, Y) == FARBE(255, 255, 255);
     return N;
   };
-  UNTERMODUS = 12;
+  UNTERMODUS = SIEGESTEXT;
   int32_t ANZAHL[3];
   const int32_t ZEITEN[3] = {0, 30, 60};
   for (int32_t I = 0; I < 3; I++) {

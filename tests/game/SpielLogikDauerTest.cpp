@@ -117,7 +117,7 @@ struct ZIELSPIELER {
 
   std::vector<uint8_t> TASTEN() {
     std::vector<uint8_t> T;
-    if (UNTERMODUS != 1 || AKTUELLERSTEIN.ART == 0) {
+    if (UNTERMODUS != PHASEFALLEN || AKTUELLERSTEIN.ART == 0) {
       ZIELGESETZT = false;
     } else {
       if (!ZIELGESETZT) ZIELSUCHEN();
@@ -154,8 +154,8 @@ void SPIELSTARTEN(bool GEZIELT) {
   FELDFUELLEN();
   AKTUELLERSTEIN = SCHATTENSTEIN = RESERVESTEIN = LEERERSTEIN;
   for (STEIN& S : STEINFOLGE) S = LEERERSTEIN;
-  SPIELMODUS = 11;
-  UNTERMODUS = 0;
+  SPIELMODUS = MODUSSPIELEN;
+  UNTERMODUS = PHASENEUESSPIEL;
 }
 
 std::string ZAHL(double W) {
@@ -198,12 +198,12 @@ TEST(Dauerlauf, EineMillionTicksOhneVerletzteRegel) {
     const STEIN VORHER = AKTUELLERSTEIN;
     const int32_t PHASEVORHER = UNTERMODUS;
     TICKMIT(GEZIELT ? ZIELHAENDE.TASTEN() : ZUFALLSHAENDE.TASTEN());
-    if (SPIELMODUS == 12) {  // the pause box would wait for the player; play on at once
-      SPIELMODUS = 11;
+    if (SPIELMODUS == MODUSPAUSE) {  // the pause box would wait for the player; play on at once
+      SPIELMODUS = MODUSSPIELEN;
       PAUSEN++;
     }
-    const bool SPIELLAEUFT = SPIELMODUS == 11;
-    ASSERT_TRUE(SPIELLAEUFT || SPIELMODUS == 13 || SPIELMODUS == 14) << "tick " << TICKNR;
+    const bool SPIELLAEUFT = SPIELMODUS == MODUSSPIELEN;
+    ASSERT_TRUE(SPIELLAEUFT || SPIELMODUS == MODUSGEWONNEN || SPIELMODUS == MODUSVERLOREN) << "tick " << TICKNR;
     if (AKTUELLERSTEIN.ART != 0) {
       ASSERT_FALSE(STEINBLOCKIERT(AKTUELLERSTEIN))
           << "tick " << TICKNR << "\n" << ZUSTAND("before", VORHER) << ZUSTAND("after", AKTUELLERSTEIN);
@@ -222,9 +222,9 @@ TEST(Dauerlauf, EineMillionTicksOhneVerletzteRegel) {
     }
     for (int32_t Y = 0; Y < SPIELFELDHOEHE; Y++)
       if (REIHEVOLL(Y)) {
-        ASSERT_TRUE(SPIELLAEUFT && (UNTERMODUS == 3 || UNTERMODUS == 4))
+        ASSERT_TRUE(SPIELLAEUFT && (UNTERMODUS == PHASEWERTEN || UNTERMODUS == PHASEABRAEUMEN))
             << "tick " << TICKNR << ", row " << Y << "\n" << ZUSTAND("after", AKTUELLERSTEIN);
-        if (UNTERMODUS == 4) {
+        if (UNTERMODUS == PHASEABRAEUMEN) {
           ASSERT_TRUE(REIHENAUFLOESEN[Y]);
         }
       }
@@ -239,10 +239,10 @@ TEST(Dauerlauf, EineMillionTicksOhneVerletzteRegel) {
     if (TSPINTIMER == 89) TSPINS++;
     if (BTBTIMER == 89) BTBS++;
     if (RESERVEWECHSEL) HALTEN++;
-    if (UNTERMODUS == 4 && AUFLOESENTIMER == 1)
+    if (UNTERMODUS == PHASEABRAEUMEN && AUFLOESENTIMER == 1)
       for (bool R : REIHENAUFLOESEN) GELOESCHT += R;
     if (!SPIELLAEUFT) {
-      SIEGE += SPIELMODUS == 13;
+      SIEGE += SPIELMODUS == MODUSGEWONNEN;
       SPIELE++;
       GEZIELT = WURF(4) != 0;
       SPIELSTARTEN(GEZIELT);

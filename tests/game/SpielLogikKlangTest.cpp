@@ -55,7 +55,7 @@ TEST_P(Regelklang, SpieltJedenKlangSoOftWieDieRegelSagt) {
   for (const SCHRITT& S : F.SCHRITTE)
     for (int32_t I = 0; I < S.ANZAHL; I++) TICKMIT(S.TASTEN);
   // The clear runs its course and the next piece comes into play (or the game is over).
-  for (int32_t I = 0; I < 200 && SPIELMODUS == 11 && UNTERMODUS != 1; I++) TICK();
+  for (int32_t I = 0; I < 200 && SPIELMODUS == MODUSSPIELEN && UNTERMODUS != PHASEFALLEN; I++) TICK();
   for (int32_t K : REGELKLAENGE) {
     const auto E = F.GEHOERT.find(K);
     EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[K]), E == F.GEHOERT.end() ? 0 : E->second) << "sound " << K;

@@ -13,12 +13,14 @@
 #include "app/FrameSteuerung.h"
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
+#include "app/Menues.h"
 #include "app/RahmenHilfen.h"
 #include "app/Setup.h"
 #include "app/SpielMain.h"
 #include "game/SpielAnzeigeHilfen.h"
 #include "game/SpielLogik.h"
 #include "settings/Einstellungen.h"
+#include "settings/EinstellungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
@@ -120,10 +122,10 @@ class Einstellungsmenue : public ::testing::Test {
   void OEFFNEN(const std::string& INHALT = "[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n") {
     STARTEN(INHALT);
     MENUEAUSWAHL = 0;
-    SPIELMODUS = 17;
-    UNTERMODUS = 0;
+    SPIELMODUS = MODUSOPTIONENAUFBAU;
+    UNTERMODUS = MODUSANFANG;
     TICK();
-    ASSERT_EQ(SPIELMODUS, 18);
+    ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
     TICKS(3);
   }
 
@@ -143,7 +145,7 @@ class Einstellungsmenue : public ::testing::Test {
   void VOLUMENBOXOEFFNEN(int32_t ZEILE) {
     ZEILEWAEHLEN(ZEILE);
     DRUECKEN(KEY_ENTER);
-    ASSERT_EQ(UNTERMODUS, 1);
+    ASSERT_EQ(UNTERMODUS, WERTBOXOFFEN);
     ASSERT_NE(OFFENEBOX("EinstellungenModifikation"), nullptr);
   }
 };
@@ -182,7 +184,7 @@ TEST_F(Einstellungsmenue, TheCursorMovesBetweenTheColumnsByTheTable) {
   TICK({KEY_LEFT, KEY_RIGHT});
   TICK();
   EXPECT_EQ(MENUEAUSWAHL, 8) << "left and right in one tick make one step";
-  EXPECT_EQ(SPIELMODUS, 18);
+  EXPECT_EQ(SPIELMODUS, MODUSOPTIONEN);
 }
 
 TEST_F(Einstellungsmenue, SelectWithADirectionOrWithCancelChoosesNothing) {
@@ -196,16 +198,16 @@ TEST_F(Einstellungsmenue, SelectWithADirectionOrWithCancelChoosesNothing) {
   MENUEAUSWAHL = 10;
   TICK({KEY_ENTER, KEY_LEFT});
   TICK();
-  EXPECT_EQ(SPIELMODUS, 18) << "keep is not taken while a direction is held";
+  EXPECT_EQ(SPIELMODUS, MODUSOPTIONEN) << "keep is not taken while a direction is held";
   MENUEAUSWAHL = 5;
   TICK({KEY_ENTER, KEY_RIGHT});
   TICK();
-  EXPECT_EQ(UNTERMODUS, 0) << "no volume box";
+  EXPECT_EQ(UNTERMODUS, ZEILENWAHL) << "no volume box";
   EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[1]), 0) << "no select sound at all";
   // Select with cancel leaves by discarding; the line under the cursor is not chosen on the way.
   MENUEAUSWAHL = 0;
   TICK({KEY_ENTER, KEY_ESC});
-  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
   EXPECT_EQ(FARBMODUS, 0);
 }
 
@@ -256,9 +258,9 @@ TEST_F(Einstellungsmenue, VolumeStepsByFiveWithinTheEndsAndIsHeardAtOnce) {
   EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MUSIK));
   EXPECT_EQ(MENUEPOS[5].STATUS, "  3%") << "the line changes when the box is closed";
   DRUECKEN(KEY_ESC);
-  EXPECT_EQ(SPIELMODUS, 18) << "cancel does not close the volume box";
+  EXPECT_EQ(SPIELMODUS, MODUSOPTIONEN) << "cancel does not close the volume box";
   DRUECKEN(KEY_ENTER);
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(UNTERMODUS, ZEILENWAHL);
   EXPECT_EQ(OFFENEBOX("EinstellungenModifikation"), nullptr);
   EXPECT_EQ(MENUEPOS[5].STATUS, "  5%");
 
@@ -299,7 +301,7 @@ TEST_F(Einstellungsmenue, ResolutionListPreselectsTheCurrentSize) {
   EXPECT_EQ(FENSTERBREITE, 1024);
   EXPECT_EQ(FENSTERHOEHE, 768);
   EXPECT_EQ(MENUEPOS[7].STATUS, "1024x768");
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(UNTERMODUS, ZEILENWAHL);
   TICK();
   EXPECT_EQ(OFFENEBOX("EinstellungenModifikation"), nullptr) << "the list closes itself";
   EXPECT_TRUE(GEWUENSCHT.empty()) << "the size reaches the display only through keep";
@@ -316,8 +318,8 @@ TEST_F(Einstellungsmenue, KeepWithTheSameModeSavesWithoutANewScreen) {
   DRUECKEN(KEY_ENTER);
   MENUEAUSWAHL = 10;
   TICK({KEY_ENTER});
-  EXPECT_EQ(SPIELMODUS, 2);
-  EXPECT_EQ(UNTERMODUS, 1);
+  EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
+  EXPECT_EQ(UNTERMODUS, HAUPTMENUEBOX);
   EXPECT_EQ(STARTAUSWAHL, 1) << "the main menu opens on its settings line";
   EXPECT_FALSE(TBVORZIEHEN);
   EXPECT_TRUE(GEWUENSCHT.empty()) << "vertical sync needs no new mode";
@@ -328,7 +330,7 @@ TEST_F(Einstellungsmenue, KeepWithTheSameModeSavesWithoutANewScreen) {
   for (const char* NAME : {"EinstellungenTitel", "EinstellungenMenue1", "EinstellungenMenue2", "EinstellungenAuswahl"})
     EXPECT_EQ(OFFENEBOX(NAME), nullptr) << NAME;
   TICKS(3);
-  ASSERT_EQ(SPIELMODUS, 3);
+  ASSERT_EQ(SPIELMODUS, MODUSHAUPTMENUE);
   EXPECT_EQ(OFFENEBOX("Hauptmenue")->OPTION, 1);
 }
 
@@ -351,7 +353,7 @@ TEST_F(Einstellungsmenue, KeepWithAFullScreenSizeTheDisplayRefusesEndsInAWindowW
   EXPECT_EQ(GEWUENSCHT[1].BREITE, 1920);
   EXPECT_EQ(GEWUENSCHT[1].HOEHE, 1080);
   EXPECT_EQ(VOLLBILD, 0);
-  EXPECT_EQ(SPIELMODUS, 21);
+  EXPECT_EQ(SPIELMODUS, MODUSHINWEIS);
   EXPECT_NE(SPIELBILDSCHIRM, nullptr) << "a new picture for the new mode";
   ASSERT_NE(OFFENEBOX("Error6"), nullptr);
   EXPECT_EQ(OFFENEBOX("Error6")->OPTION, 0) << "the notice does not take the main menu's start line";
@@ -360,10 +362,10 @@ TEST_F(Einstellungsmenue, KeepWithAFullScreenSizeTheDisplayRefusesEndsInAWindowW
     EXPECT_NE(GESPEICHERT.find(EINTRAG), std::string::npos) << GESPEICHERT;
   // The notice waits for select; then the main menu opens on its settings line.
   TICKS(4);
-  EXPECT_EQ(SPIELMODUS, 21);
+  EXPECT_EQ(SPIELMODUS, MODUSHINWEIS);
   DRUECKEN(KEY_ENTER);
   TICKS(4);
-  ASSERT_EQ(SPIELMODUS, 3);
+  ASSERT_EQ(SPIELMODUS, MODUSHAUPTMENUE);
   EXPECT_EQ(OFFENEBOX("Hauptmenue")->OPTION, 1);
   EXPECT_FALSE(SPIELBEENDEN);
 }
@@ -392,7 +394,7 @@ TEST_F(Einstellungsmenue, DiscardRestoresTheFileAndTheMusicVolumeAtOnce) {
   MENUEAUSWAHL = 0;
   DRUECKEN(KEY_ENTER);
   TICK({KEY_ESC});
-  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
   EXPECT_EQ(STARTAUSWAHL, 1);
   EXPECT_EQ(MUSIKVOL, 80);
   EXPECT_EQ(KLANG::PEGELVON(MUSIK), 204) << "80 % is heard again at once";
@@ -401,10 +403,10 @@ TEST_F(Einstellungsmenue, DiscardRestoresTheFileAndTheMusicVolumeAtOnce) {
   EXPECT_TRUE(GEWUENSCHT.empty());
   // The discard line does the same; the main menu opens the screen again from its settings line.
   TICKS(3);
-  ASSERT_EQ(SPIELMODUS, 3);
+  ASSERT_EQ(SPIELMODUS, MODUSHAUPTMENUE);
   DRUECKEN(KEY_ENTER);
   TICKS(3);
-  ASSERT_EQ(SPIELMODUS, 18);
+  ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
   EXPECT_EQ(MENUEAUSWAHL, 0);
   MENUEAUSWAHL = 5;
   DRUECKEN(KEY_ENTER);
@@ -412,7 +414,7 @@ TEST_F(Einstellungsmenue, DiscardRestoresTheFileAndTheMusicVolumeAtOnce) {
   DRUECKEN(KEY_ENTER);
   MENUEAUSWAHL = 11;
   TICK({KEY_ENTER});
-  EXPECT_EQ(SPIELMODUS, 2);
+  EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
   EXPECT_EQ(MUSIKVOL, 80);
   EXPECT_EQ(KLANG::PEGELVON(MUSIK), 204);
 }
@@ -423,20 +425,20 @@ TEST_F(Einstellungsmenue, LanguageAndControlsReturnToTheirLineAndDiscardBringsTh
   OEFFNEN();
   MENUEAUSWAHL = 4;
   TICK({KEY_ENTER});
-  EXPECT_EQ(SPIELMODUS, 23);
-  for (int I = 0; I < 600 && SPIELMODUS != 18; ++I) TICK(I % 2 == 0 ? std::initializer_list<int>{KEY_ESC}
+  EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNGAUFBAU);
+  for (int I = 0; I < 600 && SPIELMODUS != MODUSOPTIONEN; ++I) TICK(I % 2 == 0 ? std::initializer_list<int>{KEY_ESC}
                                                                       : std::initializer_list<int>{});
-  ASSERT_EQ(SPIELMODUS, 18);
+  ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
   EXPECT_EQ(MENUEAUSWAHL, 4);
 
   MENUEAUSWAHL = 3;
   TICK({KEY_ENTER});
-  EXPECT_EQ(SPIELMODUS, 22);
+  EXPECT_EQ(SPIELMODUS, MODUSSPRACHE);
   TICKS(2);
   DRUECKEN(KEY_RIGHT);
   DRUECKEN(KEY_ENTER);
   TICK();
-  ASSERT_EQ(SPIELMODUS, 18);
+  ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
   EXPECT_EQ(MENUEAUSWAHL, 3);
   const std::string NEU = SPRACHE;
   ASSERT_NE(NEU, "EN");
@@ -469,7 +471,7 @@ TEST_F(Einstellungsmenue, KeepWithAnUnwritableFolderGoesOnWithTheNewValues) {
   DRUECKEN(KEY_ENTER);
   MENUEAUSWAHL = 10;
   DRUECKEN(KEY_ENTER);
-  EXPECT_EQ(SPIELMODUS, 3);
+  EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUE);
   EXPECT_FALSE(SPIELBEENDEN);
   EXPECT_EQ(DATEILESEN(DATEI), INHALT);
   EXPECT_EQ(MUSIKVOL, 75);
@@ -478,7 +480,7 @@ TEST_F(Einstellungsmenue, KeepWithAnUnwritableFolderGoesOnWithTheNewValues) {
   TICKS(2);
   DRUECKEN(KEY_ENTER);
   TICKS(3);
-  ASSERT_EQ(SPIELMODUS, 18);
+  ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
   EXPECT_EQ(MENUEPOS[5].STATUS, " 75%");
   DRUECKEN(KEY_ESC);
   EXPECT_EQ(MUSIKVOL, 75);

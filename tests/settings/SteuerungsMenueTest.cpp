@@ -35,9 +35,9 @@ void TICK(std::initializer_list<int> GEHALTEN = {}) {
   for (int N = 0; N < KEY_MAX; N++) key[N] = 0;
   for (int TASTE : GEHALTEN) key[TASTE] = 1;
   TASTENAKTUALISIEREN();
-  if (SPIELMODUS == 23)
+  if (SPIELMODUS == MODUSSTEUERUNGAUFBAU)
     STEUERUNGAUFBAUSC();
-  else if (SPIELMODUS == 24)
+  else if (SPIELMODUS == MODUSSTEUERUNG)
     STEUERUNGSC();
   TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
   STEUERUNGBC();
@@ -89,8 +89,8 @@ class Steuerung : public ::testing::Test {
     SPRACHE = "EN";
     TBVORZIEHEN = false;
     MENUEAUSWAHL = 4;
-    UNTERMODUS = 0;
-    SPIELMODUS = 23;
+    UNTERMODUS = MODUSANFANG;
+    SPIELMODUS = MODUSSTEUERUNGAUFBAU;
     TICK();
   }
   void TearDown() override {
@@ -124,8 +124,8 @@ class Steuerung : public ::testing::Test {
 };
 
 TEST_F(Steuerung, AufbauZeigtErsteAktionUndFuehrtInsBlaettern) {
-  EXPECT_EQ(SPIELMODUS, 24);
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
+  EXPECT_EQ(UNTERMODUS, BLAETTERN);
   EXPECT_EQ(MENUEAUSWAHL, 0);
   EXPECT_TRUE(TBVORZIEHEN);
   for (const char* NAME : {"SteuerungTitel", "SteuerungHintergrund1", "SteuerungHintergrund2", "SteuerungMenue"})
@@ -169,11 +169,11 @@ TEST_F(Steuerung, TastennamenMitFesterMenuetasteDavor) {
 // Binding a menu action swaps keys with the menu action that had it; Esc and Enter are taken as keys.
 TEST_F(Steuerung, MenueaktionenTauschenIhreTasten) {
   DRUECKEN(KEY_ENTER);
-  ASSERT_EQ(UNTERMODUS, 1);
+  ASSERT_EQ(UNTERMODUS, TASTEWARTEN);
   ASSERT_NE(OFFENEBOX("SteuerungModifikation"), nullptr);
   TIPPEN(KEY_ESC);
-  EXPECT_EQ(SPIELMODUS, 24);  // Esc bound, nothing cancelled
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);  // Esc bound, nothing cancelled
+  EXPECT_EQ(UNTERMODUS, BLAETTERN);
   EXPECT_EQ(OFFENEBOX("SteuerungModifikation"), nullptr);
   EXPECT_EQ(TASTENKONFIG[AUSWAHLTASTE], KEY_ESC);
   EXPECT_EQ(TASTENKONFIG[ABBRUCHTASTE], KEY_ENTER);
@@ -247,7 +247,7 @@ TEST_F(Steuerung, OhneGamepadStartetZeileZweiKeinenFang) {
   const int32_t VORHER = KLANG::STARTZAEHLER(SOUNDEFFEKTE[AUSWAHLSOUND]);
   DRUECKEN(KEY_ENTER);
   EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[AUSWAHLSOUND]), VORHER + 1);
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(UNTERMODUS, BLAETTERN);
   EXPECT_EQ(OFFENEBOX("SteuerungModifikation"), nullptr);
 }
 
@@ -266,18 +266,18 @@ class SteuerungMitGamepad : public Steuerung {
 TEST_F(SteuerungMitGamepad, GehaltenerKnopfZaehltErstNachErneutemDruck) {
   joy[0].button[3].b = 1;
   DRUECKEN(KEY_ENTER);
-  ASSERT_EQ(UNTERMODUS, 2);
+  ASSERT_EQ(UNTERMODUS, KNOPFWARTEN);
   TICK();
-  EXPECT_EQ(UNTERMODUS, 2);
+  EXPECT_EQ(UNTERMODUS, KNOPFWARTEN);
   DRUECKEN(KEY_ESC);  // no cancel while waiting for the gamepad
-  EXPECT_EQ(UNTERMODUS, 2);
+  EXPECT_EQ(UNTERMODUS, KNOPFWARTEN);
   joy[0].button[3].b = 0;
   TICK();
-  EXPECT_EQ(UNTERMODUS, 2);
+  EXPECT_EQ(UNTERMODUS, KNOPFWARTEN);
   joy[0].button[3].b = 1;
   TICK();
-  EXPECT_EQ(UNTERMODUS, 0);
-  EXPECT_EQ(SPIELMODUS, 24);
+  EXPECT_EQ(UNTERMODUS, BLAETTERN);
+  EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
   EXPECT_EQ(GAMEPADKONFIG[HARDDROPTASTE].TASTE, 3);
   EXPECT_EQ(WERT(2), "B4");
 }
@@ -286,10 +286,10 @@ TEST_F(SteuerungMitGamepad, AchseWirdMitIhrerRichtungGefangen) {
   joy[0].stick[1].axis[0].pos = 90;  // pushed one way when the capture starts, then let go a little
   DRUECKEN(KEY_ENTER);
   TICK();
-  EXPECT_EQ(UNTERMODUS, 2);
+  EXPECT_EQ(UNTERMODUS, KNOPFWARTEN);
   joy[0].stick[1].axis[0].pos = 89;
   TICK();
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(UNTERMODUS, BLAETTERN);
   const KNOPF& B = GAMEPADKONFIG[HARDDROPTASTE];
   EXPECT_EQ(B.TASTE, -1);
   EXPECT_EQ(B.STICK, 1);
@@ -325,19 +325,19 @@ TEST_F(SteuerungMitGamepad, FangEndetNachGenau300Ticks) {
       DRUECKEN(KEY_UP, 2);
     }
     TICK({KEY_ENTER});
-    ASSERT_EQ(UNTERMODUS, ZEILE == 0 ? 1 : 2);
+    ASSERT_EQ(UNTERMODUS, ZEILE == 0 ? TASTEWARTEN : KNOPFWARTEN);
     for (int32_t T = 1; T < 300; T++) {
       if (T % 2)
         TICK({KEY_ESC});  // cancel is no way out of a capture
       else
         TICK();
     }
-    EXPECT_EQ(UNTERMODUS, ZEILE == 0 ? 1 : 2) << "line " << ZEILE;
+    EXPECT_EQ(UNTERMODUS, ZEILE == 0 ? TASTEWARTEN : KNOPFWARTEN) << "line " << ZEILE;
     EXPECT_NE(OFFENEBOX("SteuerungModifikation"), nullptr);
     TICK();
-    EXPECT_EQ(UNTERMODUS, 0) << "line " << ZEILE;
+    EXPECT_EQ(UNTERMODUS, BLAETTERN) << "line " << ZEILE;
     EXPECT_EQ(OFFENEBOX("SteuerungModifikation"), nullptr);
-    EXPECT_EQ(SPIELMODUS, 24);
+    EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
   }
   for (int N = 1; N <= AKTIONSANZAHL; N++) {
     EXPECT_EQ(TASTENKONFIG[N], STANDARDTASTEN[N]) << N;
@@ -349,7 +349,7 @@ TEST_F(Steuerung, ZurueckFuehrtZurEinstellungszeileVier) {
   DRUECKEN(KEY_UP);
   EXPECT_EQ(MENUEAUSWAHL, 3);
   TICK({KEY_ENTER});
-  EXPECT_EQ(SPIELMODUS, 17);
+  EXPECT_EQ(SPIELMODUS, MODUSOPTIONENAUFBAU);
   EXPECT_EQ(MENUEAUSWAHL, 4);
   EXPECT_FALSE(TBVORZIEHEN);
   for (const char* NAME : {"SteuerungTitel", "SteuerungHintergrund1", "SteuerungHintergrund2", "SteuerungMenue"})
@@ -359,10 +359,10 @@ TEST_F(Steuerung, ZurueckFuehrtZurEinstellungszeileVier) {
 TEST_F(Steuerung, AuswahlMitRichtungImSelbenTickWaehltNichts) {
   TICK({KEY_ENTER, KEY_DOWN});
   TICK();
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(UNTERMODUS, BLAETTERN);
   EXPECT_EQ(MENUEAUSWAHL, 1);
   TICK({KEY_ESC, KEY_UP});
-  EXPECT_EQ(SPIELMODUS, 24);
+  EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
 }
 
 // A new binding acts from the next tick on, here inside the screen.
@@ -411,12 +411,12 @@ TEST_F(Steuerung, SchlimmsteBelegungLaesstDieMenuesBedienbar) {
   EXPECT_EQ(MENUEAUSWAHL, 1);
   DRUECKEN(KEY_UP);
   DRUECKEN(KEY_ENTER);  // select starts a capture, it does not leave
-  EXPECT_EQ(SPIELMODUS, 24);
-  EXPECT_EQ(UNTERMODUS, 1);
+  EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
+  EXPECT_EQ(UNTERMODUS, TASTEWARTEN);
   for (int T = 0; T < 300; T++) TICK();
-  ASSERT_EQ(UNTERMODUS, 0);
+  ASSERT_EQ(UNTERMODUS, BLAETTERN);
   DRUECKEN(KEY_ESC);  // cancel leaves
-  EXPECT_EQ(SPIELMODUS, 17);
+  EXPECT_EQ(SPIELMODUS, MODUSOPTIONENAUFBAU);
   EXPECT_EQ(MENUEAUSWAHL, 4);
 }
 

@@ -148,8 +148,8 @@ class Anpassen : public ::testing::Test {
       for (uint8_t G : GEHALTEN) HAELT = HAELT || G == AKTION;
       TASTENLAENGE[AKTION] = HAELT ? TASTENLAENGE[AKTION] + 1 : 0;
     }
-    if (SPIELMODUS == 6) ANPASSENAUFBAUSC();
-    else if (SPIELMODUS == 7) ANPASSENSC();
+    if (SPIELMODUS == MODUSANPASSENAUFBAU) ANPASSENAUFBAUSC();
+    else if (SPIELMODUS == MODUSANPASSEN) ANPASSENSC();
     TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
   }
   static void DRUECKEN(uint8_t AKTION, int MAL = 1) {
@@ -159,16 +159,16 @@ class Anpassen : public ::testing::Test {
     }
   }
   static void OEFFNEN() {
-    SPIELMODUS = 6;
-    UNTERMODUS = 0;
+    SPIELMODUS = MODUSANPASSENAUFBAU;
+    UNTERMODUS = MODUSANFANG;
     TICK();
-    ASSERT_EQ(SPIELMODUS, 7);
+    ASSERT_EQ(SPIELMODUS, MODUSANPASSEN);
   }
   // Confirm on a preview line, then the ticks of the loading sub-states.
   static void VORSCHAUEN() {
     DRUECKEN(AUSWAHLTASTE);
-    for (int I = 0; I < 3 && UNTERMODUS != 0; ++I) TICK();
-    ASSERT_EQ(UNTERMODUS, 0);
+    for (int I = 0; I < 3 && UNTERMODUS != ANPASSENWAHL; ++I) TICK();
+    ASSERT_EQ(UNTERMODUS, ANPASSENWAHL);
   }
   static BITMAP* SZENENHINTERGRUND() {
     for (LAYERLISTELEM* L = LAYERKOPF; L; L = L->NAECHSTER)
@@ -322,7 +322,7 @@ TEST_F(Anpassen, EntryBuildsTheScreenAndDropsOnlyThePlayersOwnFilesOfTheLastAcce
   EXPECT_EQ(HGALT, 2);
   EXPECT_EQ(MUSIKAUSWAHL, 0);
   EXPECT_EQ(MENUEAUSWAHL, 0);
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(UNTERMODUS, ANPASSENWAHL);
   EXPECT_TRUE(TBVORZIEHEN);
   EXPECT_EQ(AKTUELLEMUSIK, GLOBALEMUSIK[MENUEMUSIK]);
   EXPECT_EQ(HAUPTLAYER, STANDARDLAYER);
@@ -367,7 +367,7 @@ TEST_F(Anpassen, CursorWrapsAndLeftRightChangeOnlyTheChoiceUnderIt) {
   TICK({RECHTSTASTE});
   TICK({RECHTSTASTE, AUSWAHLTASTE});
   TICK();
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(UNTERMODUS, ANPASSENWAHL);
   EXPECT_FALSE(MUSIKGELADEN);
 }
 
@@ -378,14 +378,14 @@ TEST_F(Anpassen, AnAnimatedPicturePreviewBecomesAMarkedLayerBehindTheScreen) {
   OEFFNEN();
   DRUECKEN(RECHTSTASTE);
   TICK({AUSWAHLTASTE});
-  EXPECT_EQ(UNTERMODUS, 1);
+  EXPECT_EQ(UNTERMODUS, VORSCHAUWARTEN);
   TBTYPZEIGER LADEN = TEXTBOXPRUEFEN("Laden");
   ASSERT_NE(LADEN, nullptr) << "the loading box comes before the load";
   TICK();
   TICK();
   EXPECT_EQ(HAUPTLAYER, STANDARDLAYER) << "nothing loaded in sub-states 1 and 2";
   TICK();
-  EXPECT_EQ(UNTERMODUS, 0);
+  EXPECT_EQ(UNTERMODUS, ANPASSENWAHL);
   ASSERT_NE(HAUPTLAYER, STANDARDLAYER);
   EXPECT_EQ(HAUPTLAYER->w, 321);
   EXPECT_EQ(HAUPTLAYER->h, 960);
@@ -457,7 +457,7 @@ TEST_F(Anpassen, AcceptAfterPreviewsHandsOverTheLoadedPictureAndTrack) {
   SAMPLE* LIED = AKTUELLEMUSIK;
   DRUECKEN(RUNTERTASTE, 2);
   DRUECKEN(AUSWAHLTASTE);
-  EXPECT_EQ(SPIELMODUS, 4);
+  EXPECT_EQ(SPIELMODUS, MODUSSPIELMODUSAUFBAU);
   EXPECT_EQ(STARTAUSWAHL, 2) << "the game-mode menu opens on customise";
   EXPECT_EQ(PFADUMSETZEN(SPIELHG), BILDPFAD("Sky[animate=4,9].bmp"));
   EXPECT_EQ(HGFRAMES, 4);
@@ -530,7 +530,7 @@ TEST_F(Anpassen, CancelAndBackStopThePreviewsAndRestoreTheChoice) {
     } else {
       DRUECKEN(TASTE);
     }
-    EXPECT_EQ(SPIELMODUS, 4);
+    EXPECT_EQ(SPIELMODUS, MODUSSPIELMODUSAUFBAU);
     EXPECT_EQ(HGAUSWAHL, 2);
     EXPECT_EQ(MUSIKAUSWAHL, 1);
     // The user track is stopped and freed (the sanitizer run would report it otherwise).
