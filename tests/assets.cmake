@@ -3,6 +3,7 @@ pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 stakko_test(test_vorbis assets text/VorbisFileTest.cpp ../tools/klang/Ausgabe.cpp)
 target_link_libraries(test_vorbis PRIVATE PkgConfig::VORBISENC)
 stakko_test(test_medien assets text/MedienTest.cpp)
+stakko_test(test_wav assets text/WavDateiTest.cpp)
 stakko_test(test_ressourcen assets text/RessourcenTest.cpp text/RessourcenKlangTest.cpp)
 stakko_test(test_bilder assets tools/BilderTest.cpp)
 stakko_test(test_klang assets tools/KlangTest.cpp ../tools/klang/Synth.cpp ../tools/klang/Noten.cpp

@@ -59,12 +59,6 @@ uint32_t LE32(const std::string& K, size_t P) { return LE16(K, P) | LE16(K, P + 
 uint32_t BE16(const std::string& K, size_t P) { return KOPFBYTE(K, P) << 8 | KOPFBYTE(K, P + 1); }
 uint32_t BE32(const std::string& K, size_t P) { return BE16(K, P) << 16 | BE16(K, P + 2); }
 
-std::string ENDUNG(const std::string& PFAD) {
-  std::string E = PFAD.size() >= 4 ? PFAD.substr(PFAD.size() - 4) : std::string();
-  for (char& C : E) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
-  return E;
-}
-
 bool BMPMASSE(const std::string& K, int64_t& W, int64_t& H) {
   if (K.size() < 26 || K.compare(0, 2, "BM") != 0) return false;
   if (LE32(K, 14) == 12) {  // the old OS/2 header keeps 16-bit sizes
@@ -108,6 +102,12 @@ bool LBMMASSE(const std::string& K, int64_t& W, int64_t& H) {
 }
 
 }  // namespace
+
+std::string DATEIENDUNG(const std::string& PFAD) {
+  std::string E = PFAD.size() >= 4 ? PFAD.substr(PFAD.size() - 4) : std::string();
+  for (char& C : E) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+  return E;
+}
 
 void ANIMATIONSTAGLESEN(std::string& NAME, uint8_t& LAENGE, uint8_t& DAUER) {
   SUBSTREXTRAHIEREN("animate", NAME, 0);
@@ -156,7 +156,7 @@ bool BILDMASSELESEN(const std::string& PFAD, int32_t& BREITE, int32_t& HOEHE) {
   std::string KOPF(LBMKOPFLAENGE, '\0');
   KOPF.resize(std::fread(&KOPF[0], 1, KOPF.size(), DATEI));
   std::fclose(DATEI);
-  const std::string E = ENDUNG(PFAD);
+  const std::string E = DATEIENDUNG(PFAD);
   int64_t W = 0, H = 0;
   const bool GELESEN = E == ".bmp"   ? BMPMASSE(KOPF, W, H)
                        : E == ".pcx" ? PCXMASSE(KOPF, W, H)

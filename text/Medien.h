@@ -14,6 +14,10 @@ uint32_t FINDESAMPLENR(SAMPLE* MUSIK, uint16_t MINUTEN, uint16_t SEKUNDEN, uint1
 
 // ---- The player's own pictures and music ----
 
+// The last four characters of a file name in lower case (".bmp", ".wav"): the players' files are
+// told apart by them in any letter case. Called by the picture and sound loaders.
+std::string DATEIENDUNG(const std::string& PFAD);
+
 // Compiles the animation tag of a picture's file name in NAME and cuts it out of it. LAENGE: the
 // frames (at least 1), DAUER: the frame time minus one in ticks; 1 and 0 without a tag. Called by
 // the customise screen for every listed picture.

@@ -7,8 +7,10 @@
 #include "app/SpielMain.h"
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
+#include "text/Medien.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
+#include "text/WavDatei.h"
 
 const char* const SFXDATEIEN[SFXANZAHL + 1] = {
     "sounds\\Tamblor-Cursor.wav",                //  0 cursor moves, language switched
@@ -96,7 +98,7 @@ namespace {
 void SAMPLELADEN(SAMPLE*& SLOT, const char* RELATIV) {
   if (SLOT) destroy_sample(SLOT);
   const std::string PFAD = DATENPFAD(RELATIV);
-  SLOT = load_sample(PFAD.c_str());
+  SLOT = KLANGDATEILADEN(PFAD);
   if (!SLOT) DATEIABBRUCH(PFAD);
 }
 
@@ -229,6 +231,11 @@ void RESSOURCENLOESCHEN() {
   LAYERABBAUEN();
   EINFUEGESTRING.clear();
   AUSWAHLERGEBNIS.clear();
+}
+
+SAMPLE* KLANGDATEILADEN(const std::string& PFAD) {
+  // Allegro keeps its own WAV reader ahead of any registered one, so the choice is made here.
+  return DATEIENDUNG(PFAD) == ".wav" ? WAVLADEN(PFAD.c_str()) : load_sample(PFAD.c_str());
 }
 
 int32_t LAUTSTAERKE(int32_t PROZENT) {

@@ -59,6 +59,11 @@ void FONTLOESCHEN();
 // Frees every asset, the screen pictures, text boxes and scene layers. Called once at the end.
 void RESSOURCENLOESCHEN();
 
+// A sound or music file as a sample, or none: WAV files by the game's own reader, the others
+// through Allegro's load_sample (VOC by the library, Ogg by OGGVORBISLADEN). Called by every
+// loader of sounds and music, the shipped ones and the player's.
+SAMPLE* KLANGDATEILADEN(const std::string& PFAD);
+
 // The volume rule: a setting of 0..100 percent as Allegro's 0..255. Called by every player of sounds.
 int32_t LAUTSTAERKE(int32_t PROZENT);
 // Playing by the volume rule; a sample that is not loaded is skipped.

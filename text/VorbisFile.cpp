@@ -1,70 +1,64 @@
 #include "text/VorbisFile.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vorbis/vorbisfile.h>
+
+#include "text/Klangformat.h"
 
 namespace {
 
+// Bytes asked of the decoder per call; it returns at most one packet's worth anyway.
 constexpr int32_t BLOCKGROESSE = 4096;
-
-struct BUFFEREINHEIT;
-typedef BUFFEREINHEIT* BUFFERZEIGER;
-struct BUFFEREINHEIT {
-  uint8_t* DATEN;
-  int32_t LAENGE;
-  BUFFERZEIGER NAECHSTE;
-};
 
 const ov_callbacks OPS_CALLBACKS = {OPS_READ_FUNC, OPS_SEEK_FUNC, OPS_CLOSE_FUNC, OPS_TELL_FUNC};
 
-BUFFERZEIGER NEUEEINHEIT() {
-  BUFFERZEIGER EINHEIT = new BUFFEREINHEIT;
-  EINHEIT->DATEN = new uint8_t[BLOCKGROESSE];
-  EINHEIT->LAENGE = 0;
-  EINHEIT->NAECHSTE = nullptr;
-  return EINHEIT;
+// A chained file may change its channels or rate from one part to the next; such a file cannot
+// become one sample.
+bool FORMATGLEICH(OggVorbis_File* VF, int BITSTREAM, int KANAELE, long RATE) {
+  const vorbis_info* INFO = ov_info(VF, BITSTREAM);
+  return INFO && INFO->channels == KANAELE && INFO->rate == RATE;
 }
 
-void LISTEFREIGEBEN(BUFFERZEIGER ERSTE) {
-  while (ERSTE) {
-    BUFFERZEIGER NAECHSTE = ERSTE->NAECHSTE;
-    delete[] ERSTE->DATEN;
-    delete ERSTE;
-    ERSTE = NAECHSTE;
-  }
-}
-
-// Reads the whole stream into 4096-byte blocks. The last ov_read result comes back in ERGEBNIS:
-// 0 at the end of the stream, negative on a decoding error.
-BUFFERZEIGER ALLESDEKODIEREN(OggVorbis_File* VF, long& ERGEBNIS, int64_t& GESAMT) {
-  BUFFERZEIGER ERSTE = NEUEEINHEIT();
-  BUFFERZEIGER AKTUELL = ERSTE;
-  GESAMT = 0;
+// One or two channels: the decoder writes Allegro's unsigned 16-bit values straight into the sample.
+// The result: bytes written, or the decoder's error.
+long DIREKTDEKODIEREN(OggVorbis_File* VF, int KANAELE, long RATE, SAMPLE* S) {
+  char* ZIEL = static_cast<char*>(S->data);
+  const long GESAMT = static_cast<long>(S->len) * KANAELE * 2;
+  long POS = 0;
   int BITSTREAM = 0;
-  for (;;) {
-    ERGEBNIS = ov_read(VF, reinterpret_cast<char*>(AKTUELL->DATEN), BLOCKGROESSE, 0, 2, 0, &BITSTREAM);
-    if (ERGEBNIS <= 0) break;
-    AKTUELL->LAENGE = static_cast<int32_t>(ERGEBNIS);
-    GESAMT += ERGEBNIS;
-    AKTUELL->NAECHSTE = NEUEEINHEIT();
-    AKTUELL = AKTUELL->NAECHSTE;
+  while (POS < GESAMT) {
+    const long ERGEBNIS = ov_read(VF, ZIEL + POS, std::min<long>(BLOCKGROESSE, GESAMT - POS), 0, 2, 0, &BITSTREAM);
+    if (ERGEBNIS < 0) return ERGEBNIS;
+    if (ERGEBNIS == 0) break;
+    if (!FORMATGLEICH(VF, BITSTREAM, KANAELE, RATE)) return OV_EBADLINK;
+    POS += ERGEBNIS;
+    DEKODIERPAUSE(ERGEBNIS);
   }
-  return ERSTE;
+  return POS;
 }
 
-SAMPLE* SAMPLEAUSLISTE(BUFFERZEIGER ERSTE, int64_t GESAMT, int KANAELE, long RATE) {
-  const int64_t FRAMES = GESAMT / (KANAELE * 2);
-  // An empty stream would make a sample that cannot play and whose last frame is -1.
-  if (FRAMES <= 0 || FRAMES > 0x7FFFFFFF) return nullptr;
-  SAMPLE* SAMPLE_ = create_sample(16, KANAELE == 2 ? 1 : 0, static_cast<int>(RATE), static_cast<int>(FRAMES));
-  if (!SAMPLE_) return nullptr;
-  uint8_t* ZIEL = static_cast<uint8_t*>(SAMPLE_->data);
-  for (BUFFERZEIGER E = ERSTE; E; E = E->NAECHSTE) {
-    std::memcpy(ZIEL, E->DATEN, E->LAENGE);
-    ZIEL += E->LAENGE;
+// Three to eight channels: the decoder's own float buffers are mixed down into the stereo sample.
+long ABMISCHEN(OggVorbis_File* VF, int KANAELE, long RATE, SAMPLE* S) {
+  const MISCHUNG M = VORBISMISCHUNG(KANAELE);
+  uint16_t* ZIEL = static_cast<uint16_t*>(S->data);
+  const long GESAMT = static_cast<long>(S->len);
+  long POS = 0;
+  int BITSTREAM = 0;
+  float FRAME[HOECHSTEKANAELE];
+  while (POS < GESAMT) {
+    float** PCM = nullptr;
+    const long ERGEBNIS = ov_read_float(VF, &PCM, static_cast<int>(std::min<long>(BLOCKGROESSE, GESAMT - POS)), &BITSTREAM);
+    if (ERGEBNIS < 0) return ERGEBNIS;
+    if (ERGEBNIS == 0) break;
+    if (!FORMATGLEICH(VF, BITSTREAM, KANAELE, RATE)) return OV_EBADLINK;
+    for (long I = 0; I < ERGEBNIS; ++I, ++POS) {
+      for (int K = 0; K < KANAELE; ++K) FRAME[K] = PCM[K][I];
+      FRAMEMISCHEN(M, FRAME, ZIEL + 2 * POS);
+    }
+    DEKODIERPAUSE(ERGEBNIS * 4);
   }
-  return SAMPLE_;
+  return POS * 4;
 }
 
 }  // namespace
@@ -99,20 +93,27 @@ SAMPLE* OGGVORBISLADEN(const char* FILENAME) {
     OPS_CLOSE_FUNC(DATEI);
     return nullptr;
   }
-  vorbis_info* INFO = ov_info(&VF, -1);
-  if (!INFO || INFO->channels < 1 || INFO->channels > 2) {
-    ov_clear(&VF);
-    return nullptr;
+  // Channels, rate and length are checked from the headers before anything is decoded: the length
+  // a file claims (from its last page) can be far more than it holds, and only the first ten
+  // minutes are kept anyway.
+  const vorbis_info* INFO = ov_info(&VF, -1);
+  const int64_t BEHAUPTET = ov_pcm_total(&VF, -1);
+  SAMPLE* SAMPLE_ = nullptr;
+  if (INFO && INFO->channels >= 1 && INFO->channels <= HOECHSTEKANAELE && INFO->rate >= KLEINSTERATE &&
+      INFO->rate <= GROESSTERATE && BEHAUPTET > 0) {
+    const int KANAELE = INFO->channels;
+    const long RATE = INFO->rate;
+    const int64_t FRAMES = std::min(BEHAUPTET, HOECHSTEFRAMES(RATE));
+    SAMPLE_ = create_sample(16, KANAELE >= 2, static_cast<int>(RATE), static_cast<int>(FRAMES));
+    const long ERWARTET = static_cast<long>(FRAMES) * std::min(KANAELE, 2) * 2;
+    // Damaged pages are skipped by the decoder without an error; a file that then comes out shorter
+    // than its own last page says would play with a piece cut out, so it counts as unreadable.
+    if (SAMPLE_ && (KANAELE <= 2 ? DIREKTDEKODIEREN(&VF, KANAELE, RATE, SAMPLE_)
+                                 : ABMISCHEN(&VF, KANAELE, RATE, SAMPLE_)) != ERWARTET) {
+      destroy_sample(SAMPLE_);
+      SAMPLE_ = nullptr;
+    }
   }
-  long ERGEBNIS = 0;
-  int64_t GESAMT = 0;
-  BUFFERZEIGER LISTE = ALLESDEKODIEREN(&VF, ERGEBNIS, GESAMT);
-  // Damaged pages are skipped by the decoder without an error; a file that then comes out shorter
-  // than its own last page says would play with a piece cut out, so it counts as unreadable.
-  const int64_t ERWARTET = ov_seekable(&VF) ? ov_pcm_total(&VF, -1) : -1;
-  const bool VOLLSTAENDIG = ERWARTET < 0 || GESAMT == ERWARTET * INFO->channels * 2;
-  SAMPLE* SAMPLE_ = ERGEBNIS < 0 || !VOLLSTAENDIG ? nullptr : SAMPLEAUSLISTE(LISTE, GESAMT, INFO->channels, INFO->rate);
-  LISTEFREIGEBEN(LISTE);
   ov_clear(&VF);
   return SAMPLE_;
 }

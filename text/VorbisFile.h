@@ -7,7 +7,9 @@
 // Registers OGGVORBISLADEN as Allegro's reader of ".ogg" samples. Called once by the start-up,
 // before the assets are loaded.
 void OGGREGISTRIEREN();
-// Decodes a whole Ogg Vorbis file into one 16-bit sample; none on any failure. Called by
+// Decodes an Ogg Vorbis file of one to eight channels into one 16-bit sample at the file's own
+// rate, straight into the sample: at most the first ten minutes, more than two channels mixed down
+// to stereo. None on any failure, also when the file holds less than its headers claim. Called by
 // Allegro's load_sample for names ending in ".ogg".
 SAMPLE* OGGVORBISLADEN(const char* FILENAME);
 // The decoder's stream callbacks over a read-only file stream. Called by libvorbisfile only.

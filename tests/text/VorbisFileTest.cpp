@@ -1,6 +1,7 @@
 // The Ogg Vorbis reader: files of one and two channels become Allegro samples of the right length
-// and format; anything else (three channels, a text file, a cut-off or damaged file, no file at all)
-// gives no sample and leaves nothing behind. Also the four stream callbacks on their own.
+// and format at their own rate, three to eight channels are mixed down to stereo, no more than ten
+// minutes are decoded; anything else (nine channels, a text file, a cut-off or damaged file, no file
+// at all) gives no sample and leaves nothing behind. Also the four stream callbacks on their own.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -8,11 +9,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <ogg/ogg.h>
+
+#include <chrono>
+
+#include "text/KlangHilfe.h"
 #include "text/VorbisFile.h"
 #include "tools/klang/Ausgabe.h"
 
@@ -71,6 +78,8 @@ TEST_F(VORBIS, MonoAndStereoFilesBecomeSamplesOfTheirLengthInFrames) {
       {"stereo.ogg", 2, 44100, 44100},
       {"stereo_odd.ogg", 2, 12345, 44100},
       {"short.ogg", 1, 700, 44100},
+      {"telephone.ogg", 1, 8000, 8000},
+      {"studio.ogg", 2, 9600, 96000},
   };
   for (const FORMAT& F : FAELLE) {
     SAMPLE* S = OGGVORBISLADEN(OGGDATEI(F.NAME, F.KANAELE, F.FRAMES, F.RATE).c_str());
@@ -118,7 +127,7 @@ TEST_F(VORBIS, BadFilesGiveNoSample) {
   std::string BESCHAEDIGT = GUT;
   for (size_t I = 200; I < BESCHAEDIGT.size(); I += 97) BESCHAEDIGT[I] = char(BESCHAEDIGT[I] ^ 0x5A);
   const FALL FAELLE[] = {
-      {"three channels", OGGDATEI("drei.ogg", 3, 4410, 44100)},
+      {"nine channels", OGGDATEI("neun.ogg", 9, 4410, 44100)},
       {"a text file named .ogg", TEXTDATEI("text.ogg", "[name]=this is no music\r\n")},
       {"an empty file", TEXTDATEI("leer.ogg", "")},
       {"cut off inside the headers", TEXTDATEI("kopf.ogg", GUT.substr(0, 120))},
@@ -144,6 +153,94 @@ TEST_F(VORBIS, DamagedAudioGivesNoSampleCutAudioNeverCrashes) {
     SAMPLE* S = OGGVORBISLADEN(TEXTDATEI("kurz.ogg", DATEN).c_str());
     if (!S) continue;
     EXPECT_LT(S->len, 88200u);
+    destroy_sample(S);
+  }
+}
+
+// A file of KANAELE channels with a tone on channel TONKANAL alone.
+std::string EINKANALTON(const std::string& PFAD, int KANAELE, int TONKANAL, size_t FRAMES) {
+  std::vector<std::vector<float>> DATEN(KANAELE, std::vector<float>(FRAMES, 0.0f));
+  for (size_t I = 0; I < FRAMES; ++I) DATEN[TONKANAL][I] = 0.8f * std::sin(0.06f * I);
+  std::vector<const float*> ZEIGER;
+  for (const auto& KANAL : DATEN) ZEIGER.push_back(KANAL.data());
+  EXPECT_TRUE(OGGSCHREIBEN(PFAD, ZEIGER, FRAMES, 44100, 0.4f));
+  return PFAD;
+}
+
+// The Vorbis order: three channels are left, centre, right; six are front left, centre, front
+// right, rear left, rear right, low frequencies.
+TEST_F(VORBIS, ThreeAndSixChannelFilesAreMixedDownToStereoBySpeakerPlace) {
+  struct FALL {
+    const char* WAS;
+    int KANAELE;
+    int TONKANAL;
+    int SEITE;  // -1 left only, 1 right only, 0 both alike
+  };
+  const FALL FAELLE[] = {
+      {"3 channels, left", 3, 0, -1},   {"3 channels, centre", 3, 1, 0}, {"3 channels, right", 3, 2, 1},
+      {"6 channels, front left", 6, 0, -1}, {"6 channels, centre", 6, 1, 0}, {"6 channels, rear right", 6, 4, 1},
+  };
+  for (const FALL& F : FAELLE) {
+    SAMPLE* S = OGGVORBISLADEN(EINKANALTON((ORDNER / "raum.ogg").string(), F.KANAELE, F.TONKANAL, 22050).c_str());
+    ASSERT_NE(S, nullptr) << F.WAS;
+    EXPECT_EQ(S->stereo, 1) << F.WAS;
+    EXPECT_EQ(S->bits, 16) << F.WAS;
+    EXPECT_EQ(S->len, 22050u) << F.WAS;
+    SEITEPRUEFEN(S, F.SEITE, 50, F.WAS);
+    destroy_sample(S);
+  }
+}
+
+// Rewrites the position of the last page of an Ogg file, the length the file claims, with a valid
+// checksum, as a damaged or malicious file could carry it.
+std::string LAENGEBEHAUPTEN(const std::string& DATEN, int64_t FRAMES) {
+  ogg_sync_state SYNC;
+  ogg_sync_init(&SYNC);
+  char* PUFFER = ogg_sync_buffer(&SYNC, long(DATEN.size()));
+  std::memcpy(PUFFER, DATEN.data(), DATEN.size());
+  ogg_sync_wrote(&SYNC, long(DATEN.size()));
+  std::string ERGEBNIS;
+  ogg_page SEITE;
+  std::vector<std::pair<std::string, std::string>> SEITEN;
+  while (ogg_sync_pageout(&SYNC, &SEITE) == 1)
+    SEITEN.emplace_back(std::string(reinterpret_cast<char*>(SEITE.header), SEITE.header_len),
+                        std::string(reinterpret_cast<char*>(SEITE.body), SEITE.body_len));
+  // The last page: its position, then its checksum computed anew by the library.
+  std::string& KOPF = SEITEN.back().first;
+  std::string& INHALT = SEITEN.back().second;
+  for (int I = 0; I < 8; ++I) KOPF[6 + I] = static_cast<char>(FRAMES >> (8 * I));
+  SEITE.header = reinterpret_cast<unsigned char*>(&KOPF[0]);
+  SEITE.header_len = long(KOPF.size());
+  SEITE.body = reinterpret_cast<unsigned char*>(&INHALT[0]);
+  SEITE.body_len = long(INHALT.size());
+  ogg_page_checksum_set(&SEITE);
+  for (const auto& [K, I] : SEITEN) ERGEBNIS += K + I;
+  ogg_sync_clear(&SYNC);
+  return ERGEBNIS;
+}
+
+// Only the first ten minutes are decoded, whatever the file says of itself; the check of the claim
+// comes before the decoding, so a small file claiming hours costs no more than its own sound.
+TEST_F(VORBIS, ATrackClaimingTenHoursDecodesOnlyItsFirstTenMinutesQuickly) {
+  constexpr int RATE = 8000;
+  constexpr int64_t ZEHNSTUNDEN = int64_t(10) * 3600 * RATE;
+  const std::string LANG = INHALT(OGGDATEI("elf.ogg", 1, size_t(RATE) * 60 * 10 + RATE * 5, RATE));
+  const auto ANFANG = std::chrono::steady_clock::now();
+  SAMPLE* S = OGGVORBISLADEN(TEXTDATEI("zehnstunden.ogg", LAENGEBEHAUPTEN(LANG, ZEHNSTUNDEN)).c_str());
+  const double SEKUNDEN = std::chrono::duration<double>(std::chrono::steady_clock::now() - ANFANG).count();
+  ASSERT_NE(S, nullptr);
+  EXPECT_EQ(S->len, static_cast<unsigned long>(RATE) * 600);
+  EXPECT_EQ(S->freq, RATE);
+  EXPECT_LT(SEKUNDEN, 3.0);
+  destroy_sample(S);
+  // A second of sound claiming ten hours costs no more than its second: the decoder takes the last
+  // page's claim for what the page holds, and the reader never allocates more than ten minutes.
+  const std::string KURZ = INHALT(OGGDATEI("sekunde.ogg", 2, 44100, 44100));
+  const auto ANFANG2 = std::chrono::steady_clock::now();
+  S = OGGVORBISLADEN(TEXTDATEI("luege.ogg", LAENGEBEHAUPTEN(KURZ, int64_t(10) * 3600 * 44100)).c_str());
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - ANFANG2).count(), 1.0);
+  if (S) {
+    EXPECT_LT(S->len, 2u * 44100u);
     destroy_sample(S);
   }
 }
