@@ -14,6 +14,7 @@
 #include "game/SpielLogik.h"
 #include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"
+#include "text/Medien.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
@@ -48,26 +49,13 @@ void ZUMHAUPTMENUE(int32_t AUSWAHL) {
 
 // ---- Main menu ----
 
-// The main background becomes the scene's still background layer and the default of every game.
-void HAUPTHINTERGRUNDAUFBAUEN() {
-  if (HAUPTLAYER != nullptr) destroy_bitmap(HAUPTLAYER);
-  HAUPTLAYER = create_bitmap(321, 240);
-  if (HAUPTLAYER == nullptr) return;
-  // Column 0 carries the layer's marker pixel: black means one frame, no animation.
-  putpixel(HAUPTLAYER, 0, 0, makecol(0, 0, 0));
-  if (GLOBALEGRAFIKEN[0] != nullptr) blit(GLOBALEGRAFIKEN[0], HAUPTLAYER, 0, 0, 1, 0, 320, 240);
-  LAYERHINZUFUEGEN(HAUPTLAYER, "Hintergrund", 0, 0, 0, 0, 0, 255, 1, TILEMAPTYP());
-  GELADENESBILD = HAUPTLAYER;
-  STANDARDLAYER = HAUPTLAYER;
-  HAUPTLAYER = nullptr;
-}
-
+// The main background becomes the scene's still background layer and, with the first track, the
+// default of every game.
 void HAUPTMENUEERSTERAUFBAU() {
   MUSIKSICHERN();
-  AKTUELLEMUSIK = GLOBALEMUSIK[MENUEMUSIK];
-  MUSIKSPIELEN(AKTUELLEMUSIK);
-  GELADENEMUSIK = GLOBALEMUSIK[0];
-  HAUPTHINTERGRUNDAUFBAUEN();
+  MUSIKWECHSELN(MENUEMUSIK);
+  STANDARDWAHLSETZEN();
+  if (STANDARDLAYER != nullptr) HINTERGRUNDERSETZEN(STANDARDLAYER);
   BLENDGESCHW = -BLENDSCHRITT;
   STARTAUSWAHL = 0;
   UNTERMODUS = HAUPTMENUEBOX;

@@ -15,6 +15,7 @@
 #include "settings/SteuerungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Anpassen.h"
+#include "text/Medien.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
@@ -160,8 +161,7 @@ void GLOBALZUSTANDZURUECKSETZEN() {
   SPIELHG = DATENPFAD(HAUPTBG);
   HGFRAMES = 1;
   HGDAUER = 0;
-  GELADENESBILD = nullptr;
-  GELADENEMUSIK = nullptr;
+  WAHLZURUECKSETZEN();
   SPIELMUSIK = DATENPFAD(MUSIKDATEIEN[0].DATEINAME);
   LOOPSTRING.clear();
 }

@@ -18,6 +18,7 @@
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
+#include "text/Medien.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"

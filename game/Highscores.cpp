@@ -14,6 +14,7 @@
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
+#include "text/Medien.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
@@ -95,12 +96,10 @@ void TABELLENBOX(const std::string& STR, int32_t TABELLENHOEHE) {
   BOXERSTELLEN("HighscoresAuflistung", STR, nullptr, W, H, TITELHOEHE + 14);
 }
 
-void MUSIKWECHSELN(int32_t NR) {
+void TABELLENMUSIK(int32_t NR) {
   // A trophy fanfare plays once and may outlast the trophy phase: it is music playing too.
   MUSIKSTOPPEN(SIEGMUSIK);
-  MUSIKSTOPPEN(AKTUELLEMUSIK);
-  AKTUELLEMUSIK = GLOBALEMUSIK[NR];
-  MUSIKSPIELEN(AKTUELLEMUSIK);
+  MUSIKWECHSELN(NR);
 }
 
 // Ties keep the older entry in front; the former fifth entry drops out. Returns the new line.
@@ -134,7 +133,7 @@ void NAMENEINGEBEN() {
   const std::string STR = TABELLENTEXT(ZEILE);
   TEXTFORMATIEREN(HAUPTFONT, STR, 320, 240, 0);
   TABELLENBOX(STR, VERWENDETEHOEHE + 8);
-  MUSIKWECHSELN(MENUEMUSIK);
+  TABELLENMUSIK(MENUEMUSIK);
   HIGHSCORESSPEICHERN();
   UNTERMODUS = TABELLEOFFEN;
 }
@@ -217,7 +216,7 @@ void HIGHSCORESSPEICHERN() { TABELLESCHREIBEN(HIGHSCORES); }
 void HIGHSCOREAUFBAUSC() {
   LEVELVERARBEITEN();
   const bool NEU = PUNKTZAHL > EINTRAG(4).PUNKTZAHL;
-  MUSIKWECHSELN(NEU ? HIGHSCOREMUSIK : MENUEMUSIK);
+  TABELLENMUSIK(NEU ? HIGHSCOREMUSIK : MENUEMUSIK);
   HINTERGRUNDERSETZEN(STANDARDLAYER);
   TITELHOEHE = TEXTBOX("HighscoresTitel", SPRACHTEXT("str37") + "[halt]", 0);
   TEXTFORMATIEREN(HAUPTFONT, HIGHSCOREMUSTER(), 320, 240, 0);

@@ -12,7 +12,6 @@
 #include "app/SpielMain.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielLogik.h"
-#include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
 #include "text/Ressourcen.h"
@@ -34,53 +33,10 @@ void LABELSHOLEN() {
   SIEGSTRING = SPRACHTEXT("str89");
 }
 
-// A picture of any size becomes a full-screen animated layer picture: the marker column in front,
-// the frames stretched to 320 x 240 each.
-BITMAP* HINTERGRUNDAUFBEREITEN(BITMAP* GELADEN) {
-  const int32_t FRAMES = std::max<int32_t>(HGFRAMES, 1);
-  BITMAP* BILD = create_bitmap(SPIELBREITE + 1, SPIELHOEHE * FRAMES);
-  if (!BILD) return nullptr;
-  clear_to_color(BILD, makecol(0, 0, 0));
-  putpixel(BILD, 0, 0, makecol(FRAMES - 1, HGDAUER, 0));
-  stretch_blit(GELADEN, BILD, 0, 0, GELADEN->w, GELADEN->h, 1, 0, SPIELBREITE, SPIELHOEHE * FRAMES);
-  return BILD;
-}
-
-void SPIELHINTERGRUNDSETZEN() {
-  if (!GELADENESBILD) {
-    BITMAP* GELADEN = NUTZERBILDLADEN(PFADUMSETZEN(SPIELHG));
-    if (!GELADEN) {
-      DATEIABBRUCH(SPIELHG);
-      return;
-    }
-    GELADENESBILD = HINTERGRUNDAUFBEREITEN(GELADEN);
-    destroy_bitmap(GELADEN);
-    if (!GELADENESBILD) return;
-  }
-  HINTERGRUNDERSETZEN(GELADENESBILD);
-}
-
-void SPIELMUSIKSTARTEN() {
-  if (!GELADENEMUSIK) {
-    SAMPLE* MUSIK = KLANGDATEILADEN(PFADUMSETZEN(SPIELMUSIK));
-    if (!MUSIK) {
-      DATEIABBRUCH(SPIELMUSIK);
-      return;
-    }
-    MUSIK->priority = 255;
-    MUSIK->loop_start = FINDESCHLEIFENANFANG(MUSIK, LOOPSTRING);
-    GELADENEMUSIK = MUSIK;
-  }
-  AKTUELLEMUSIK = GELADENEMUSIK;
-  MUSIKSPIELEN(AKTUELLEMUSIK);
-}
-
 // The game is over or abandoned: menu music and the standard background, no overlay, back to the
 // level select.
 void ZURUECKZUMMENUE() {
-  MUSIKSTOPPEN(AKTUELLEMUSIK);
-  AKTUELLEMUSIK = GLOBALEMUSIK[MENUEMUSIK];
-  MUSIKSPIELEN(AKTUELLEMUSIK);
+  MUSIKWECHSELN(MENUEMUSIK);
   HINTERGRUNDERSETZEN(STANDARDLAYER);
   LAYERENTFERNEN("Vordergrund");
   UNTERMODUS = MODUSANFANG;
@@ -223,7 +179,6 @@ void SPIELSTARTSC() {
   LAYERENTFERNEN("Vordergrund");
   LAYERHINZUFUEGEN(GLOBALEGRAFIKEN[4], "Vordergrund", 0, 0, 0, 0, 0, -1, 1, TILEMAPTYP());
   SPIELMUSIKSTARTEN();
-  if (GLOBALEMUSIK[MENUEMUSIK] != AKTUELLEMUSIK) MUSIKSTOPPEN(GLOBALEMUSIK[MENUEMUSIK]);
   UNTERMODUS = PHASENEUESSPIEL;
   SPIELMODUS = MODUSSPIELEN;
 }

@@ -13,6 +13,7 @@
 #include "game/SpielLogik.h"
 #include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"
+#include "text/Medien.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"

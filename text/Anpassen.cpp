@@ -65,31 +65,12 @@ void NUTZERDATEIENANHAENGEN(std::vector<DATEILINK>& LISTE, const char* ORDNER, c
       if (NAMEZULAESSIG(DATEINAME)) LISTE.push_back(EINTRAG(DATEINAME));
 }
 
-bool GELIEFERTEMUSIK(const SAMPLE* MUSIK) {
-  for (SAMPLE* TRACK : GLOBALEMUSIK)
-    if (TRACK == MUSIK) return true;
-  return false;
-}
-
 // A choice kept from an earlier visit may point past a list that lost files since.
 void AUSWAHLPRUEFEN(int32_t& AUSWAHL, const std::vector<DATEILINK>& LISTE) {
   if (AUSWAHL < 0 || AUSWAHL >= static_cast<int32_t>(LISTE.size())) AUSWAHL = 0;
 }
 
 // ---- Set-up ----
-
-// The player's own picture and track of the last accept are dropped: the lists may have changed,
-// and the game start loads them again from their paths.
-void LETZTEWAHLFREIGEBEN() {
-  if (GELADENEMUSIK && !GELIEFERTEMUSIK(GELADENEMUSIK)) {
-    destroy_sample(GELADENEMUSIK);
-    GELADENEMUSIK = nullptr;
-  }
-  if (GELADENESBILD && GELADENESBILD != STANDARDLAYER) {
-    destroy_bitmap(GELADENESBILD);
-    GELADENESBILD = nullptr;
-  }
-}
 
 void LEERBOX(const char* NAME, int32_t BREITE, int32_t HOEHE, int32_t X, int32_t Y) {
   MENUEBOXERSTELLEN(NAME, "[halt]", {GLOBALEGRAFIKEN[3], BREITE, HOEHE, X, Y, nullptr, nullptr, WEISS(), SCHWARZ()});
@@ -110,27 +91,8 @@ void BOXENAUFBAUEN() {
 
 // ---- Leaving ----
 
-void MENUEMUSIKZURUECK() {
-  SAMPLE* MENUE = GLOBALEMUSIK[MENUEMUSIK];
-  if (AKTUELLEMUSIK == MENUE) return;
-  SAMPLE* ALT = AKTUELLEMUSIK;
-  MUSIKSTOPPEN(ALT);
-  AKTUELLEMUSIK = MENUE;
-  MUSIKSPIELEN(AKTUELLEMUSIK);
-  if (ALT && !GELIEFERTEMUSIK(ALT) && ALT != GELADENEMUSIK) destroy_sample(ALT);
-}
-
-void STANDARDHINTERGRUNDZURUECK() {
-  if (HAUPTLAYER && HAUPTLAYER != STANDARDLAYER) {
-    HINTERGRUNDERSETZEN(STANDARDLAYER);
-    if (HAUPTLAYER != GELADENESBILD) destroy_bitmap(HAUPTLAYER);
-  }
-  HAUPTLAYER = nullptr;
-}
-
 void VERLASSEN() {
-  MENUEMUSIKZURUECK();
-  STANDARDHINTERGRUNDZURUECK();
+  VORSCHAUENDE();
   BOXSCHLIESSEN("AnpassenTitel");
   BOXSCHLIESSEN("AnpassenHintergrund1");
   BOXSCHLIESSEN("AnpassenHintergrund2");
@@ -154,8 +116,7 @@ void UEBERNEHMENUNDVERLASSEN() {
   const DATEILINK& MUSIK = MUSIKLISTE[MUSIKAUSWAHL];
   SPIELMUSIK = MUSIK.PFAD;
   LOOPSTRING = MUSIK.LOOP;
-  GELADENEMUSIK = MUSIKGELADEN ? AKTUELLEMUSIK : MUSIKAUSWAHL < SPIELTRACKS ? GLOBALEMUSIK[MUSIKAUSWAHL] : nullptr;
-  GELADENESBILD = BILDGELADEN ? HAUPTLAYER : HGAUSWAHL == 0 ? STANDARDLAYER : nullptr;
+  WAHLUEBERNEHMEN(BILDGELADEN, HGAUSWAHL == 0, MUSIKGELADEN, MUSIKAUSWAHL < SPIELTRACKS ? MUSIKAUSWAHL : -1);
   VERLASSEN();
 }
 
@@ -219,62 +180,14 @@ void BEDIENEN() {
 
 // ---- Previews ----
 
-// The preview layer: column 0 carries the animation marker, the picture is stretched over the
-// rest, each frame to 320 x 240.
-BITMAP* VORSCHAULAYER(BITMAP* BILD, int32_t FRAMES, int32_t DAUER) {
-  BITMAP* LAYER = create_bitmap(SPIELBREITE + 1, SPIELHOEHE * FRAMES);
-  if (!LAYER) return nullptr;
-  vline(LAYER, 0, 0, LAYER->h - 1, makecol(0, 0, 0));
-  putpixel(LAYER, 0, 0, makecol(FRAMES - 1, DAUER, 0));
-  stretch_blit(BILD, LAYER, 0, 0, BILD->w, BILD->h, 1, 0, SPIELBREITE, LAYER->h);
-  return LAYER;
-}
-
-void BILDVORSCHAU() {
-  const DATEILINK& HG = HINTERGRUNDLISTE[HGAUSWAHL];
-  const bool EIGENES = HGAUSWAHL != 0;
-  BITMAP* BILD = EIGENES ? NUTZERBILDLADEN(PFADUMSETZEN(HG.PFAD)) : GLOBALEGRAFIKEN[0];
-  BITMAP* LAYER = BILD ? VORSCHAULAYER(BILD, EIGENES ? HG.LAENGE : 1, EIGENES ? HG.DAUER : 0) : nullptr;
-  if (EIGENES && BILD) destroy_bitmap(BILD);
-  if (!LAYER) {
-    DATEIABBRUCH(HG.PFAD);
-    return;
-  }
-  // The scene lets go of the old layer before it is freed.
-  HINTERGRUNDERSETZEN(LAYER);
-  if (HAUPTLAYER && HAUPTLAYER != STANDARDLAYER) destroy_bitmap(HAUPTLAYER);
-  HAUPTLAYER = LAYER;
-}
-
-void MUSIKVORSCHAU() {
-  SAMPLE* ALT = AKTUELLEMUSIK;
-  const DATEILINK& MUSIK = MUSIKLISTE[MUSIKAUSWAHL];
-  if (MUSIKAUSWAHL >= SPIELTRACKS) {
-    SAMPLE* NEU = KLANGDATEILADEN(PFADUMSETZEN(MUSIK.PFAD));
-    if (!NEU) {
-      DATEIABBRUCH(MUSIK.PFAD);
-      return;
-    }
-    NEU->priority = 255;
-    NEU->loop_start = FINDESCHLEIFENANFANG(NEU, MUSIK.LOOP);
-    AKTUELLEMUSIK = NEU;
-  } else {
-    AKTUELLEMUSIK = GLOBALEMUSIK[MUSIKAUSWAHL];
-  }
-  // Freeing a sample also silences it; a shipped one is stopped, and starts again from its
-  // beginning when it is the one chosen again.
-  if (ALT && !GELIEFERTEMUSIK(ALT))
-    destroy_sample(ALT);
-  else
-    MUSIKSTOPPEN(ALT);
-  MUSIKSPIELEN(AKTUELLEMUSIK);
-}
-
 void VORSCHAULADEN() {
-  if (MENUEAUSWAHL <= ZEILEHGVORSCHAU)
-    BILDVORSCHAU();
-  else
-    MUSIKVORSCHAU();
+  if (MENUEAUSWAHL <= ZEILEHGVORSCHAU) {
+    const DATEILINK& HG = HINTERGRUNDLISTE[HGAUSWAHL];
+    BILDVORSCHAUEN(HGAUSWAHL != 0, HG.PFAD, HG.LAENGE, HG.DAUER);
+  } else {
+    const DATEILINK& MUSIK = MUSIKLISTE[MUSIKAUSWAHL];
+    MUSIKVORSCHAUEN(MUSIKAUSWAHL < SPIELTRACKS ? MUSIKAUSWAHL : -1, MUSIK.PFAD, MUSIK.LOOP);
+  }
   BOXSCHLIESSEN("Laden");
 }
 
@@ -318,9 +231,7 @@ void ANPASSENAUFBAUSC() {
   PFEILTIMER = 0;
   MUSIKALT = MUSIKAUSWAHL;
   HGALT = HGAUSWAHL;
-  LETZTEWAHLFREIGEBEN();
-  AKTUELLEMUSIK = GLOBALEMUSIK[MENUEMUSIK];
-  HAUPTLAYER = STANDARDLAYER;
+  VORSCHAUBEGINNEN();
   BOXENAUFBAUEN();
   TBVORZIEHEN = true;
   MUSIKGELADEN = false;

@@ -1,11 +1,23 @@
 #include "text/Medien.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 
+#include "app/BildschirmFunktionen.h"
+#include "app/LevelVerarbeitung.h"
+#include "app/SpielMain.h"
+#include "platform/Plattform.h"
+#include "text/Ressourcen.h"
 #include "text/TextFunktionen.h"
+
+SAMPLE* AKTUELLEMUSIK = nullptr;
+SAMPLE* GELADENEMUSIK = nullptr;
+BITMAP* GELADENESBILD = nullptr;
+BITMAP* HAUPTLAYER = nullptr;
+BITMAP* STANDARDLAYER = nullptr;
 
 namespace {
 
@@ -174,4 +186,186 @@ BITMAP* NUTZERBILDLADEN(const std::string& PFAD) {
   if (!BILDMASSELESEN(PFAD, W, H)) return nullptr;
   if (W < 1 || H < 1 || W > GROESSTESEITE || H > GROESSTESEITE || int64_t(W) * H > GROESSTEFLAECHE) return nullptr;
   return load_bitmap(PFAD.c_str(), nullptr);
+}
+
+// ---- The game's media choice ----
+
+namespace {
+
+bool GELIEFERTEMUSIK(const SAMPLE* MUSIK) {
+  for (SAMPLE* TRACK : GLOBALEMUSIK)
+    if (TRACK == MUSIK) return true;
+  return false;
+}
+
+bool GELIEFERTEGRAFIK(const BITMAP* BILD) {
+  for (BITMAP* GRAFIK : GLOBALEGRAFIKEN)
+    if (GRAFIK == BILD) return true;
+  return false;
+}
+
+// The one builder of a background layer: column 0 carries the animation marker (frames - 1 in
+// red, the frame time in green), the picture is stretched over the rest, each frame to 320 x 240.
+BITMAP* HINTERGRUNDLAYER(BITMAP* BILD, int32_t FRAMES, int32_t DAUER) {
+  if (!BILD) return nullptr;
+  FRAMES = std::max(FRAMES, 1);
+  BITMAP* LAYER = create_bitmap(SPIELBREITE + 1, SPIELHOEHE * FRAMES);
+  if (!LAYER) return nullptr;
+  vline(LAYER, 0, 0, LAYER->h - 1, makecol(0, 0, 0));
+  putpixel(LAYER, 0, 0, makecol(FRAMES - 1, DAUER, 0));
+  stretch_blit(BILD, LAYER, 0, 0, BILD->w, BILD->h, 1, 0, SPIELBREITE, LAYER->h);
+  return LAYER;
+}
+
+// A player's picture at PFAD (backslashes) as a background layer; none when the file cannot be
+// loaded (reported to DATEIABBRUCH, like every loader) or the layer cannot be made.
+BITMAP* NUTZERHINTERGRUND(const std::string& PFAD, int32_t FRAMES, int32_t DAUER) {
+  BITMAP* BILD = NUTZERBILDLADEN(PFADUMSETZEN(PFAD));
+  if (!BILD) {
+    DATEIABBRUCH(PFAD);
+    return nullptr;
+  }
+  BITMAP* LAYER = HINTERGRUNDLAYER(BILD, FRAMES, DAUER);
+  destroy_bitmap(BILD);
+  return LAYER;
+}
+
+// A player's track at PFAD (backslashes), looping from the point its tag gives; none when it
+// cannot be loaded (reported to DATEIABBRUCH).
+SAMPLE* NUTZERMUSIK(const std::string& PFAD, const std::string& LOOP) {
+  SAMPLE* MUSIK = KLANGDATEILADEN(PFADUMSETZEN(PFAD));
+  if (!MUSIK) {
+    DATEIABBRUCH(PFAD);
+    return nullptr;
+  }
+  MUSIK->priority = 255;
+  MUSIK->loop_start = FINDESCHLEIFENANFANG(MUSIK, LOOP);
+  return MUSIK;
+}
+
+// The chosen background and music are freed only when they are the choice's own.
+void BILDWAHLFREIGEBEN() {
+  if (GELADENESBILD && GELADENESBILD != STANDARDLAYER && !GELIEFERTEGRAFIK(GELADENESBILD)) destroy_bitmap(GELADENESBILD);
+  GELADENESBILD = nullptr;
+}
+
+void MUSIKWAHLFREIGEBEN() {
+  if (GELADENEMUSIK && !GELIEFERTEMUSIK(GELADENEMUSIK)) destroy_sample(GELADENEMUSIK);
+  GELADENEMUSIK = nullptr;
+}
+
+// A preview layer or track that nothing else holds.
+bool EIGENEVORSCHAU(const BITMAP* LAYER) { return LAYER && LAYER != STANDARDLAYER && LAYER != GELADENESBILD; }
+bool EIGENEVORSCHAU(const SAMPLE* MUSIK) { return MUSIK && !GELIEFERTEMUSIK(MUSIK) && MUSIK != GELADENEMUSIK; }
+
+}  // namespace
+
+void WAHLZURUECKSETZEN() {
+  GELADENESBILD = nullptr;
+  GELADENEMUSIK = nullptr;
+}
+
+void STANDARDWAHLSETZEN() {
+  if (!STANDARDLAYER) STANDARDLAYER = HINTERGRUNDLAYER(GLOBALEGRAFIKEN[0], 1, 0);
+  BILDWAHLFREIGEBEN();
+  MUSIKWAHLFREIGEBEN();
+  GELADENESBILD = STANDARDLAYER;
+  GELADENEMUSIK = GLOBALEMUSIK[0];
+}
+
+void MUSIKWECHSELN(int32_t NR) {
+  MUSIKSTOPPEN(AKTUELLEMUSIK);
+  AKTUELLEMUSIK = GLOBALEMUSIK[NR];
+  MUSIKSPIELEN(AKTUELLEMUSIK);
+}
+
+void VORSCHAUBEGINNEN() {
+  // A shipped track and the standard layer stay chosen.
+  if (!GELIEFERTEMUSIK(GELADENEMUSIK)) MUSIKWAHLFREIGEBEN();
+  if (GELADENESBILD != STANDARDLAYER) BILDWAHLFREIGEBEN();
+  AKTUELLEMUSIK = GLOBALEMUSIK[MENUEMUSIK];
+  HAUPTLAYER = STANDARDLAYER;
+}
+
+void BILDVORSCHAUEN(bool EIGENES, const std::string& PFAD, int32_t FRAMES, int32_t DAUER) {
+  BITMAP* LAYER = EIGENES ? NUTZERHINTERGRUND(PFAD, FRAMES, DAUER) : HINTERGRUNDLAYER(GLOBALEGRAFIKEN[0], 1, 0);
+  // A preview that cannot be shown ends the game even when only its layer could not be made.
+  if (!LAYER) {
+    DATEIABBRUCH(PFAD);
+    return;
+  }
+  // The scene lets go of the old layer before it is freed.
+  HINTERGRUNDERSETZEN(LAYER);
+  if (HAUPTLAYER && HAUPTLAYER != STANDARDLAYER) destroy_bitmap(HAUPTLAYER);
+  HAUPTLAYER = LAYER;
+}
+
+void MUSIKVORSCHAUEN(int32_t TRACK, const std::string& PFAD, const std::string& LOOP) {
+  SAMPLE* ALT = AKTUELLEMUSIK;
+  if (TRACK < 0) {
+    SAMPLE* NEU = NUTZERMUSIK(PFAD, LOOP);
+    if (!NEU) return;
+    AKTUELLEMUSIK = NEU;
+  } else {
+    AKTUELLEMUSIK = GLOBALEMUSIK[TRACK];
+  }
+  // Freeing a sample also silences it; a shipped one is stopped, and starts again from its
+  // beginning when it is the one chosen again.
+  if (ALT && !GELIEFERTEMUSIK(ALT))
+    destroy_sample(ALT);
+  else
+    MUSIKSTOPPEN(ALT);
+  MUSIKSPIELEN(AKTUELLEMUSIK);
+}
+
+void WAHLUEBERNEHMEN(bool BILDVORSCHAU, bool STANDARDBILD, bool MUSIKVORSCHAU, int32_t TRACK) {
+  GELADENEMUSIK = MUSIKVORSCHAU ? AKTUELLEMUSIK : TRACK >= 0 ? GLOBALEMUSIK[TRACK] : nullptr;
+  GELADENESBILD = BILDVORSCHAU ? HAUPTLAYER : STANDARDBILD ? STANDARDLAYER : nullptr;
+}
+
+void VORSCHAUENDE() {
+  SAMPLE* MENUE = GLOBALEMUSIK[MENUEMUSIK];
+  if (AKTUELLEMUSIK != MENUE) {
+    SAMPLE* ALT = AKTUELLEMUSIK;
+    MUSIKSTOPPEN(ALT);
+    AKTUELLEMUSIK = MENUE;
+    MUSIKSPIELEN(AKTUELLEMUSIK);
+    if (EIGENEVORSCHAU(ALT)) destroy_sample(ALT);
+  }
+  if (HAUPTLAYER && HAUPTLAYER != STANDARDLAYER) {
+    HINTERGRUNDERSETZEN(STANDARDLAYER);
+    if (HAUPTLAYER != GELADENESBILD) destroy_bitmap(HAUPTLAYER);
+  }
+  HAUPTLAYER = nullptr;
+}
+
+void SPIELHINTERGRUNDSETZEN() {
+  if (!GELADENESBILD) {
+    GELADENESBILD = NUTZERHINTERGRUND(SPIELHG, HGFRAMES, HGDAUER);
+    if (!GELADENESBILD) return;
+  }
+  HINTERGRUNDERSETZEN(GELADENESBILD);
+}
+
+void SPIELMUSIKSTARTEN() {
+  if (!GELADENEMUSIK) {
+    GELADENEMUSIK = NUTZERMUSIK(SPIELMUSIK, LOOPSTRING);
+    if (!GELADENEMUSIK) return;
+  }
+  AKTUELLEMUSIK = GELADENEMUSIK;
+  MUSIKSPIELEN(AKTUELLEMUSIK);
+  if (GLOBALEMUSIK[MENUEMUSIK] != AKTUELLEMUSIK) MUSIKSTOPPEN(GLOBALEMUSIK[MENUEMUSIK]);
+}
+
+void MEDIENFREIGEBEN() {
+  // A preview still shown or playing when the program ends belongs to nobody else.
+  if (EIGENEVORSCHAU(HAUPTLAYER)) destroy_bitmap(HAUPTLAYER);
+  HAUPTLAYER = nullptr;
+  if (EIGENEVORSCHAU(AKTUELLEMUSIK)) destroy_sample(AKTUELLEMUSIK);
+  AKTUELLEMUSIK = nullptr;
+  // Freeing a shipped picture or the standard layer through the choice as well would corrupt the heap.
+  BILDWAHLFREIGEBEN();
+  MUSIKWAHLFREIGEBEN();
+  if (STANDARDLAYER) destroy_bitmap(STANDARDLAYER);
+  STANDARDLAYER = nullptr;
 }

@@ -1,8 +1,76 @@
 #pragma once
-// Loop points of the game's music choice.
+// The game's media choice: the background picture and the music a game is played with, the
+// customise screen's previews of them, their loop points and file-name tags.
+//
+// One owner. This module alone writes the five pointers below and alone frees what they own;
+// the screens read them and call the routines of the next section. Who owns what:
+// - STANDARDLAYER: the shipped main background as a layer picture, built once by the main menu's
+//   first entry. Owned; freed at the end.
+// - GELADENESBILD: the game's chosen background as a layer picture once it is built, or none (the
+//   game start then builds it from SPIELHG). Owned, unless it is STANDARDLAYER.
+// - GELADENEMUSIK: the game's chosen music once it is loaded, or none (the game start then loads
+//   SPIELMUSIK). Owned, unless it is a shipped track.
+// - HAUPTLAYER: the customise screen's preview layer, or none. Owned, unless it is STANDARDLAYER
+//   or GELADENESBILD.
+// - AKTUELLEMUSIK: the track now playing. Borrowed, except the preview of a player's track not
+//   (yet) accepted: that one it owns until the next preview or the end of the customise screen.
+//
+// Every background layer, of a game or of a preview, comes out of one builder here: the picture
+// stretched over columns 1 to 320, each frame 320 x 240, the animation marker at (0, 0) (see the
+// scene layers). A player's picture is loaded only through NUTZERBILDLADEN, which checks its size
+// from the file's header first; a player's track through one loader that sets its loop point.
 #include <allegro.h>
 #include <cstdint>
 #include <string>
+
+extern SAMPLE* AKTUELLEMUSIK;
+extern SAMPLE* GELADENEMUSIK;
+extern BITMAP* GELADENESBILD;
+extern BITMAP* HAUPTLAYER;
+extern BITMAP* STANDARDLAYER;
+
+// ---- Choosing, previewing, handing to the game, playing and releasing ----
+
+// No picture or track of the choice is loaded yet; frees nothing. Called by the program entry's
+// reset of the global state.
+void WAHLZURUECKSETZEN();
+// Builds the standard layer from the shipped main background (once per run) and makes it and the
+// first shipped track the game's choice. Called by the main menu's first entry, which then shows
+// STANDARDLAYER.
+void STANDARDWAHLSETZEN();
+// Stops the music now playing and plays shipped track NR looping. Called by the main menu, the end
+// of a game and the results screen.
+void MUSIKWECHSELN(int32_t NR);
+// The customise screen's set-up: frees the player's own picture and track of the last accept (the
+// lists may have changed; the game start loads them again from their paths); the menu music counts
+// as playing and the standard layer as shown.
+void VORSCHAUBEGINNEN();
+// A background behind the customise screen: the player's picture at PFAD with FRAMES frames of
+// DAUER + 1 ticks when EIGENES, else the shipped main background. The last preview is freed. A file
+// that cannot be loaded goes to DATEIABBRUCH. Called by the customise screen.
+void BILDVORSCHAUEN(bool EIGENES, const std::string& PFAD, int32_t FRAMES, int32_t DAUER);
+// A track played on the customise screen: shipped track TRACK, or (TRACK < 0) the player's file at
+// PFAD with the compiled loop tag LOOP. The last preview is freed. A file that cannot be loaded goes
+// to DATEIABBRUCH. Called by the customise screen.
+void MUSIKVORSCHAUEN(int32_t TRACK, const std::string& PFAD, const std::string& LOOP);
+// Hands the customise screen's choice to the game start, so that it does not load again what a
+// preview has loaded: the preview layer when BILDVORSCHAU (it shows the chosen picture), else the
+// standard layer when STANDARDBILD, else none; the playing track when MUSIKVORSCHAU, else shipped
+// track TRACK, else (TRACK < 0) none. Called by the customise screen's accept, before VORSCHAUENDE.
+void WAHLUEBERNEHMEN(bool BILDVORSCHAU, bool STANDARDBILD, bool MUSIKVORSCHAU, int32_t TRACK);
+// The customise screen is left: the menu music again (not restarted when it still plays), the
+// standard background behind the menus, and the previews that were not accepted freed.
+void VORSCHAUENDE();
+// The game start: the chosen background as the scene's background layer, built from SPIELHG unless
+// already built, and the chosen music started (loaded from SPIELMUSIK with LOOPSTRING unless already
+// loaded), the menu music stopped. A file that cannot be loaded goes to DATEIABBRUCH.
+void SPIELHINTERGRUNDSETZEN();
+void SPIELMUSIKSTARTEN();
+// Frees everything the five pointers own and empties them. Called by RESSOURCENLOESCHEN before the
+// shipped assets are freed (it tells shipped from own by comparing with them).
+void MEDIENFREIGEBEN();
+
+// ---- Loop points ----
 
 // The loop start in sample frames that a compiled loop tag gives for MUSIK: 0 without a tag,
 // the last frame when the tag points past the end. Called by the game start and the customise

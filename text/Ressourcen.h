@@ -36,11 +36,6 @@ extern const MUSIKDATEI MUSIKDATEIEN[MUSIKANZAHL + 1];
 extern SAMPLE* SOUNDEFFEKTE[SFXANZAHL + 1];
 extern BITMAP* GLOBALEGRAFIKEN[GFXANZAHL + 1];
 extern SAMPLE* GLOBALEMUSIK[MUSIKANZAHL + 1];
-extern SAMPLE* AKTUELLEMUSIK;   // borrowed: the music now playing, never freed through this name
-extern SAMPLE* GELADENEMUSIK;   // the game's chosen music when already loaded
-extern BITMAP* GELADENESBILD;   // the game's chosen background when already loaded
-extern BITMAP* HAUPTLAYER;
-extern BITMAP* STANDARDLAYER;
 extern FONT* HAUPTFONT;
 extern DATAFILE* FONTDATDATEI;
 

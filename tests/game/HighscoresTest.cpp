@@ -10,6 +10,7 @@
 #include "game/Highscores.h"
 #include "game/SpielAnzeigeHilfen.h"
 #include "settings/TastenAbfragen.h"
+#include "text/Medien.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 #include "text/TextFunktionenHilfe.h"

@@ -6,6 +6,7 @@
 #include "game/SpielAnzeige.h"
 #include "game/SpielAnzeigeHilfen.h"
 #include "settings/TastenAbfragen.h"
+#include "text/Medien.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 

@@ -22,6 +22,7 @@
 #include "settings/Einstellungen.h"
 #include "settings/EinstellungsMenue.h"
 #include "settings/TastenAbfragen.h"
+#include "text/Medien.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"

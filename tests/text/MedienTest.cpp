@@ -7,6 +7,7 @@
 #include <string>
 
 #include "text/Medien.h"
+#include "text/Ressourcen.h"
 
 namespace {
 
@@ -85,5 +86,55 @@ TEST_F(SCHLEIFE, StartsPastTheEndAreClampedToTheLastFrame) {
 }
 
 TEST_F(SCHLEIFE, WithoutMusicTheStartIsZero) { EXPECT_EQ(FINDESCHLEIFENANFANG(nullptr, LOOPTAG(0, 2, 0, 0)), 0u); }
+
+}  // namespace
+
+namespace {
+
+// ---- The game's media ----
+
+class MEDIEN : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (system_driver == nullptr) {
+      ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
+    }
+    set_color_depth(32);
+  }
+};
+
+// The shipped main background becomes the standard layer pixel for pixel beside the marker of one
+// still frame; the first entry of the main menu makes it and the first track the game's choice, and
+// a later one builds nothing anew.
+TEST_F(MEDIEN, StandardLayerIsTheMainBackgroundBesideItsMarker) {
+  BITMAP* HG = create_bitmap(320, 240);
+  for (int Y = 0; Y < 240; Y++)
+    for (int X = 0; X < 320; X++) putpixel(HG, X, Y, makecol(X % 256, Y, (X * Y) % 251));
+  GLOBALEGRAFIKEN[0] = HG;
+  GLOBALEMUSIK[0] = create_sample(16, 1, 44100, 100);
+  STANDARDWAHLSETZEN();
+  ASSERT_NE(STANDARDLAYER, nullptr);
+  ASSERT_EQ(STANDARDLAYER->w, 321);
+  ASSERT_EQ(STANDARDLAYER->h, 240);
+  EXPECT_EQ(getpixel(STANDARDLAYER, 0, 0), makecol(0, 0, 0));
+  int ABWEICHUNGEN = 0;
+  for (int Y = 0; Y < 240; Y++)
+    for (int X = 0; X < 320; X++) ABWEICHUNGEN += getpixel(STANDARDLAYER, X + 1, Y) != getpixel(HG, X, Y);
+  EXPECT_EQ(ABWEICHUNGEN, 0);
+  EXPECT_EQ(GELADENESBILD, STANDARDLAYER);
+  EXPECT_EQ(GELADENEMUSIK, GLOBALEMUSIK[0]);
+  BITMAP* ERSTER = STANDARDLAYER;
+  STANDARDWAHLSETZEN();
+  EXPECT_EQ(STANDARDLAYER, ERSTER);
+  // The choice borrows both: freeing the media leaves the shipped track to its table.
+  MEDIENFREIGEBEN();
+  EXPECT_EQ(STANDARDLAYER, nullptr);
+  EXPECT_EQ(GELADENESBILD, nullptr);
+  EXPECT_EQ(GELADENEMUSIK, nullptr);
+  destroy_sample(GLOBALEMUSIK[0]);
+  GLOBALEMUSIK[0] = nullptr;
+  destroy_bitmap(HG);
+  GLOBALEGRAFIKEN[0] = nullptr;
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "RessourcenHilfe.h"
 #include "game/SpielAnzeigeHilfen.h"
+#include "text/Medien.h"
 #include "text/Sprachen.h"
 
 namespace {
