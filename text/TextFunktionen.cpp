@@ -34,6 +34,74 @@ constexpr uint8_t EINFUEGECODE = 11;
 constexpr uint8_t HALTCODE = 12;
 constexpr uint8_t UMBRUCHCODE = 13;
 
+// The steps of tag compilation, in the order TEXTFORMATIEREN takes them. Tags with values come last
+// and in the order of the table: such a tag ends at the first byte that is neither a digit nor a
+// comma and takes that byte with it, so an earlier step's control byte right behind its values is
+// swallowed, and the order decides what is left.
+enum TAGSTUFE : uint8_t {
+  OHNEWERTE,  // the tag becomes its control byte alone
+  EINFUEGEN,  // replaced by an insertion string at once, which may hold tags of the later steps
+  ROHBYTE,    // only the low byte of its value stays, as a raw byte of text
+  MITWERTEN,  // the control byte followed by the values
+};
+
+// How long a control byte lives. The readers up to that stage know it as a code; later readers take a
+// byte of that value for text (a raw byte from a byte tag, or a value byte that a broken UTF-8
+// sequence has put out of step). The readers of one stage must agree, or they fall out of step.
+enum LEBENSDAUER : uint8_t {
+  UEBERSETZT,  // resolved while the tags are compiled
+  GELAYOUTET,  // used up by the layout
+  IMTEXT,      // stays in compiled text, for the boxes and the measurements
+};
+
+// One control byte: the bytes a reader steps over (the byte itself and two per value, high byte
+// first), the keyword of its tag, the step that compiles it and how long it lives.
+struct TEXTCODE {
+  uint8_t CODE;
+  uint8_t LAENGE;
+  const char* TAG;
+  TAGSTUFE STUFE;
+  LEBENSDAUER BIS;
+};
+
+// The grammar of compiled text, one line per control byte, with what its values mean (in brackets
+// what a code without values does).
+// clang-format off
+//                                 code        bytes  tag        compiled   lives until  values
+constexpr TEXTCODE TEXTCODES[] = {
+  {POSITIONSCODE,     5, "jump",    MITWERTEN, IMTEXT},       // x, y in the text area
+  {FARBCODE,         13, "color",   MITWERTEN, IMTEXT},       // red, green, blue of the text, then of the outline
+  {AUSRICHTUNGSCODE,  3, "align",   MITWERTEN, GELAYOUTET},   // 0 left, 1 centred, 2 right
+  {WARTECODE,         3, "wait",    MITWERTEN, IMTEXT},       // ticks to wait
+  {KNOPFCODE,         1, "button",  OHNEWERTE, IMTEXT},       // (waits for the confirm input)
+  {TEMPOCODE,         3, "speed",   MITWERTEN, IMTEXT},       // ticks per character
+  {BYTECODE,          3, "byte",    ROHBYTE,   UEBERSETZT},   // the byte
+  {LOESCHCODE,        1, "clear",   OHNEWERTE, IMTEXT},       // (starts again at the top left)
+  {OPTIONENCODE,      5, "options", MITWERTEN, IMTEXT},       // steps of left/right and of up/down in the block
+  {AUSWAHLCODE,       3, "choice",  MITWERTEN, IMTEXT},       // number of the choice
+  {ENDECODE,          1, "end",     OHNEWERTE, IMTEXT},       // (ends the choice block)
+  {EINFUEGECODE,      3, "insert",  EINFUEGEN, UEBERSETZT},   // number of the insertion string
+  {HALTCODE,          1, "halt",    OHNEWERTE, IMTEXT},       // (the box stops here and stays)
+  {UMBRUCHCODE,       1, "break",   OHNEWERTE, GELAYOUTET},   // (line break)
+};
+// clang-format on
+constexpr uint8_t CODEANZAHL = sizeof(TEXTCODES) / sizeof(TEXTCODES[0]);
+
+constexpr bool CODESINREIHE() {
+  for (uint8_t I = 0; I < CODEANZAHL; ++I)
+    if (TEXTCODES[I].CODE != I) return false;
+  return true;
+}
+static_assert(CODESINREIHE(), "the table is looked up by the control byte");
+
+// How far a reader of stage LESER (GELAYOUTET for the layout, IMTEXT for the readers of its result)
+// steps over the control byte ZEICHEN with its values; 0 for a byte of text. Every reader steps by
+// this alone, so the readers of one stage agree where the values end.
+size_t CODELAENGE(uint8_t ZEICHEN, LEBENSDAUER LESER) {
+  if (ZEICHEN >= CODEANZAHL || TEXTCODES[ZEICHEN].BIS < LESER) return 0;
+  return TEXTCODES[ZEICHEN].LAENGE;
+}
+
 constexpr int32_t MASKENFARBE = 0xFF00FF;
 // Pictures larger than this are refused: Allegro computes their size in an int and would overflow.
 constexpr int32_t GROESSTESBILD = 4096;
@@ -45,17 +113,6 @@ uint8_t BYTEAN(const std::string& STR, size_t I) {
 
 // The 16-bit value whose high byte stands at index I.
 int32_t WERTAN(const std::string& STR, size_t I) { return BYTEAN(STR, I) * 256 + BYTEAN(STR, I + 1); }
-
-// How far a reader steps over a control byte and its values; 0 for text bytes.
-size_t CODELAENGE(uint8_t ZEICHEN) {
-  switch (ZEICHEN) {
-    case FARBCODE: return 13;
-    case WARTECODE: case TEMPOCODE: case AUSWAHLCODE: return 3;
-    case OPTIONENCODE: return 5;
-    case KNOPFCODE: case ENDECODE: case HALTCODE: return 1;
-    default: return 0;
-  }
-}
 
 FONT* SCHRIFTODERSTANDARD(FONT* SCHRIFT) { return SCHRIFT ? SCHRIFT : font; }
 
@@ -90,13 +147,14 @@ std::string POSITIONSBYTES(int32_t X, int32_t Y) {
 void EINFUEGUNGENAUFLOESEN(std::string& STR) {
   size_t I = 0;
   while ((I = STR.find(static_cast<char>(EINFUEGECODE), I)) != std::string::npos) {
-    if (I + 3 > STR.size()) {  // a tag cut off at the end vanishes
+    const size_t LAENGE = TEXTCODES[EINFUEGECODE].LAENGE;
+    if (I + LAENGE > STR.size()) {  // a tag cut off at the end vanishes
       STR.erase(I);
       break;
     }
     const size_t NR = static_cast<size_t>(WERTAN(STR, I + 1));
     const std::string EINTRAG = NR < EINFUEGESTRING.size() ? EINFUEGESTRING[NR] : std::string();
-    STR.replace(I, 3, EINTRAG);
+    STR.replace(I, LAENGE, EINTRAG);
     I += EINTRAG.size();
   }
 }
@@ -105,8 +163,17 @@ void EINFUEGUNGENAUFLOESEN(std::string& STR) {
 void ROHBYTESAUFLOESEN(std::string& STR) {
   size_t I = 0;
   while ((I = STR.find(static_cast<char>(BYTECODE), I)) != std::string::npos) {
-    STR.erase(I, std::min<size_t>(2, STR.size() - I));
+    STR.erase(I, std::min<size_t>(TEXTCODES[BYTECODE].LAENGE - 1, STR.size() - I));
     ++I;
+  }
+}
+
+// Compiles the tags of one step, in the order of the table.
+void TAGSUEBERSETZEN(std::string& STR, TAGSTUFE STUFE) {
+  for (const TEXTCODE& C : TEXTCODES) {
+    if (C.STUFE != STUFE) continue;
+    if (C.STUFE == OHNEWERTE) SUBSTRERSETZEN(C.TAG, STR, C.CODE);
+    else SUBSTREXTRAHIEREN(C.TAG, STR, C.CODE);
   }
 }
 
@@ -183,30 +250,31 @@ bool WORTSCHLIESSEN(UMBRUCHLAUF& L) {
 // One scan step at L.POS.
 void UMBRUCHSCHRITT(UMBRUCHLAUF& L) {
   const uint8_t ZEICHEN = BYTEAN(L.STR, L.POS);
+  const size_t SCHRITT = CODELAENGE(ZEICHEN, GELAYOUTET);
   switch (ZEICHEN) {
     case POSITIONSCODE:
       if (WORTSCHLIESSEN(L)) return;
       if (WERTAN(L.STR, L.POS + 1) <= L.BREITE) L.X = WERTAN(L.STR, L.POS + 1);
       if (WERTAN(L.STR, L.POS + 3) <= L.HOEHE) L.Y = WERTAN(L.STR, L.POS + 3);
-      L.POS += 5;
+      L.POS += SCHRITT;
       L.LEERZEICHENDA = false;
       L.PASSEND = L.POS;
       return;
     case AUSRICHTUNGSCODE:
-      if (!WORTSCHLIESSEN(L)) L.POS += 3;
+      if (!WORTSCHLIESSEN(L)) L.POS += SCHRITT;
       L.LEERZEICHENDA = false;
       L.PASSEND = L.POS;
       return;
     case LOESCHCODE:
       if (WORTSCHLIESSEN(L)) return;
       L.X = L.Y = 0;
-      L.POS += 1;
+      L.POS += SCHRITT;
       L.LEERZEICHENDA = false;
       L.PASSEND = L.POS;
       return;
     case UMBRUCHCODE:
       if (WORTSCHLIESSEN(L)) return;
-      L.STR.erase(L.POS, 1);
+      L.STR.erase(L.POS, SCHRITT);
       ZEILEBEGINNEN(L);
       return;
     case ' ':
@@ -224,7 +292,7 @@ void UMBRUCHSCHRITT(UMBRUCHLAUF& L) {
     default:
       break;
   }
-  if (const size_t SCHRITT = CODELAENGE(ZEICHEN)) {
+  if (SCHRITT) {
     L.POS += SCHRITT;
     return;
   }
@@ -273,40 +341,42 @@ void SEGMENTSCHLIESSEN(POSITIONSLAUF& L, bool MITAUSRICHTUNG) {
   int32_t XPOS = L.X;
   if (MITAUSRICHTUNG && L.AUSRICHTUNG == 1) XPOS = L.X + (L.BREITE - L.X - W) / 2;
   if (MITAUSRICHTUNG && L.AUSRICHTUNG == 2) XPOS = L.BREITE - W - 1;
-  L.STR.insert(L.SEGMENTANFANG, POSITIONSBYTES(XPOS, L.Y));
+  const std::string CODE = POSITIONSBYTES(XPOS, L.Y);
+  L.STR.insert(L.SEGMENTANFANG, CODE);
   L.X += W;
   L.SEGMENT.clear();
-  L.POS += 5;
+  L.POS += CODE.size();
   L.SEGMENTANFANG = L.POS;
 }
 
 void POSITIONSSCHRITT(POSITIONSLAUF& L) {
   const uint8_t ZEICHEN = BYTEAN(L.STR, L.POS);
+  const size_t SCHRITT = CODELAENGE(ZEICHEN, GELAYOUTET);
   switch (ZEICHEN) {
     case POSITIONSCODE:
       SEGMENTSCHLIESSEN(L, true);
       if (WERTAN(L.STR, L.POS + 1) <= L.BREITE) L.X = WERTAN(L.STR, L.POS + 1);
       if (WERTAN(L.STR, L.POS + 3) <= L.HOEHE) L.Y = WERTAN(L.STR, L.POS + 3);
-      L.POS += 5;
+      L.POS += SCHRITT;
       L.SEGMENTANFANG = L.POS;
       return;
     case AUSRICHTUNGSCODE: {
       SEGMENTSCHLIESSEN(L, false);
       const int32_t WERT = WERTAN(L.STR, L.POS + 1);
       if (WERT < 3) L.AUSRICHTUNG = WERT;
-      L.STR.erase(L.POS, std::min<size_t>(3, L.STR.size() - L.POS));
+      L.STR.erase(L.POS, std::min(SCHRITT, L.STR.size() - L.POS));
       L.SEGMENTANFANG = L.POS;
       return;
     }
     case LOESCHCODE:
       SEGMENTSCHLIESSEN(L, true);
-      L.POS += 1;
+      L.POS += SCHRITT;
       L.SEGMENTANFANG = L.POS;
       L.X = L.Y = 0;
       return;
     case UMBRUCHCODE:
       SEGMENTSCHLIESSEN(L, true);
-      L.STR.erase(L.POS, 1);
+      L.STR.erase(L.POS, SCHRITT);
       L.SEGMENTANFANG = L.POS;
       L.X = 0;
       L.Y += TEXTHOEHE(L.SCHRIFT) + 3;
@@ -314,7 +384,7 @@ void POSITIONSSCHRITT(POSITIONSLAUF& L) {
     default:
       break;
   }
-  if (const size_t SCHRITT = CODELAENGE(ZEICHEN)) {
+  if (SCHRITT) {
     L.POS += SCHRITT;
     return;
   }
@@ -340,16 +410,14 @@ int32_t BREITESTESSEGMENT(FONT* SCHRIFT, const std::string& STR) {
   size_t POS = 0;
   while (POS < STR.size()) {
     const uint8_t ZEICHEN = BYTEAN(STR, POS);
+    const size_t SCHRITT = CODELAENGE(ZEICHEN, IMTEXT);
     if (ZEICHEN == POSITIONSCODE || ZEICHEN == LOESCHCODE) {
       BREITESTE = std::max(BREITESTE, TEXTBREITE(SCHRIFT, LAUF));
       LAUF.clear();
-      POS += ZEICHEN == POSITIONSCODE ? 5 : 1;
-    } else if (const size_t SCHRITT = CODELAENGE(ZEICHEN)) {
-      POS += SCHRITT;
-    } else {
+    } else if (!SCHRITT) {
       LAUF += static_cast<char>(ZEICHEN);
-      POS += 1;
     }
+    POS += std::max<size_t>(SCHRITT, 1);
   }
   return std::max(BREITESTE, TEXTBREITE(SCHRIFT, LAUF));
 }
@@ -405,22 +473,12 @@ void SUBSTREXTRAHIEREN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t
 
 std::string TEXTFORMATIEREN(FONT* SCHRIFT, const std::string& STR, int32_t BREITE, int32_t HOEHE, uint16_t AUTO) {
   std::string TEXT = STR;
-  SUBSTRERSETZEN("break", TEXT, UMBRUCHCODE);
-  SUBSTRERSETZEN("button", TEXT, KNOPFCODE);
-  SUBSTRERSETZEN("clear", TEXT, LOESCHCODE);
-  SUBSTRERSETZEN("end", TEXT, ENDECODE);
-  SUBSTRERSETZEN("halt", TEXT, HALTCODE);
-  SUBSTREXTRAHIEREN("insert", TEXT, EINFUEGECODE);
+  TAGSUEBERSETZEN(TEXT, OHNEWERTE);
+  TAGSUEBERSETZEN(TEXT, EINFUEGEN);
   EINFUEGUNGENAUFLOESEN(TEXT);
-  SUBSTREXTRAHIEREN("byte", TEXT, BYTECODE);
+  TAGSUEBERSETZEN(TEXT, ROHBYTE);
   ROHBYTESAUFLOESEN(TEXT);
-  SUBSTREXTRAHIEREN("jump", TEXT, POSITIONSCODE);
-  SUBSTREXTRAHIEREN("color", TEXT, FARBCODE);
-  SUBSTREXTRAHIEREN("align", TEXT, AUSRICHTUNGSCODE);
-  SUBSTREXTRAHIEREN("wait", TEXT, WARTECODE);
-  SUBSTREXTRAHIEREN("speed", TEXT, TEMPOCODE);
-  SUBSTREXTRAHIEREN("options", TEXT, OPTIONENCODE);
-  SUBSTREXTRAHIEREN("choice", TEXT, AUSWAHLCODE);
+  TAGSUEBERSETZEN(TEXT, MITWERTEN);
   return LAYOUTEN(SCHRIFT, TEXT, BREITE, HOEHE, AUTO);
 }
 
@@ -595,8 +653,7 @@ void VERTIKALZENTRIEREN(TBTYP& TB) {
   const size_t ANFANG = static_cast<size_t>(std::max(TB.TEXTPOS, 1) - 1);
   size_t ENDE = ANFANG;
   while (ENDE < TB.TEXT.size() && BYTEAN(TB.TEXT, ENDE) != LOESCHCODE) {
-    const uint8_t ZEICHEN = BYTEAN(TB.TEXT, ENDE);
-    ENDE += ZEICHEN == POSITIONSCODE ? 5 : std::max<size_t>(CODELAENGE(ZEICHEN), 1);
+    ENDE += std::max<size_t>(CODELAENGE(BYTEAN(TB.TEXT, ENDE), IMTEXT), 1);
   }
   const std::string SEITE = ANFANG < TB.TEXT.size() ? TB.TEXT.substr(ANFANG, ENDE - ANFANG) : std::string();
   // Only the layout runs again: the tag compiler would take value bytes 6 and 11 of the compiled
@@ -653,9 +710,8 @@ void ZEICHENTIPPEN(TBTYP& TB, int32_t AUSWAHLANZEIGEN) {
   }
 }
 
-// Handles the byte at TEXTPOS; AUSWAHLANZEIGEN tells whether and which choice is being typed.
-void BYTEVERARBEITEN(TBTYP& TB, int32_t& AUSWAHLANZEIGEN) {
-  const size_t I = static_cast<size_t>(TB.TEXTPOS - 1);
+// Does what the control byte at 0-based index I of the text says; TEXTPOS already stands behind it.
+void CODEAUSFUEHREN(TBTYP& TB, size_t I, int32_t& AUSWAHLANZEIGEN) {
   const std::string& T = TB.TEXT;
   switch (BYTEAN(T, I)) {
     case POSITIONSCODE:
@@ -663,43 +719,50 @@ void BYTEVERARBEITEN(TBTYP& TB, int32_t& AUSWAHLANZEIGEN) {
         if (WERTAN(T, I + 1) <= TB.TEXTBITMAP->w) TB.XPOS = WERTAN(T, I + 1);
         if (WERTAN(T, I + 3) <= TB.TEXTBITMAP->h) TB.YPOS = WERTAN(T, I + 3);
       }
-      TB.TEXTPOS += 5;
       return;
     case FARBCODE:
       TB.HAUPTFARBE = BYTEAN(T, I + 2) * 65536 + BYTEAN(T, I + 4) * 256 + BYTEAN(T, I + 6);
       TB.SCHATTFARBE = BYTEAN(T, I + 8) * 65536 + BYTEAN(T, I + 10) * 256 + BYTEAN(T, I + 12);
-      TB.TEXTPOS += 13;
       return;
-    case WARTECODE: TB.WARTEN = WERTAN(T, I + 1); TB.TEXTPOS += 3; return;
-    case KNOPFCODE: TB.WARTEN = -1; KLANG(TB.BEEPWARTEN); TB.TEXTPOS += 1; return;
-    case TEMPOCODE: TB.GESCHW = static_cast<uint16_t>(WERTAN(T, I + 1)); TB.TEXTPOS += 3; return;
+    case WARTECODE: TB.WARTEN = WERTAN(T, I + 1); return;
+    case KNOPFCODE: TB.WARTEN = -1; KLANG(TB.BEEPWARTEN); return;
+    case TEMPOCODE: TB.GESCHW = static_cast<uint16_t>(WERTAN(T, I + 1)); return;
     case LOESCHCODE:
       if (TB.TEXTBITMAP) clear_to_color(TB.TEXTBITMAP, MASKENFARBE);
       TB.XPOS = TB.YPOS = 0;
-      TB.TEXTPOS += 1;
       VERTIKALZENTRIEREN(TB);
       return;
     case OPTIONENCODE:
       TB.OPTIONH = WERTAN(T, I + 1);
       TB.OPTIONV = WERTAN(T, I + 3);
       TB.OPTIONMAX = 0;
-      TB.OPTIONSTART = TB.TEXTPOS;
+      TB.OPTIONSTART = static_cast<int32_t>(I) + 1;  // moving the selection types the block again from here
       TB.OPTIONX = TB.XPOS;
       TB.OPTIONY = TB.YPOS;
       TB.OPTIONHAUPTFARBE = TB.HAUPTFARBE;
       TB.OPTIONSCHATTFARBE = TB.SCHATTFARBE;
       AUSWAHLANZEIGEN = 1;
-      TB.TEXTPOS += 5;
       return;
-    case AUSWAHLCODE: TB.OPTIONMAX += 1; AUSWAHLANZEIGEN = WERTAN(T, I + 1) + 2; TB.TEXTPOS += 3; return;
+    case AUSWAHLCODE: TB.OPTIONMAX += 1; AUSWAHLANZEIGEN = WERTAN(T, I + 1) + 2; return;
     case ENDECODE:
       if (TB.OPTIONMAX > 0) TB.WARTEN = -2;
       AUSWAHLANZEIGEN = 0;
-      TB.TEXTPOS += 1;
       return;
-    case HALTCODE: TB.WARTEN = 2; TB.STATUS = 6; TB.TEXTPOS += 1; return;
-    default: ZEICHENTIPPEN(TB, AUSWAHLANZEIGEN); return;
+    case HALTCODE: TB.WARTEN = 2; TB.STATUS = 6; return;
+    default: return;
   }
+}
+
+// Handles the byte at TEXTPOS; AUSWAHLANZEIGEN tells whether and which choice is being typed.
+void BYTEVERARBEITEN(TBTYP& TB, int32_t& AUSWAHLANZEIGEN) {
+  const size_t I = static_cast<size_t>(TB.TEXTPOS - 1);
+  const size_t SCHRITT = CODELAENGE(BYTEAN(TB.TEXT, I), IMTEXT);
+  if (!SCHRITT) {
+    ZEICHENTIPPEN(TB, AUSWAHLANZEIGEN);
+    return;
+  }
+  TB.TEXTPOS += static_cast<int32_t>(SCHRITT);
+  CODEAUSFUEHREN(TB, I, AUSWAHLANZEIGEN);
 }
 
 // Moves the selection by SCHRITT, wrapping once, and rewinds to redraw the whole block.
