@@ -19,10 +19,8 @@ constexpr int32_t NAMENBREITE = 250;
 bool ZEIGBAR(const std::string& S) {
   for (size_t I = 0; I < S.size();) {
     const uint8_t B = static_cast<uint8_t>(S[I]);
-    size_t N = B < 0x80 ? 1 : B >= 0xC2 && B <= 0xDF ? 2 : B >= 0xE0 && B <= 0xEF ? 3 : B >= 0xF0 && B <= 0xF4 ? 4 : 0;
-    if (N == 0 || B < 32 || B == 127 || I + N > S.size()) return false;
-    for (size_t K = 1; K < N; ++K)
-      if ((static_cast<uint8_t>(S[I + K]) & 0xC0) != 0x80) return false;
+    const size_t N = UTF8ZEICHEN(S, I);
+    if (N == 0 || B < 32 || B == 127) return false;
     I += N;
   }
   return true;

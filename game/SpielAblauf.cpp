@@ -141,13 +141,6 @@ void ABDUNKELN(int32_t STAERKE) {
   draw_trans_sprite(SPIELBILDSCHIRM, ALLGEMEINERBUFFER, 0, 0);
 }
 
-int32_t UTF8ZEICHENLAENGE(unsigned char ERSTES) {
-  if (ERSTES >= 0xF0) return 4;
-  if (ERSTES >= 0xE0) return 3;
-  if (ERSTES >= 0xC0) return 2;
-  return 1;
-}
-
 // The victory text is typed out spread to twice its width, each character on a sine wave.
 void SIEGESTEXTZEICHNEN() {
   FONT* F = HAUPTFONT ? HAUPTFONT : font;
@@ -155,7 +148,7 @@ void SIEGESTEXTZEICHNEN() {
   const int32_t LAENGE = static_cast<int32_t>(SIEGSTRING.size());
   const int32_t SICHTBAR = static_cast<int32_t>(ANIMATIONSTIMER / 60.0 * LAENGE);
   for (int32_t P = 1; P <= LAENGE && P <= SICHTBAR;) {
-    const int32_t N = std::min(UTF8ZEICHENLAENGE(static_cast<unsigned char>(SIEGSTRING[P - 1])), LAENGE - P + 1);
+    const int32_t N = std::min(UTFLAENGE(SIEGSTRING, P), LAENGE - P + 1);
     const std::string ZEICHEN = SIEGSTRING.substr(P - 1, N);
     const int32_t DAVOR = text_length(F, SIEGSTRING.substr(0, P - 1).c_str());
     const int32_t Y = static_cast<int32_t>(std::sin(ANIMATIONSTIMER / 6.0 + (P - 1)) * 6 + 120);

@@ -16,6 +16,7 @@
 #include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
 
 int32_t VOLLBILD = 0;
 int32_t VSYNC = 1;
@@ -179,16 +180,6 @@ std::string KONFIGURATIONSTEXT() {
 void IMSPEICHERHALTEN() {
   const std::string TEXT = KONFIGURATIONSTEXT();
   set_config_data(TEXT.c_str(), static_cast<int>(TEXT.size()));
-}
-
-// The number of bytes of the well-formed UTF-8 character at POS, or 0 when there is none.
-size_t UTF8ZEICHEN(const std::string& TEXT, size_t POS) {
-  const unsigned char ERSTES = static_cast<unsigned char>(TEXT[POS]);
-  const size_t LAENGE = ERSTES < 0x80 ? 1 : ERSTES < 0xC2 ? 0 : ERSTES < 0xE0 ? 2 : ERSTES < 0xF0 ? 3 : ERSTES < 0xF5 ? 4 : 0;
-  if (LAENGE == 0 || POS + LAENGE > TEXT.size()) return 0;
-  for (size_t I = 1; I < LAENGE; I++)
-    if ((static_cast<unsigned char>(TEXT[POS + I]) & 0xC0) != 0x80) return 0;
-  return LAENGE;
 }
 
 std::string NURUTF8(const std::string& INHALT) {

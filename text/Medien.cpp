@@ -148,9 +148,7 @@ std::string NAMEZEIGBAR(const std::string& NAME) {
   std::string ERGEBNIS;
   for (size_t POS = 0; POS < NAME.size();) {
     const uint8_t B = static_cast<uint8_t>(NAME[POS]);
-    size_t N = B < 0x80 ? 1 : B >= 0xC2 && B <= 0xDF ? 2 : B >= 0xE0 && B <= 0xEF ? 3 : B >= 0xF0 && B <= 0xF4 ? 4 : 0;
-    for (size_t K = 1; K < N; ++K)
-      if (POS + K >= NAME.size() || (static_cast<uint8_t>(NAME[POS + K]) & 0xC0) != 0x80) N = 0;
+    const size_t N = UTF8ZEICHEN(NAME, POS);
     if (N == 0 || B < 32 || B == 127) {
       ERGEBNIS += '?';
       POS += 1;

@@ -118,16 +118,6 @@ FONT* SCHRIFTODERSTANDARD(FONT* SCHRIFT) { return SCHRIFT ? SCHRIFT : font; }
 
 int32_t TEXTBREITE(FONT* SCHRIFT, const std::string& STR) { return text_length(SCHRIFTODERSTANDARD(SCHRIFT), STR.c_str()); }
 
-// Bytes of the character at POS: a complete UTF-8 sequence of two to four bytes, else the one byte.
-size_t GANZESZEICHEN(const std::string& TEXT, size_t POS) {
-  const uint8_t B = BYTEAN(TEXT, POS);
-  const size_t N = B >= 0xC2 && B <= 0xDF ? 2 : B >= 0xE0 && B <= 0xEF ? 3 : B >= 0xF0 && B <= 0xF4 ? 4 : 1;
-  if (POS + N > TEXT.size()) return 1;
-  for (size_t K = 1; K < N; ++K)
-    if ((BYTEAN(TEXT, POS + K) & 0xC0) != 0x80) return 1;
-  return N;
-}
-
 int32_t TEXTHOEHE(FONT* SCHRIFT) { return text_height(SCHRIFTODERSTANDARD(SCHRIFT)); }
 
 // The position code 0, X, Y as the readers expect it: (v div 256) and 255, then (v mod 256) and 255.
@@ -573,7 +563,7 @@ std::string TEXTKUERZEN(const std::string& TEXT, FONT* SCHRIFT, int32_t BREITE) 
   size_t ENDE = 0;
   int32_t SUMME = 0;
   while (ENDE < TEXT.size()) {
-    const size_t N = GANZESZEICHEN(TEXT, ENDE);
+    const size_t N = std::max<size_t>(UTF8ZEICHEN(TEXT, ENDE), 1);
     SUMME += text_length(SCHRIFT, TEXT.substr(ENDE, N).c_str());
     if (SUMME >= BREITE) break;
     ENDE += N;
@@ -590,6 +580,19 @@ int32_t UTFLAENGE(const std::string& HAUPTSTR, int32_t STRPOS) {
   if (B <= 247) return 4;
   if (B <= 251) return 5;
   return 6;
+}
+
+size_t UTF8ZEICHEN(const std::string& TEXT, size_t POS) {
+  if (POS >= TEXT.size()) return 0;
+  const uint8_t ERSTES = BYTEAN(TEXT, POS);
+  // A continuation byte starts nothing; C0 and C1 could only spell a character of one byte again,
+  // and lead bytes above F4 a code point beyond U+10FFFF.
+  if ((ERSTES >= 0x80 && ERSTES < 0xC2) || ERSTES > 0xF4) return 0;
+  const size_t LAENGE = static_cast<size_t>(UTFLAENGE(TEXT, static_cast<int32_t>(POS) + 1));
+  if (POS + LAENGE > TEXT.size()) return 0;
+  for (size_t K = 1; K < LAENGE; ++K)
+    if ((BYTEAN(TEXT, POS + K) & 0xC0) != 0x80) return 0;
+  return LAENGE;
 }
 
 std::string FINDETOKEN(const std::string& NEUSTR, const std::string& DELIMITER) {

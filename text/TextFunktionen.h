@@ -29,8 +29,14 @@ std::string UTF32ZUUTF8(const std::string& UTF32);
 // (built-in font when none). A byte that does not start a complete UTF-8 sequence counts as one
 // character. Called by the screens that show names of files and keys in a fixed width.
 std::string TEXTKUERZEN(const std::string& TEXT, FONT* SCHRIFT, int32_t BREITE);
-// Length of the UTF-8 sequence whose first byte is at STRPOS (1-based); 1 outside the string.
+// Length of the UTF-8 sequence whose first byte is at STRPOS (1-based), told by that byte alone without
+// looking at the bytes behind it; 1 outside the string. Called by the victory text, which types out
+// its characters as the boxes do.
 int32_t UTFLAENGE(const std::string& HAUPTSTR, int32_t STRPOS);
+// Bytes of the well-formed UTF-8 character at POS (0-based), 0 when none starts there (a stray or cut
+// sequence, or beyond the end). Called where text from a file must be checked before the library
+// reads it: the settings file and the names of the player's files.
+size_t UTF8ZEICHEN(const std::string& TEXT, size_t POS);
 // A new NEUSTR is stored; each call with an empty one returns its next token. Called by the settings reader.
 std::string FINDETOKEN(const std::string& NEUSTR, const std::string& DELIMITER);
 // The tag compilers of TEXTFORMATIEREN; SUBSTREXTRAHIEREN also serves the file-name tags of the customise screen.

@@ -240,6 +240,28 @@ TEST(Utf, LengthOfASequenceByItsFirstByte) {
   EXPECT_EQ(UTFLAENGE(S, 9), 1);
 }
 
+TEST(Utf, WellFormedCharacterOrNone) {
+  const struct {
+    const char* TEXT;
+    size_t POS;
+    size_t LAENGE;
+  } FAELLE[] = {
+      {"A", 0, 1},
+      {"x\xC3\xA4", 1, 2},
+      {"\xE2\x82\xAC", 0, 3},
+      {"\xF0\x9F\x98\x80", 0, 4},
+      {"\xF4\x8F\xBF\xBF", 0, 4},         // U+10FFFF, the last code point
+      {"\xC3", 0, 0},                     // cut off by the end
+      {"\xE2\x82" "A", 0, 0},             // cut off by a character
+      {"\xC3\xA4", 1, 0},                 // a continuation byte on its own
+      {"\xC0\x80", 0, 0},                 // an overlong form
+      {"\xF5\x80\x80\x80", 0, 0},         // beyond U+10FFFF
+      {"\xF8\x88\x80\x80\x80", 0, 0},     // five bytes
+      {"A", 1, 0},                        // behind the end
+  };
+  for (const auto& F : FAELLE) EXPECT_EQ(UTF8ZEICHEN(F.TEXT, F.POS), F.LAENGE) << LESBAR(F.TEXT) << " at " << F.POS;
+}
+
 TEST(Token, HandsOutTheStoredStringPieceByPiece) {
   EXPECT_EQ(FINDETOKEN("3,4,5", ","), "");
   EXPECT_EQ(FINDETOKEN("", ","), "3");
