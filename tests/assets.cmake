@@ -4,6 +4,7 @@ stakko_test(test_vorbis assets text/VorbisFileTest.cpp ../tools/klang/Ausgabe.cp
 target_link_libraries(test_vorbis PRIVATE PkgConfig::VORBISENC)
 stakko_test(test_medien assets text/MedienTest.cpp)
 stakko_test(test_wav assets text/WavDateiTest.cpp)
+stakko_test(test_nutzerbild assets text/NutzerBildTest.cpp)
 stakko_test(test_ressourcen assets text/RessourcenTest.cpp text/RessourcenKlangTest.cpp)
 stakko_test(test_bilder assets tools/BilderTest.cpp)
 stakko_test(test_klang assets tools/KlangTest.cpp ../tools/klang/Synth.cpp ../tools/klang/Noten.cpp

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <algorithm>
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
@@ -113,6 +115,139 @@ bool LBMMASSE(const std::string& K, int64_t& W, int64_t& H) {
   return false;
 }
 
+// ---- Contents the library's readers would take astray ----
+// Allegro's TGA and LBM readers trust the counts inside a file: a run that passes the end of a
+// line, a palette of more than 256 colours or a chunk that reaches past the file's end makes them
+// write beyond their pictures or read for minutes. Such files are refused before the reader sees
+// them; the checks walk the file's structure without decoding its pixels.
+
+// A file read front to back, with the bytes it did not hold counted.
+struct LESER {
+  std::FILE* F;
+  bool ENDE = false;
+  int BYTE() {
+    const int B = std::getc(F);
+    if (B == EOF) ENDE = true;
+    return B;
+  }
+  void UEBERSPRINGEN(int64_t N) {
+    if (N > 0 && std::fseek(F, static_cast<long>(N), SEEK_CUR) != 0) ENDE = true;
+  }
+};
+
+// Every run-length packet of a compressed TGA stays within its line.
+bool TGARLEPRUEFEN(LESER& L, int64_t W, int64_t H, int64_t PIXELBYTES) {
+  for (int64_t Y = 0; Y < H; ++Y)
+    for (int64_t X = 0; X < W;) {
+      const int PAKET = L.BYTE();
+      if (L.ENDE) return false;
+      const int64_t N = (PAKET & 0x7F) + 1;
+      if (X + N > W) return false;
+      L.UEBERSPRINGEN(PAKET & 0x80 ? PIXELBYTES : N * PIXELBYTES);
+      X += N;
+    }
+  return true;
+}
+
+bool TGAPRUEFEN(std::FILE* F, const std::string& K, int64_t DATEIGROESSE) {
+  const uint32_t IDLAENGE = KOPFBYTE(K, 0), PALETTENART = KOPFBYTE(K, 1), ART = KOPFBYTE(K, 2);
+  const uint32_t ERSTEFARBE = LE16(K, 3), FARBEN = LE16(K, 5), FARBBITS = KOPFBYTE(K, 7), BITS = KOPFBYTE(K, 16);
+  const bool TIEFEGUT = BITS == 15 || BITS == 16 || BITS == 24 || BITS == 32;
+  const bool PALETTEGUT = ERSTEFARBE + FARBEN <= 256 &&
+                          (FARBBITS == 15 || FARBBITS == 16 || FARBBITS == 24 || FARBBITS == 32);
+  if (PALETTENART > 1 || (PALETTENART == 1 && !PALETTEGUT)) return false;
+  switch (ART & ~8u) {
+    case 1: if (PALETTENART != 1 || BITS != 8) return false; break;  // colour-mapped
+    case 2: if (!TIEFEGUT) return false; break;                       // true colour
+    case 3: if (BITS != 8) return false; break;                       // grey
+    default: return false;
+  }
+  if (!(ART & 8)) return true;
+  const int64_t ANFANG = 18 + IDLAENGE + (PALETTENART ? int64_t(FARBEN) * ((FARBBITS + 7) / 8) : 0);
+  if (ANFANG > DATEIGROESSE || std::fseek(F, static_cast<long>(ANFANG), SEEK_SET) != 0) return false;
+  LESER L{F};
+  if (!TGARLEPRUEFEN(L, LE16(K, 12), LE16(K, 14), (BITS + 7) / 8)) return false;
+  // The last packet's pixels must be in the file too.
+  return std::ftell(F) <= DATEIGROESSE;
+}
+
+// One line of one plane packed with ByteRun1 decodes to exactly ZEILE bytes.
+bool BYTERUNPRUEFEN(LESER& L, int64_t ZEILE) {
+  for (int64_t X = 0; X < ZEILE;) {
+    const int N = static_cast<int8_t>(L.BYTE());
+    if (L.ENDE) return false;
+    if (N == -128) continue;
+    const int64_t ANZAHL = N >= 0 ? N + 1 : 1 - N;
+    if (X + ANZAHL > ZEILE) return false;
+    L.UEBERSPRINGEN(N >= 0 ? ANZAHL : 1);
+    X += ANZAHL;
+  }
+  return true;
+}
+
+// An IFF ILBM: chunks of even sizes inside the file, the header first, at most 256 colours, one to
+// eight planes without a mask plane, and a body that holds every line of every plane.
+bool LBMPRUEFEN(std::FILE* F, int64_t DATEIGROESSE) {
+  unsigned char B[20];
+  if (std::fseek(F, 0, SEEK_SET) != 0 || std::fread(B, 1, 12, F) != 12 || std::memcmp(B, "FORM", 4) != 0 ||
+      std::memcmp(B + 8, "ILBM", 4) != 0)
+    return false;
+  const int64_t ENDE = std::min<int64_t>(DATEIGROESSE, 8 + (int64_t(B[4]) << 24 | B[5] << 16 | B[6] << 8 | B[7]));
+  int64_t W = 0, H = 0, EBENEN = 0, PACKUNG = 0;
+  for (int64_t POS = 12; POS + 8 <= ENDE;) {
+    if (std::fseek(F, static_cast<long>(POS), SEEK_SET) != 0 || std::fread(B, 1, 8, F) != 8) return false;
+    const int64_t GROESSE = int64_t(B[4]) << 24 | B[5] << 16 | B[6] << 8 | B[7];
+    if ((GROESSE & 1) || POS + 8 + GROESSE > DATEIGROESSE) return false;
+    if (std::memcmp(B, "BMHD", 4) == 0) {
+      if (GROESSE < 20 || std::fread(B, 1, 20, F) != 20) return false;
+      W = B[0] << 8 | B[1];
+      H = B[2] << 8 | B[3];
+      EBENEN = B[8];
+      PACKUNG = B[10];
+      if (EBENEN < 1 || EBENEN > 8 || B[9] == 1 || PACKUNG > 1) return false;
+    } else if (std::memcmp(B, "CMAP", 4) == 0) {
+      if (GROESSE > 256 * 3) return false;
+    } else if (std::memcmp(B, "BODY", 4) == 0) {
+      if (EBENEN == 0) return false;
+      const int64_t ZEILE = (W + 15) / 16 * 2;
+      if (PACKUNG == 0) return GROESSE >= ZEILE * EBENEN * H;
+      LESER L{F};
+      for (int64_t ZEILEN = 0; ZEILEN < H * EBENEN; ++ZEILEN)
+        if (!BYTERUNPRUEFEN(L, ZEILE)) return false;
+      return std::ftell(F) <= POS + 8 + GROESSE;
+    }
+    POS += 8 + GROESSE;
+  }
+  return false;
+}
+
+// Allegro's BMP reader reads as many palette entries as the header's pixel offset or colour count
+// leaves room for, one byte at a time also past the end of the file: a 27-byte file claiming an
+// offset of 200 MB kept it busy for seconds.
+bool BMPPRUEFEN(const std::string& K, int64_t DATEIGROESSE) {
+  const int64_t PIXELANFANG = LE32(K, 10), KOPFGROESSE = LE32(K, 14);
+  if (PIXELANFANG < 14 + KOPFGROESSE || PIXELANFANG > DATEIGROESSE) return false;
+  return KOPFGROESSE == 12 || LE32(K, 46) <= 256;
+}
+
+// The deeper checks of the kinds that need them; PCX files are read safely by the library.
+bool INHALTPRUEFEN(const std::string& PFAD) {
+  const std::string E = DATEIENDUNG(PFAD);
+  if (E == ".pcx") return true;
+  std::FILE* F = std::fopen(PFAD.c_str(), "rb");
+  if (!F) return false;
+  int64_t GROESSE = -1;
+  if (std::fseek(F, 0, SEEK_END) == 0) GROESSE = std::ftell(F);
+  std::string KOPF(54, '\0');
+  const bool GELESEN = GROESSE >= 18 && std::fseek(F, 0, SEEK_SET) == 0 && std::fread(&KOPF[0], 1, 18, F) == 18;
+  if (GELESEN) KOPF.resize(18 + std::fread(&KOPF[18], 1, KOPF.size() - 18, F));
+  const bool GUT = GELESEN && (E == ".bmp"   ? BMPPRUEFEN(KOPF, GROESSE)
+                               : E == ".tga" ? TGAPRUEFEN(F, KOPF, GROESSE)
+                                             : LBMPRUEFEN(F, GROESSE));
+  std::fclose(F);
+  return GUT;
+}
+
 }  // namespace
 
 std::string DATEIENDUNG(const std::string& PFAD) {
@@ -183,6 +318,7 @@ BITMAP* NUTZERBILDLADEN(const std::string& PFAD) {
   int32_t W = 0, H = 0;
   if (!BILDMASSELESEN(PFAD, W, H)) return nullptr;
   if (W < 1 || H < 1 || W > GROESSTESEITE || H > GROESSTESEITE || int64_t(W) * H > GROESSTEFLAECHE) return nullptr;
+  if (!INHALTPRUEFEN(PFAD)) return nullptr;
   return load_bitmap(PFAD.c_str(), nullptr);
 }
 

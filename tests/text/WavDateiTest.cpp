@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "text/DateiHilfe.h"
 #include "text/KlangHilfe.h"
 #include "text/Ressourcen.h"
 #include "text/WavDatei.h"
@@ -96,20 +97,18 @@ class WAV : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
-    ORDNER = fs::temp_directory_path() / ("stakko_wav_" + std::to_string(getpid()));
-    fs::create_directories(ORDNER);
+    ORT = new TESTORDNER("stakko_wav");
+    ORDNER = ORT->ORDNER;
   }
-  static void TearDownTestSuite() { fs::remove_all(ORDNER); }
+  static void TearDownTestSuite() { delete ORT; }
 
-  static std::string DATEI(const std::string& NAME, const std::string& INHALT) {
-    const std::string PFAD = (ORDNER / NAME).string();
-    std::ofstream(PFAD, std::ios::binary) << INHALT;
-    return PFAD;
-  }
+  static std::string DATEI(const std::string& NAME, const std::string& INHALT) { return ORT->DATEI(NAME, INHALT); }
 
+  static TESTORDNER* ORT;
   static fs::path ORDNER;
 };
 
+TESTORDNER* WAV::ORT = nullptr;
 fs::path WAV::ORDNER;
 
 // The 16-bit reference: a tone with both extremes and zero in it.

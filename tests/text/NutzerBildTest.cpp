@@ -1,0 +1,105 @@
+// A player's pictures through the game's loader: every kind of the starting corpus of the content
+// fuzzers loads; files whose inner counts would take the library's readers astray (found by the
+// fuzzers, and their relatives) are refused at once, without the reader seeing them.
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "text/DateiHilfe.h"
+#include "text/Medien.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NUTZERBILD : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
+    set_color_depth(32);
+    set_color_conversion(COLORCONV_TOTAL);
+    ORT = new TESTORDNER("stakko_nutzerbild");
+    ORDNER = ORT->ORDNER;
+  }
+  static void TearDownTestSuite() { delete ORT; }
+
+  static std::string DATEI(const std::string& NAME, const std::string& INHALT) { return ORT->DATEI(NAME, INHALT); }
+  static std::string KORPUS(const std::string& ART, const std::string& NAME) {
+    std::ifstream EIN(std::string(STAKKO_QUELLORDNER) + "fuzz/korpus/" + ART + "/" + NAME, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(EIN), {});
+  }
+
+  static TESTORDNER* ORT;
+  static fs::path ORDNER;
+};
+
+TESTORDNER* NUTZERBILD::ORT = nullptr;
+fs::path NUTZERBILD::ORDNER;
+
+std::string HEX(const std::string& H) {
+  std::string B;
+  for (size_t I = 0; I + 1 < H.size(); I += 2) B += char(std::stoi(H.substr(I, 2), nullptr, 16));
+  return B;
+}
+
+TEST_F(NUTZERBILD, EveryKindOfTheCorpusLoads) {
+  int ANZAHL = 0;
+  for (const char* ART : {"bmp", "pcx", "tga", "lbm"})
+    for (const auto& EINTRAG : fs::directory_iterator(std::string(STAKKO_QUELLORDNER) + "fuzz/korpus/" + ART)) {
+      BITMAP* BILD = NUTZERBILDLADEN(EINTRAG.path().string());
+      ASSERT_NE(BILD, nullptr) << EINTRAG.path();
+      EXPECT_EQ(BILD->w, 16) << EINTRAG.path();
+      EXPECT_EQ(BILD->h, 12) << EINTRAG.path();
+      destroy_bitmap(BILD);
+      ++ANZAHL;
+    }
+  EXPECT_GE(ANZAHL, 20);
+}
+
+TEST_F(NUTZERBILD, FilesThatWouldTakeTheLibrarysReadersAstrayAreRefusedAtOnce) {
+  const std::string RLE24 = KORPUS("tga", "rle24.tga");
+  const std::string LBM = KORPUS("lbm", "ebenen4.lbm");
+  const std::string LBMGEPACKT = KORPUS("lbm", "ebenen4_gepackt.lbm");
+  const std::string BMP = KORPUS("bmp", "allegro8.bmp");
+  auto ERSETZT = [](std::string S, size_t POS, const std::string& NEU) { return S.replace(POS, NEU.size(), NEU); };
+  const size_t CMAP = LBM.find("CMAP"), BODY = LBM.find("BODY"), GBODY = LBMGEPACKT.find("BODY");
+  struct FALL {
+    const char* WAS;
+    const char* NAME;
+    std::string INHALT;
+  };
+  const FALL FAELLE[] = {
+      // Found by the fuzzer: 27 bytes whose pixels start 200 MB in; the reader read palette bytes for seconds.
+      {"BMP: pixels beyond the end (fuzzer)", "a.bmp", HEX("424d5a02009e000000001a0000300c00000049000c630404043c30")},
+      {"BMP: four billion colours", "b.bmp", ERSETZT(BMP, 46, std::string("\xFF\xFF\xFF\xFF", 4))},
+      // Found by the fuzzer: a chunk after the palette claiming 700 MB; the reader skipped for seconds.
+      {"LBM: a chunk past the end (fuzzer)", "a.lbm",
+       HEX("464f524d000000c0494c424d424d4844000000140010000c000000000400000000000a0b0010000c434d4150000000300000ff10"
+           "08fe2010fd3018fc4020fb502afa6030f97038f88040f79048f6a050f520fb502afa6030f97038f88040f79048f6a050f5b058f4"
+           "c060f3d068f2e070f1f078f0424f445900000060555566662d2d1ce3aaaa33339696718e555599994b4bc738aaaacccca5a59c63"
+           "55556666d2d231ceaaaa33336969e71855559999b4b48c73aaaacccc6c5a39c6555566662d2de3cca5a5639c")},
+      {"LBM: 1000 palette bytes", "b.lbm", LBM.substr(0, CMAP + 4) + std::string("\0\0\x03\xE8", 4) + std::string(1000, '\x11') + LBM.substr(BODY)},
+      {"LBM: odd chunk size", "c.lbm", ERSETZT(LBM, CMAP + 4, std::string("\0\0\0\x2F", 4))},
+      {"LBM: a mask plane", "d.lbm", ERSETZT(LBM, LBM.find("BMHD") + 8 + 9, "\x01")},
+      {"LBM: body too short", "e.lbm", LBM.substr(0, LBM.size() - 10)},
+      {"LBM: a packed run past the line", "f.lbm", ERSETZT(LBMGEPACKT, GBODY + 8, "\x85")},
+      {"LBM: no header before the body", "g.lbm", ERSETZT(LBM, 12, "XXXX")},
+      // Found by the fuzzer: colour-mapped without a colour map.
+      {"TGA: colour-mapped without a map (fuzzer)", "a.tga", HEX("000001008070a09099454545454545454545454545454545454545454545454545f5")},
+      {"TGA: a palette of 300 colours", "b.tga", ERSETZT(KORPUS("tga", "allegro8.tga"), 5, std::string("\x2C\x01", 2))},
+      {"TGA: a run past the end of a line", "c.tga", ERSETZT(RLE24, 18, "\x90")},
+      {"TGA: compressed pixels cut short", "d.tga", RLE24.substr(0, RLE24.size() - 20)},
+      {"TGA: 12 bits a pixel", "e.tga", ERSETZT(RLE24, 16, "\x0C")},
+  };
+  const auto ANFANG = std::chrono::steady_clock::now();
+  for (const FALL& F : FAELLE) EXPECT_EQ(NUTZERBILDLADEN(DATEI(F.NAME, F.INHALT)), nullptr) << F.WAS;
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - ANFANG).count(), 1.0);
+}
+
+}  // namespace
