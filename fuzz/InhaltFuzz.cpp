@@ -1,7 +1,7 @@
 // Any bytes as the contents of a player's picture or track, one program per kind of file (the
 // extension comes from the build as FUZZENDUNG): the file goes through the game's own path, as the
-// customise screen's preview takes it. A picture: the size check of its header, then the library's
-// reader, then the background layer built from it. A track: the game's loader of sound files (our
+// customise screen's preview takes it. A picture: the size and structure checks, then the library's
+// reader, then the frames stretched to their shown size. A track: the game's loader of sound files (our
 // WAV and Ogg readers, the library's VOC reader), then its loop start. Whatever loads must be whole.
 #include <allegro.h>
 #include <unistd.h>
@@ -28,14 +28,10 @@ bool SCHREIBEN(const uint8_t* DATEN, size_t LAENGE) {
 }
 
 void BILDPRUEFEN() {
-  BITMAP* BILD = NUTZERBILDLADEN(DATEIPFAD);
+  // Three frames, as an animated background would have them.
+  BITMAP* BILD = NUTZERBILDLADEN(DATEIPFAD, 320, 3 * 240);
   if (!BILD) return;
-  if (BILD->w < 1 || BILD->h < 1 || bitmap_color_depth(BILD) != 32) abort();
-  // The layer of the background: every pixel of the picture is read once.
-  BITMAP* LAYER = create_bitmap(321, 240);
-  if (!LAYER) abort();
-  stretch_blit(BILD, LAYER, 0, 0, BILD->w, BILD->h, 1, 0, 320, 240);
-  destroy_bitmap(LAYER);
+  if (BILD->w != 320 || BILD->h != 3 * 240 || bitmap_color_depth(BILD) != 32) abort();
   destroy_bitmap(BILD);
 }
 

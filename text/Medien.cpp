@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
@@ -56,11 +55,10 @@ namespace {
 
 // A compiled animation tag: control byte, frames (two bytes), frame time (two bytes).
 constexpr size_t ANIMTAGLAENGE = 5;
-// The largest picture a player may bring: a side must stay within Allegro's int coordinates of
-// stretching, and the whole within 64 MB at 32 bits, so that a file claiming tens of thousands of
-// pixels a side is refused before Allegro tries to allocate it.
-constexpr int64_t GROESSTESEITE = 32767;
-constexpr int64_t GROESSTEFLAECHE = 4096 * 4096;
+// The largest picture a player may bring: 8192 pixels a side holds every camera photo of today; the
+// picture is only read once, at its own depth (at most 256 MB for a moment), and kept at its shown
+// size. A file claiming more is refused before Allegro tries to allocate it.
+constexpr int64_t GROESSTESEITE = 8192;
 // LBM files keep their size in a chunk near the start; no real file puts it further back.
 constexpr size_t LBMKOPFLAENGE = 4096;
 
@@ -314,12 +312,32 @@ bool BILDMASSELESEN(const std::string& PFAD, int32_t& BREITE, int32_t& HOEHE) {
   return true;
 }
 
-BITMAP* NUTZERBILDLADEN(const std::string& PFAD) {
+BITMAP* NUTZERBILDLADEN(const std::string& PFAD, int32_t BREITE, int32_t HOEHE) {
   int32_t W = 0, H = 0;
   if (!BILDMASSELESEN(PFAD, W, H)) return nullptr;
-  if (W < 1 || H < 1 || W > GROESSTESEITE || H > GROESSTESEITE || int64_t(W) * H > GROESSTEFLAECHE) return nullptr;
-  if (!INHALTPRUEFEN(PFAD)) return nullptr;
-  return load_bitmap(PFAD.c_str(), nullptr);
+  if (W < 1 || H < 1 || W > GROESSTESEITE || H > GROESSTESEITE || !INHALTPRUEFEN(PFAD)) return nullptr;
+  // Read at the file's own depth (a 24-bit photo needs three quarters of the memory and no
+  // conversion of all its pixels), shrunk at that depth, and only the shown pixels converted to
+  // the game's 32 bits with the file's palette: the same pixels as converting the whole picture
+  // first and stretching it then.
+  PALETTE PAL;
+  const int UMWANDLUNG = get_color_conversion();
+  set_color_conversion(COLORCONV_NONE);
+  BITMAP* GANZ = load_bitmap(PFAD.c_str(), PAL);
+  set_color_conversion(UMWANDLUNG);
+  if (!GANZ) return nullptr;
+  BITMAP* KLEIN = create_bitmap_ex(bitmap_color_depth(GANZ), BREITE, HOEHE);
+  if (KLEIN) stretch_blit(GANZ, KLEIN, 0, 0, GANZ->w, GANZ->h, 0, 0, BREITE, HOEHE);
+  destroy_bitmap(GANZ);
+  if (!KLEIN || bitmap_color_depth(KLEIN) == 32) return KLEIN;
+  BITMAP* BILD = create_bitmap_ex(32, BREITE, HOEHE);
+  if (BILD) {
+    select_palette(PAL);
+    blit(KLEIN, BILD, 0, 0, 0, 0, BREITE, HOEHE);
+    unselect_palette();
+  }
+  destroy_bitmap(KLEIN);
+  return BILD;
 }
 
 // ---- The game's media choice ----
@@ -354,7 +372,8 @@ BITMAP* HINTERGRUNDLAYER(BITMAP* BILD, int32_t FRAMES, int32_t DAUER) {
 // A player's picture at PFAD (backslashes) as a background layer; none when the file cannot be
 // loaded (reported to DATEIABBRUCH, like every loader) or the layer cannot be made.
 BITMAP* NUTZERHINTERGRUND(const std::string& PFAD, int32_t FRAMES, int32_t DAUER) {
-  BITMAP* BILD = NUTZERBILDLADEN(PFADUMSETZEN(PFAD));
+  // Already at the layer's size, so the builder copies it pixel for pixel.
+  BITMAP* BILD = NUTZERBILDLADEN(PFADUMSETZEN(PFAD), SPIELBREITE, SPIELHOEHE * std::max(FRAMES, 1));
   if (!BILD) {
     DATEIABBRUCH(PFAD);
     return nullptr;

@@ -18,7 +18,8 @@
 // Every background layer, of a game or of a preview, comes out of one builder here: the picture
 // stretched over columns 1 to 320, each frame 320 x 240, the animation marker at (0, 0) (see the
 // scene layers). A player's picture is loaded only through NUTZERBILDLADEN, which checks its size
-// from the file's header first; a player's track through one loader that sets its loop point.
+// from the file's header first and keeps only its frames at their shown size; a player's track
+// through one loader that sets its loop point.
 #include <allegro.h>
 #include <cstdint>
 #include <string>
@@ -99,7 +100,9 @@ std::string NAMEZEIGBAR(const std::string& NAME);
 // Width and height from the header of a BMP, PCX, TGA or LBM file (chosen by its extension, in any
 // letter case); false when the file or its header cannot be read.
 bool BILDMASSELESEN(const std::string& PFAD, int32_t& BREITE, int32_t& HOEHE);
-// A player's picture, loaded only when its header promises a size that fits in memory; none when
-// it is too large or cannot be loaded. PFAD with '/' separators. Called by the customise screen's
-// preview and by the game start.
-BITMAP* NUTZERBILDLADEN(const std::string& PFAD);
+// A player's picture of up to 8192 x 8192 pixels, stretched to BREITE x HOEHE in 32 bits as
+// stretch_blit would stretch the whole picture: what the game keeps of it does not grow with the
+// file. Loaded only when its header promises a size it accepts and its structure would not take the
+// library's reader astray; none otherwise or when it cannot be loaded. PFAD with '/' separators.
+// Called by the loader of the player's backgrounds.
+BITMAP* NUTZERBILDLADEN(const std::string& PFAD, int32_t BREITE, int32_t HOEHE);

@@ -598,7 +598,7 @@ TEST_F(Anpassen, PicturesClaimingHugeSizesCountAsUnloadable) {
     ASSERT_TRUE(BILDMASSELESEN(BILDPFAD(F.first), W, H)) << F.first;
     EXPECT_GE(W, 39999) << F.first;
     EXPECT_GE(H, 39999) << F.first;
-    EXPECT_EQ(NUTZERBILDLADEN(BILDPFAD(F.first)), nullptr) << F.first;
+    EXPECT_EQ(NUTZERBILDLADEN(BILDPFAD(F.first), 320, 240), nullptr) << F.first;
   }
   // The same headers with sane sizes still load.
   BILDSPEICHERN("klein.bmp", 20, 10, 1, 2, 3);
@@ -609,10 +609,99 @@ TEST_F(Anpassen, PicturesClaimingHugeSizesCountAsUnloadable) {
     EXPECT_TRUE(BILDMASSELESEN(BILDPFAD(NAME), W, H)) << NAME;
     EXPECT_EQ(W, 20) << NAME;
     EXPECT_EQ(H, 10) << NAME;
-    BITMAP* BILD = NUTZERBILDLADEN(BILDPFAD(NAME));
+    BITMAP* BILD = NUTZERBILDLADEN(BILDPFAD(NAME), 320, 240);
     EXPECT_NE(BILD, nullptr) << NAME;
     if (BILD) destroy_bitmap(BILD);
   }
 }
 
 }  // namespace
+
+namespace {
+
+// A picture with detail everywhere: every pixel differs from its neighbours, so that a stretch that
+// took a different source pixel anywhere would show.
+BITMAP* MUSTERBILD(int TIEFE, int W, int H) {
+  BITMAP* BILD = create_bitmap_ex(TIEFE, W, H);
+  for (int Y = 0; Y < H; ++Y)
+    for (int X = 0; X < W; ++X)
+      putpixel(BILD, X, Y, TIEFE == 8 ? (X * 7 + Y * 13) & 255 : makecol_depth(TIEFE, X * 5 & 255, Y * 3 & 255, (X ^ Y) & 255));
+  return BILD;
+}
+
+// What the layer's columns 1 to 320 show: the original converted whole and stretched over all frames.
+void WIEGESTRECKT(const std::string& PFAD, BITMAP* LAYER) {
+  BITMAP* GANZ = load_bitmap(PFAD.c_str(), nullptr);
+  ASSERT_NE(GANZ, nullptr) << PFAD;
+  BITMAP* SOLL = create_bitmap(SPIELBREITE, LAYER->h);
+  stretch_blit(GANZ, SOLL, 0, 0, GANZ->w, GANZ->h, 0, 0, SPIELBREITE, LAYER->h);
+  int ABWEICHUNGEN = 0;
+  for (int Y = 0; Y < LAYER->h; ++Y)
+    for (int X = 0; X < SPIELBREITE; ++X) ABWEICHUNGEN += getpixel(LAYER, X + 1, Y) != getpixel(SOLL, X, Y);
+  EXPECT_EQ(ABWEICHUNGEN, 0) << PFAD;
+  destroy_bitmap(SOLL);
+  destroy_bitmap(GANZ);
+}
+
+}  // namespace
+
+// A camera photo of 6000 x 4000 is accepted; the layer behind the screen holds only its shown
+// size, pixel for pixel the stretched original, as does a small picture of every depth and kind,
+// animated or not.
+TEST_F(Anpassen, PhotosOfAnySizeAreShownAsTheStretchedOriginalAndKeptAtTheShownSize) {
+  BITMAP* FOTO = MUSTERBILD(24, 6000, 4000);
+  ASSERT_EQ(save_bitmap(BILDPFAD("Foto.bmp").c_str(), FOTO, nullptr), 0);
+  destroy_bitmap(FOTO);
+  PALETTE PAL;
+  for (int I = 0; I < 256; ++I) PAL[I] = RGB{uint8_t(I & 63), uint8_t(I * 5 & 63), uint8_t(63 - (I & 63)), 0};
+  struct FALL {
+    const char* NAME;
+    int TIEFE, W, H, FRAMES;
+  };
+  const FALL KLEINE[] = {{"acht.pcx", 8, 97, 61, 1}, {"acht.bmp", 8, 500, 700, 3}, {"voll.tga", 32, 40, 900, 4},
+                         {"voll.pcx", 24, 333, 250, 1}, {"sechzehn.bmp", 24, 1000, 10, 2}};
+  for (const FALL& F : KLEINE) {
+    BITMAP* BILD = MUSTERBILD(F.TIEFE, F.W, F.H);
+    ASSERT_EQ(save_bitmap(BILDPFAD(F.NAME).c_str(), BILD, PAL), 0) << F.NAME;
+    destroy_bitmap(BILD);
+  }
+  OEFFNEN();
+  BILDVORSCHAUEN(true, BILDPFAD("Foto.bmp"), 1, 0);
+  ASSERT_FALSE(SPIELBEENDEN);
+  ASSERT_NE(HAUPTLAYER, STANDARDLAYER);
+  EXPECT_EQ(HAUPTLAYER->w, 321);
+  EXPECT_EQ(HAUPTLAYER->h, 240);
+  WIEGESTRECKT(BILDPFAD("Foto.bmp"), HAUPTLAYER);
+  for (const FALL& F : KLEINE) {
+    BILDVORSCHAUEN(true, BILDPFAD(F.NAME), F.FRAMES, 0);
+    ASSERT_FALSE(SPIELBEENDEN) << F.NAME;
+    EXPECT_EQ(HAUPTLAYER->w, 321) << F.NAME;
+    EXPECT_EQ(HAUPTLAYER->h, 240 * F.FRAMES) << F.NAME;
+    EXPECT_EQ(getpixel(HAUPTLAYER, 0, 0), makecol(F.FRAMES - 1, 0, 0)) << F.NAME;
+    WIEGESTRECKT(BILDPFAD(F.NAME), HAUPTLAYER);
+  }
+}
+
+// 8192 pixels a side are accepted, 8193 refused from the header alone.
+TEST_F(Anpassen, PicturesUpTo8192PixelsASideAreAccepted) {
+  for (auto [W, H] : {std::pair{8192, 1}, std::pair{1, 8192}}) {
+    BITMAP* BILD = create_bitmap_ex(24, W, H);
+    clear_to_color(BILD, makecol24(1, 2, 3));
+    ASSERT_EQ(save_bitmap(BILDPFAD("rand.bmp").c_str(), BILD, nullptr), 0);
+    destroy_bitmap(BILD);
+    BITMAP* GELADEN = NUTZERBILDLADEN(BILDPFAD("rand.bmp"), 320, 240);
+    ASSERT_NE(GELADEN, nullptr) << W << " x " << H;
+    EXPECT_EQ(getpixel(GELADEN, 160, 120), makecol(1, 2, 3));
+    destroy_bitmap(GELADEN);
+  }
+  auto LE = [](uint32_t W, int N) {
+    std::string S;
+    for (int I = 0; I < N; ++I) S += char(W >> (8 * I));
+    return S;
+  };
+  for (auto [W, H] : {std::pair{8193, 1}, std::pair{1, 8193}}) {
+    DATEISCHREIBEN(BILDPFAD("zugross.bmp"), "BM" + LE(58, 4) + LE(0, 4) + LE(54, 4) + LE(40, 4) + LE(W, 4) + LE(H, 4) +
+                                                LE(1, 2) + LE(24, 2) + std::string(28, '\0'));
+    EXPECT_EQ(NUTZERBILDLADEN(BILDPFAD("zugross.bmp"), 320, 240), nullptr) << W << " x " << H;
+  }
+}

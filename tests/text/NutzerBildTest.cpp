@@ -52,7 +52,7 @@ TEST_F(NUTZERBILD, EveryKindOfTheCorpusLoads) {
   int ANZAHL = 0;
   for (const char* ART : {"bmp", "pcx", "tga", "lbm"})
     for (const auto& EINTRAG : fs::directory_iterator(std::string(STAKKO_QUELLORDNER) + "fuzz/korpus/" + ART)) {
-      BITMAP* BILD = NUTZERBILDLADEN(EINTRAG.path().string());
+      BITMAP* BILD = NUTZERBILDLADEN(EINTRAG.path().string(), 16, 12);
       ASSERT_NE(BILD, nullptr) << EINTRAG.path();
       EXPECT_EQ(BILD->w, 16) << EINTRAG.path();
       EXPECT_EQ(BILD->h, 12) << EINTRAG.path();
@@ -98,7 +98,7 @@ TEST_F(NUTZERBILD, FilesThatWouldTakeTheLibrarysReadersAstrayAreRefusedAtOnce) {
       {"TGA: 12 bits a pixel", "e.tga", ERSETZT(RLE24, 16, "\x0C")},
   };
   const auto ANFANG = std::chrono::steady_clock::now();
-  for (const FALL& F : FAELLE) EXPECT_EQ(NUTZERBILDLADEN(DATEI(F.NAME, F.INHALT)), nullptr) << F.WAS;
+  for (const FALL& F : FAELLE) EXPECT_EQ(NUTZERBILDLADEN(DATEI(F.NAME, F.INHALT), 32, 24), nullptr) << F.WAS;
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - ANFANG).count(), 1.0);
 }
 
