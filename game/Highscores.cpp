@@ -53,7 +53,7 @@ std::string SATZSCHREIBEN(const SCOREEINTRAG& E) {
 bool TABELLESCHREIBEN(const SCOREEINTRAG* EINTRAEGE) {
   std::string INHALT;
   for (size_t N = 0; N < SATZANZAHL; N++) INHALT += SATZSCHREIBEN(EINTRAEGE[N]);
-  return DATEIERSETZEN(HIGHSCORENAME, INHALT);
+  return DATEIERSETZEN(SPIELERDATEI(HIGHSCORENAME), INHALT);
 }
 
 // Whole records only: a short file leaves the entries beyond its end as they were.
@@ -177,13 +177,13 @@ void POKALEZEICHNEN() {
 }  // namespace
 
 void HIGHSCORESLADEN() {
-  FILE* DATEI = fopen(HIGHSCORENAME, "rb");
+  FILE* DATEI = fopen(SPIELERDATEI(HIGHSCORENAME).c_str(), "rb");
   // Only a missing file is made anew; one that exists but cannot be read is never overwritten.
   if (!DATEI && errno == ENOENT) {
     SCOREEINTRAG LEER[SATZANZAHL];
     std::fill(LEER, LEER + SATZANZAHL, LEEREREINTRAG);
     TABELLESCHREIBEN(LEER);
-    DATEI = fopen(HIGHSCORENAME, "rb");
+    DATEI = fopen(SPIELERDATEI(HIGHSCORENAME).c_str(), "rb");
   }
   if (!DATEI) return;
   TABELLELESEN(DATEI);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// Reads "highscores.dat" from the working folder, creating it with empty entries when it is missing.
-// A damaged file is read as far as it holds whole records. Called by the start-up.
+// Reads "highscores.dat" from the player's folder (SPIELERDATEI), creating it with empty entries when
+// it is missing. A damaged file is read as far as it holds whole records. Called by the start-up.
 void HIGHSCORESLADEN();
 // Writes the ten entries, replacing the file in one step. Called by the results screen after a name entry.
 void HIGHSCORESSPEICHERN();

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,18 @@ extern char** environ;
 namespace {
 
 std::string ORDNER;  // empty until first asked for
+
+// Where the game's files lie, decided from the program folder when first needed (LAGEKENNEN).
+bool LAGEENTSCHIEDEN = false;
+bool INSTALLIERT = false;
+std::string DATENORDNER;    // the shipped data, ending in '/'
+std::string SPIELERORDNER;  // the player's files, ending in '/'; empty: the working directory
+
+// The data folders the game needs, as the build folder and an unpacked tree hold them beside the program.
+const char* const DATENTEILE[] = {"graphics", "sounds", "music", "language"};
+// The player's files of the installed game; everything else is read from the installation.
+const char* const EIGENETEILE[] = {"graphics/custom/", "music/custom/"};
+const char* const SPRACHTEIL = "language/";
 
 void (*volatile ENDEAUFRUF)() = nullptr;
 
@@ -41,6 +55,128 @@ std::string ORDNERERMITTELN() {
 bool REGULAEREDATEI(const std::string& PFAD) {
   struct stat INFO;
   return stat(PFAD.c_str(), &INFO) == 0 && S_ISREG(INFO.st_mode);
+}
+
+bool ORDNERDA(const std::string& PFAD) {
+  struct stat INFO;
+  return stat(PFAD.c_str(), &INFO) == 0 && S_ISDIR(INFO.st_mode);
+}
+
+bool BEGINNTMIT(const std::string& TEXT, const std::string& ANFANG) {
+  return TEXT.compare(0, ANFANG.size(), ANFANG) == 0;
+}
+
+std::string MITSCHRAEG(const std::string& PFAD) {
+  return PFAD.empty() || PFAD.back() == '/' ? PFAD : PFAD + '/';
+}
+
+bool HAELTDATEN(const std::string& ORDNERPFAD) {
+  for (const char* TEIL : DATENTEILE)
+    if (!ORDNERDA(ORDNERPFAD + TEIL)) return false;
+  return true;
+}
+
+// PREFIX/share/games/stakkomat/ for a program in PREFIX/games/: the way Debian lays out games, and
+// relative, so that a tree staged below DESTDIR or unpacked anywhere finds its own data.
+std::string INSTALLATIONSDATEN(const std::string& PROGRAMMORDNERPFAD) {
+  const std::string OHNESCHRAEG = PROGRAMMORDNERPFAD.substr(0, PROGRAMMORDNERPFAD.size() - 1);
+  const size_t SCHRAEG = OHNESCHRAEG.rfind('/');
+  const std::string PRAEFIX =
+      SCHRAEG == std::string::npos ? PROGRAMMORDNERPFAD + "../" : OHNESCHRAEG.substr(0, SCHRAEG + 1);
+  return PRAEFIX + "share/games/stakkomat/";
+}
+
+// ${XDG_DATA_HOME:-~/.local/share}/stakkomat/. The base-directory rules count only an absolute
+// XDG_DATA_HOME; a relative or empty one is ignored. Without HOME the account's home folder is used,
+// and without that the working directory.
+std::string PERSOENLICHERORDNER() {
+  const char* XDG = getenv("XDG_DATA_HOME");
+  if (XDG != nullptr && XDG[0] == '/') return MITSCHRAEG(XDG) + "stakkomat/";
+  const char* HEIM = getenv("HOME");
+  std::string HEIMORDNER = HEIM != nullptr ? HEIM : "";
+  if (HEIMORDNER.empty()) {
+    const struct passwd* KONTO = getpwuid(getuid());
+    if (KONTO != nullptr && KONTO->pw_dir != nullptr) HEIMORDNER = KONTO->pw_dir;
+  }
+  if (HEIMORDNER.empty()) return "";
+  return MITSCHRAEG(HEIMORDNER) + ".local/share/stakkomat/";
+}
+
+// Data beside the program wins, so the build folder and an unpacked tree run as they are, even on a
+// machine where the game is installed too. Without data beside it and without an installation's data
+// folder the game stays with its own folder and reports the first missing file.
+void LAGEKENNEN() {
+  if (LAGEENTSCHIEDEN) return;
+  const std::string PROGRAMM = PROGRAMMORDNER();
+  const std::string INSTALLATION = INSTALLATIONSDATEN(PROGRAMM);
+  INSTALLIERT = !HAELTDATEN(PROGRAMM) && HAELTDATEN(INSTALLATION);
+  DATENORDNER = INSTALLIERT ? INSTALLATION : PROGRAMM;
+  SPIELERORDNER = INSTALLIERT ? PERSOENLICHERORDNER() : "";
+  LAGEENTSCHIEDEN = true;
+}
+
+bool EIGENERTEIL(const std::string& PFAD) {
+  for (const char* TEIL : EIGENETEILE)
+    if (BEGINNTMIT(PFAD, TEIL)) return true;
+  return false;
+}
+
+// Every missing folder of the path; new ones are the player's alone, as the base-directory rules ask.
+void ORDNERANLEGEN(const std::string& PFAD) {
+  for (size_t S = PFAD.find('/', 1); S != std::string::npos; S = PFAD.find('/', S + 1))
+    mkdir(PFAD.substr(0, S).c_str(), 0700);
+  mkdir(PFAD.c_str(), 0700);
+}
+
+// A regular file that starts like a Linux program.
+bool PROGRAMMDATEI(const std::string& PFAD) {
+  struct stat INFO;
+  if (lstat(PFAD.c_str(), &INFO) != 0 || !S_ISREG(INFO.st_mode)) return false;
+  FILE* DATEI = fopen(PFAD.c_str(), "rb");
+  if (DATEI == nullptr) return false;
+  char KOPF[4] = {};
+  const bool GELESEN = fread(KOPF, 1, 4, DATEI) == 4;
+  fclose(DATEI);
+  return GELESEN && std::string(KOPF, 4) == "\x7f" "ELF";
+}
+
+// The names in a folder that match a wild-card pattern ('*' and '?', letter case ignored), of any
+// kind, in the order the directory listing returns them.
+std::vector<std::string> PASSENDENAMEN(const std::string& VERZEICHNIS, const std::string& NAMENSMUSTER) {
+  std::vector<std::string> NAMEN;
+  DIR* ORDNERLISTE = opendir(VERZEICHNIS.c_str());
+  if (ORDNERLISTE == nullptr) return NAMEN;
+  while (struct dirent* EINTRAG = readdir(ORDNERLISTE))
+    if (fnmatch(NAMENSMUSTER.c_str(), EINTRAG->d_name, FNM_CASEFOLD | FNM_PERIOD) == 0)
+      NAMEN.push_back(EINTRAG->d_name);
+  closedir(ORDNERLISTE);
+  return NAMEN;
+}
+
+// A symbolic link whose target is written as a path below ORDNERPFAD (which ends in '/').
+bool LINKZEIGTIN(const std::string& LINK, const std::string& ORDNERPFAD) {
+  char ZIEL[4096];
+  const ssize_t LAENGE = readlink(LINK.c_str(), ZIEL, sizeof(ZIEL));
+  return LAENGE > 0 && LAENGE < static_cast<ssize_t>(sizeof(ZIEL)) &&
+         BEGINNTMIT(std::string(ZIEL, static_cast<size_t>(LAENGE)), ORDNERPFAD);
+}
+
+// Version 1.0.0's launcher ran a copy of the program ("stakkomat", or ".stakkomat.<pid>" while it was
+// being copied) in the player's folder, with one absolute link per installed data file in graphics/,
+// sounds/, music/ and language/. Those go; the player's own files and links stay, custom/ folders included.
+void ALTEKOPIEENTFERNEN() {
+  for (const char* MUSTER : {"stakkomat", ".stakkomat.*"})
+    for (const std::string& NAME : PASSENDENAMEN(SPIELERORDNER, MUSTER))
+      if (PROGRAMMDATEI(SPIELERORDNER + NAME)) unlink((SPIELERORDNER + NAME).c_str());
+  char* ECHT = realpath(DATENORDNER.c_str(), nullptr);
+  if (ECHT == nullptr) return;
+  const std::string INSTALLATION = MITSCHRAEG(ECHT);
+  free(ECHT);
+  for (const char* TEIL : DATENTEILE) {
+    const std::string UNTERORDNER = SPIELERORDNER + TEIL + "/";
+    for (const std::string& NAME : PASSENDENAMEN(UNTERORDNER, "*"))
+      if (LINKZEIGTIN(UNTERORDNER + NAME, INSTALLATION)) unlink((UNTERORDNER + NAME).c_str());
+  }
 }
 
 // xmessage as a real dialog; false when it could not be shown (no display, no xmessage).
@@ -69,8 +205,8 @@ std::string PROGRAMMORDNER() {
 }
 
 void PROGRAMMORDNERSETZEN(const std::string& NEUERORDNER) {
-  ORDNER = PFADUMSETZEN(NEUERORDNER);
-  if (!ORDNER.empty() && ORDNER.back() != '/') ORDNER += '/';
+  ORDNER = MITSCHRAEG(PFADUMSETZEN(NEUERORDNER));
+  LAGEENTSCHIEDEN = false;
 }
 
 std::string PFADUMSETZEN(const std::string& PFAD) {
@@ -80,7 +216,37 @@ std::string PFADUMSETZEN(const std::string& PFAD) {
   return ERGEBNIS;
 }
 
-std::string DATENPFAD(const std::string& RELATIV) { return PROGRAMMORDNER() + PFADUMSETZEN(RELATIV); }
+std::string DATENPFAD(const std::string& RELATIV) {
+  LAGEKENNEN();
+  const std::string PFAD = PFADUMSETZEN(RELATIV);
+  if (!INSTALLIERT) return DATENORDNER + PFAD;
+  if (EIGENERTEIL(PFAD)) return SPIELERORDNER + PFAD;
+  if (BEGINNTMIT(PFAD, SPRACHTEIL) && REGULAEREDATEI(SPIELERORDNER + PFAD)) return SPIELERORDNER + PFAD;
+  return DATENORDNER + PFAD;
+}
+
+std::string SPIELERDATEI(const std::string& NAME) {
+  LAGEKENNEN();
+  return SPIELERORDNER + PFADUMSETZEN(NAME);
+}
+
+void SPIELERORDNEREINRICHTEN() {
+  LAGEKENNEN();
+  if (!INSTALLIERT || SPIELERORDNER.empty()) return;
+  for (const char* TEIL : {"graphics/custom", "music/custom", "language"})
+    ORDNERANLEGEN(SPIELERORDNER + TEIL);
+  ALTEKOPIEENTFERNEN();
+}
+
+std::vector<std::string> DATENAUFLISTEN(const std::string& MUSTER) {
+  LAGEKENNEN();
+  const std::string PFAD = PFADUMSETZEN(MUSTER);
+  if (!INSTALLIERT || EIGENERTEIL(PFAD)) return DATEIENAUFLISTEN(DATENPFAD(MUSTER));
+  std::vector<std::string> NAMEN = DATEIENAUFLISTEN(DATENORDNER + PFAD);
+  for (const std::string& NAME : DATEIENAUFLISTEN(SPIELERORDNER + PFAD))
+    if (std::find(NAMEN.begin(), NAMEN.end(), NAME) == NAMEN.end()) NAMEN.push_back(NAME);
+  return NAMEN;
+}
 
 bool DATEIEXISTIERT(const std::string& PFAD) { return REGULAEREDATEI(PFADUMSETZEN(PFAD)); }
 
@@ -89,16 +255,10 @@ std::vector<std::string> DATEIENAUFLISTEN(const std::string& MUSTER) {
   size_t SCHRAEG = PFAD.rfind('/');
   std::string VERZEICHNIS = SCHRAEG == std::string::npos ? "./" : PFAD.substr(0, SCHRAEG + 1);
   std::string NAMENSMUSTER = SCHRAEG == std::string::npos ? PFAD : PFAD.substr(SCHRAEG + 1);
-  std::vector<std::string> NAMEN;
-  DIR* ORDNERLISTE = opendir(VERZEICHNIS.c_str());
-  if (ORDNERLISTE == nullptr) return NAMEN;
   // Letter case is ignored, so that a player's "PIC.TGA" counts as a ".tga" picture.
-  while (struct dirent* EINTRAG = readdir(ORDNERLISTE)) {
-    std::string NAME = EINTRAG->d_name;
-    if (fnmatch(NAMENSMUSTER.c_str(), NAME.c_str(), FNM_CASEFOLD | FNM_PERIOD) != 0) continue;
+  std::vector<std::string> NAMEN;
+  for (const std::string& NAME : PASSENDENAMEN(VERZEICHNIS, NAMENSMUSTER))
     if (REGULAEREDATEI(VERZEICHNIS + NAME)) NAMEN.push_back(NAME);
-  }
-  closedir(ORDNERLISTE);
   return NAMEN;
 }
 

@@ -5,14 +5,33 @@
 #include <string>
 #include <vector>
 
-// The folder of the running program, ending in '/'. Called by every loader to build data paths.
+// The folder of the running program, ending in '/'.
 std::string PROGRAMMORDNER();
-// Replaces the program folder (tests point it at the generated game folder).
+// Replaces the program folder and decides afresh, as at the start, where the data and the player's
+// files are (tests point it at the generated game folder or at a staged installation).
 void PROGRAMMORDNERSETZEN(const std::string& ORDNER);
 // Maps a data path written with backslashes onto this platform's separator. The one place that does it.
 std::string PFADUMSETZEN(const std::string& PFAD);
-// Program folder + relative data path (backslashes mapped). Called by every loader.
+// Where a data path (relative, written with backslashes) lies. The game run from a folder with
+// graphics/, sounds/, music/ and language/ beside the program finds everything there. The installed
+// game (no data beside the program) reads the shipped data from PREFIX/share/games/stakkomat/, found
+// from the program's own folder PREFIX/games/, and the player's backgrounds, music and language files
+// from the player's folder (SPIELERDATEI); a language file the player has wins over the shipped one of
+// the same name. Called by every loader.
 std::string DATENPFAD(const std::string& RELATIV);
+// Path of one of the player's own files ("settings.ini", "highscores.dat"): the name alone, in the
+// working directory, for the game run from its folder; in the folder
+// ${XDG_DATA_HOME:-~/.local/share}/stakkomat/ for the installed game. Called by the program entry for
+// the settings file and by the highscore loading and saving.
+std::string SPIELERDATEI(const std::string& NAME);
+// Makes the installed game's player folder with its graphics/custom/, music/custom/ and language/
+// folders, and clears out what the launcher of version 1.0.0 left in it: its copy of the program and
+// its links into the installation; nothing else there is touched. Does nothing for the game run from
+// its folder. Called by the program entry before the settings are read.
+void SPIELERORDNEREINRICHTEN();
+// The file names matching a data path pattern (as DATEIENAUFLISTEN); the installed game lists the
+// player's folder after the shipped one, each name once. Called by the language choice.
+std::vector<std::string> DATENAUFLISTEN(const std::string& MUSTER);
 // True when a regular file exists at PFAD (backslashes mapped).
 bool DATEIEXISTIERT(const std::string& PFAD);
 // The file names (without folder) in the folder of MUSTER whose names match its wild-card part

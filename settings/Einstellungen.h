@@ -12,8 +12,8 @@ extern int32_t MUSIKVOL;   // music volume in percent
 extern int32_t SOUNDVOL;   // sound-effect volume in percent
 
 // Points the configuration routines at the settings file PFAD (without any bytes in it that are not
-// UTF-8) and remembers it for saving. Called by the program entry with CFGNAME before the library
-// starts; tests point it at a file of their own.
+// UTF-8) and remembers it for saving. Called by the program entry with CFGNAME in the player's folder
+// (SPIELERDATEI) before the library starts; tests point it at a file of their own.
 void SETTINGSDATEISETZEN(const std::string& PFAD);
 // Reads every entry into its global with defaults and corrections. Called by the start-up mode
 // after keyboard and gamepads are installed, and by the settings screen when it discards changes.

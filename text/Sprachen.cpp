@@ -74,7 +74,7 @@ bool GUELTIG(const std::string& CODE) { return !SPRACHENSTRING(CODE, "name").emp
 // The code of a language file is the 5th and 6th character of its name ("langEN.lng").
 std::vector<std::string> GUELTIGECODES() {
   std::vector<std::string> CODES;
-  for (const std::string& NAME : DATEIENAUFLISTEN(DATENPFAD("language\\lang*.lng"))) {
+  for (const std::string& NAME : DATENAUFLISTEN("language\\lang*.lng")) {
     const std::string CODE = NAME.size() >= 6 ? NAME.substr(4, 2) : std::string();
     if (GUELTIG(CODE)) CODES.push_back(CODE);
   }
