@@ -29,24 +29,36 @@ sanitize: build
 	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) --timeout 900 -E '^(e2e_.*|installation)$$'
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-deb
 
-# Installs the game read-only below PREFIX (staged below DESTDIR when given), with the launcher
-# PREFIX/games/stakkomat that gives each user a game folder of their own (see README).
+# Installs the game below PREFIX (staged below DESTDIR when given): the program PREFIX/games/stakkomat,
+# its data in PREFIX/share/games/stakkomat (see README).
 PREFIX ?= /usr/local
 .PHONY: install deb pakettest
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
-# The Debian package (CPack), written into the build folder.
-deb: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package (CPack), written into $(BUILD)-deb: a Release build of its own that builds only
+# what the package ships (the program and its data with their generators, no tests), with Debian's
+# hardening flags. Every time stamp in the package is the time of the last commit (the changelog's
+# date outside a git checkout), so two runs from one commit give the same bytes, in any folder.
+DEBBUILD = $(BUILD)-deb
+# Debian's flags write the source folder as "." into the debug information; the build folder goes the
+# same way, since the program's build ID is a checksum over the unstripped program, paths included.
+BAUORDNERWEG = -ffile-prefix-map=$(abspath $(DEBBUILD))=.
+QUELLZEIT = $$(git -C "$(CURDIR)" log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -l packaging/changelog -STimestamp)
+deb: deps
+	@cmake -S . -B $(DEBBUILD) -DCMAKE_BUILD_TYPE=Release -DSTAKKO_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS) $(BAUORDNERWEG)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" > /dev/null
+	@cmake --build $(DEBBUILD) -j $(JOBS)
+	ZEIT=$(QUELLZEIT) && cd $(DEBBUILD) && SOURCE_DATE_EPOCH=$$ZEIT cpack -G DEB
 
 # Installs the package into this machine (or unpacks it where it cannot be installed), plays it as
 # a new user under Xvfb up to the main menu and back out, checks the user's folder and the installed
 # files, reinstalls and removes it.
 pakettest: deb
-	python3 tests/paket/debpaket.py $(BUILD)
+	python3 tests/paket/debpaket.py $(DEBBUILD)
 
 # Every generated picture enlarged on one sheet, with the screen mock-ups, for looking at the art.
 .PHONY: kontaktbogen

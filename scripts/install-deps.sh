@@ -9,7 +9,7 @@ PAKETE=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
   python3 libx11-dev
-  desktop-file-utils appstream man-db dpkg-dev file
+  desktop-file-utils appstream man-db dpkg-dev file lintian
   strace
 )
 

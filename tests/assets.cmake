@@ -11,8 +11,8 @@ stakko_test(test_klang assets tools/KlangTest.cpp ../tools/klang/Synth.cpp ../to
   ../tools/klang/Ausgabe.cpp)
 target_link_libraries(test_klang PRIVATE PkgConfig::VORBISENC)
 
-# make install below a scratch folder: the validators, the icons, read-only files and the launcher's
-# folder for each user, before and after a pretend upgrade.
+# make install below a scratch folder: the validators, the icons, the files' modes, the player's folder
+# for each way of naming it, and a player's folder of version 1.0.0 upgraded.
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
   add_test(NAME installation

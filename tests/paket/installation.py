@@ -2,9 +2,9 @@
 """make install, staged: python3 installation.py BUILDFOLDER.
 
 Installs the built game below a scratch DESTDIR, validates the desktop entry, the metainfo and the
-manual page with their standard tools, checks the icons and that nothing installed is writable, then
-runs the installed launcher for a user without a display (the game ends at once, the launcher has
-made the folder by then) and once more after a pretend upgrade.
+manual page with their standard tools, checks the icons and the files' modes, then runs the installed
+program for a user without a display (the game finds its data, makes the player's folder and ends at
+once) with each way of naming that folder, and for a player whose folder version 1.0.0 made.
 """
 import os
 import shutil
@@ -55,67 +55,48 @@ def validieren(praefix):
         pruefen(teil in metainfo, "the metainfo lacks " + teil)
 
 
-def starten(praefix, home, xdg=None):
-    """The launcher as a user would call it, without a display: the game reports that and ends."""
+def starten(praefix, home, arbeit, xdg=None):
+    """The installed program as a user would call it, without a display: the game finds its language
+    files, reports that no window can be opened and ends. The working directory stays untouched."""
     env = {"HOME": home, "PATH": "/usr/bin:/bin"}
     if xdg is not None:
         env["XDG_DATA_HOME"] = xdg
-    ergebnis = subprocess.run([os.path.join(praefix, so.STARTER)], env=env, stdout=subprocess.PIPE,
+    hier = tempfile.mkdtemp(prefix="arbeitsordner-", dir=arbeit)
+    ergebnis = subprocess.run([os.path.join(praefix, so.PROGRAMM)], env=env, cwd=hier, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, text=True, timeout=60)
     pruefen("graphics library could not be started" in ergebnis.stdout,
-            "the game did not start from the user's folder: %r" % ergebnis.stdout)
-
-
-def schreiben(pfad, inhalt):
-    os.makedirs(os.path.dirname(pfad), exist_ok=True)
-    with open(pfad, "wb") as datei:
-        datei.write(inhalt)
-
-
-def lesen(pfad):
-    with open(pfad, "rb") as datei:
-        return datei.read()
+            "the installed game did not find its data: %r" % ergebnis.stdout)
+    pruefen(not os.listdir(hier), "the game wrote into the working directory: %s" % os.listdir(hier))
 
 
 def spielerordner_und_upgrade(praefix, arbeit):
+    vorher = so.abbild(so.installierte_dateien(praefix))
     home = os.path.join(arbeit, "home")
     os.makedirs(home)
-    vorher = so.abbild(so.installierte_dateien(praefix))
-    starten(praefix, home)
-    ordner = os.path.join(home, ".local/share/stakkomat")
-    so.spielerordner_pruefen(ordner, praefix)
-    pruefen(not so.unterschiede(vorher, so.abbild(so.installierte_dateien(praefix))),
-            "the first start changed the installation")
+    starten(praefix, home, arbeit)
+    so.spielerordner_pruefen(os.path.join(home, ".local/share/stakkomat"))
 
     # An absolute XDG_DATA_HOME is used; a relative one is invalid and ignored.
     xdg = os.path.join(arbeit, "xdg")
-    starten(praefix, home, xdg)
-    so.spielerordner_pruefen(os.path.join(xdg, "stakkomat"), praefix)
-    starten(praefix, os.path.join(arbeit, "home2"), "relativ/daten")
-    so.spielerordner_pruefen(os.path.join(arbeit, "home2/.local/share/stakkomat"), praefix)
+    starten(praefix, home, arbeit, xdg)
+    so.spielerordner_pruefen(os.path.join(xdg, "stakkomat"))
+    starten(praefix, os.path.join(arbeit, "home2"), arbeit, "relativ/daten")
+    so.spielerordner_pruefen(os.path.join(arbeit, "home2/.local/share/stakkomat"))
 
-    # The player's own files, then an upgrade: a new program, a new picture, a picture gone.
-    eigene = {"settings.ini": b"[system]\nlanguage = FR\n", "highscores.dat": bytes(range(88)) * 10,
-              "graphics/custom/meins.tga": b"mine", "music/custom/lied.ogg": b"song",
-              "language/langXY.lng": b"\xef\xbb\xbf[name]=Mine\r\n"}
-    for name, inhalt in eigene.items():
-        schreiben(os.path.join(ordner, name), inhalt)
-    programm = os.path.join(praefix, so.PROGRAMM)
-    daten = os.path.join(praefix, so.DATEN)
-    os.chmod(programm, 0o755)
-    with open(programm, "ab") as datei:
-        datei.write(b"\0upgrade")
-    schreiben(os.path.join(daten, "graphics/Stakko-Neu.tga"), b"new")
-    os.remove(os.path.join(daten, "graphics/Stakko-Overlay.tga"))
-    vorher = so.abbild(so.installierte_dateien(praefix))
-    starten(praefix, home)
-    so.spielerordner_pruefen(ordner, praefix)
-    pruefen(not os.path.lexists(os.path.join(ordner, "graphics/Stakko-Overlay.tga")),
-            "a link to a removed file stayed")
-    for name, inhalt in eigene.items():
-        pruefen(lesen(os.path.join(ordner, name)) == inhalt, "the upgrade changed the player's " + name)
+    # A player of 1.0.0: the old launcher's folder with the player's own files, then the new program.
+    home3 = os.path.join(arbeit, "home3")
+    os.makedirs(home3)
+    ordner = os.path.join(home3, ".local/share/stakkomat")
+    so.ordner_von_1_0_0(praefix, arbeit, lambda befehl: subprocess.run(
+        befehl, env={"HOME": home3, "PATH": "/usr/bin:/bin"}, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        timeout=60))
+    so.eigene_dateien_anlegen(ordner)
+    links = so.links_zaehlen(ordner)
+    pruefen(os.path.isfile(os.path.join(ordner, "stakkomat")), "the 1.0.0 launcher made no program copy")
+    starten(praefix, home3, arbeit)
+    so.upgrade_pruefen(ordner, praefix, links)
     pruefen(not so.unterschiede(vorher, so.abbild(so.installierte_dateien(praefix))),
-            "the start after the upgrade changed the installation")
+            "playing changed the installation")
 
 
 def main():
@@ -126,14 +107,11 @@ def main():
         praefix = installieren(os.path.abspath(sys.argv[1]), os.path.join(arbeit, "wurzel"))
         validieren(praefix)
         so.symbole_pruefen(praefix)
-        so.nur_lesbar(praefix)
+        so.debian_rechte(praefix, root=False)
         spielerordner_und_upgrade(praefix, arbeit)
     except Fehler as fehler:
         sys.exit("FAILED: %s" % fehler)
     finally:
-        # The installed folders are read-only for everyone; make them removable again.
-        for ordner, _, _ in os.walk(arbeit):
-            os.chmod(ordner, 0o755)
         shutil.rmtree(arbeit, ignore_errors=True)
     print("passed")
 

@@ -5,10 +5,12 @@ import stat
 import struct
 import zlib
 
+HIER = os.path.dirname(os.path.abspath(__file__))
+
 # Below the prefix.
-STARTER = "games/stakkomat"
-PROGRAMM = "lib/games/stakkomat/stakkomat"
+PROGRAMM = "games/stakkomat"
 DATEN = "share/games/stakkomat"
+DOKU = "share/doc/stakkomat"
 DESKTOP = "share/applications/stakkomat.desktop"
 METAINFO = "share/metainfo/io.github.stakkomat.Stakkomat.metainfo.xml"
 HANDBUCH = "share/man/man6/stakkomat.6.gz"
@@ -54,20 +56,25 @@ def unterschiede(vorher, nachher):
 
 def installierte_dateien(praefix):
     """The folders and files the package installs below the prefix (the roots for abbild)."""
-    return [os.path.join(praefix, t) for t in (STARTER, os.path.dirname(PROGRAMM), DATEN, DESKTOP, METAINFO,
-                                                HANDBUCH)] + \
+    return [os.path.join(praefix, t) for t in (PROGRAMM, DATEN, DESKTOP, METAINFO, HANDBUCH, DOKU)] + \
         [os.path.join(praefix, "share/icons/hicolor/%dx%d/apps/stakkomat.png" % (n, n)) for n in SYMBOLGROESSEN]
 
 
-def nur_lesbar(praefix):
-    """No installed file may be written by anyone, its owner included: the users' folders link to them."""
+def debian_rechte(praefix, root):
+    """As Debian installs files: 0644, the program and every folder 0755, no links; owned by root
+    where a package manager installed them (ROOT)."""
+    programm = os.path.join(praefix, PROGRAMM)
     for wurzel in installierte_dateien(praefix):
-        pfade = [wurzel] if os.path.isfile(wurzel) else \
-            [os.path.join(o, d) for o, _, ds in os.walk(wurzel) for d in ds]
-        pruefen(pfade, "nothing installed at " + wurzel)
+        pfade = [wurzel] + [os.path.join(o, n) for o, ds, fs in os.walk(wurzel) for n in ds + fs]
+        pruefen(os.path.exists(wurzel), "nothing installed at " + wurzel)
         for pfad in pfade:
-            modus = stat.S_IMODE(os.lstat(pfad).st_mode)
-            pruefen(not modus & 0o222, "%s is writable (mode %o)" % (pfad, modus))
+            info = os.lstat(pfad)
+            pruefen(not stat.S_ISLNK(info.st_mode), pfad + " is a link")
+            erwartet = 0o755 if stat.S_ISDIR(info.st_mode) or pfad == programm else 0o644
+            pruefen(stat.S_IMODE(info.st_mode) == erwartet,
+                    "%s has mode %o, not %o" % (pfad, stat.S_IMODE(info.st_mode), erwartet))
+            if root:
+                pruefen((info.st_uid, info.st_gid) == (0, 0), pfad + " is not owned by root")
 
 
 def png_lesen(pfad):
@@ -105,26 +112,72 @@ def symbole_pruefen(praefix):
         pruefen(pixel[3] == 0, "%s: the top left corner is not clear" % pfad)
 
 
-def spielerordner_pruefen(ordner, praefix):
-    """The user's game folder: its own copy of the program, links to every installed data file, the two
-    custom folders; nothing in it leads back into the installation except the links."""
-    programm = os.path.join(ordner, "stakkomat")
-    pruefen(os.path.isfile(programm) and not os.path.islink(programm), "no program copy in " + ordner)
-    with open(programm, "rb") as kopie, open(os.path.join(praefix, PROGRAMM), "rb") as original:
-        pruefen(kopie.read() == original.read(), "the program copy differs from the installed program")
-    for teil in ("graphics/custom", "music/custom"):
+def programmdatei(pfad):
+    with open(pfad, "rb") as datei:
+        return datei.read(4) == b"\x7fELF"
+
+
+def spielerordner_pruefen(ordner):
+    """The player's folder of the installed game: the folders for the player's own files, and nothing
+    in it that could run or that leads into the installation."""
+    for teil in ("graphics/custom", "music/custom", "language"):
         pfad = os.path.join(ordner, teil)
         pruefen(os.path.isdir(pfad) and not os.path.islink(pfad), "no folder " + pfad)
-    daten = os.path.realpath(os.path.join(praefix, DATEN))
-    for teil in ("graphics", "sounds", "music", "language"):
-        pfad = os.path.join(ordner, teil)
-        pruefen(os.path.isdir(pfad) and not os.path.islink(pfad), pfad + " is not a folder of the user's")
-        installiert = sorted(n for n in os.listdir(os.path.join(daten, teil))
-                             if os.path.isfile(os.path.join(daten, teil, n)))
-        pruefen(installiert, "nothing installed in " + teil)
-        for name in installiert:
-            link = os.path.join(pfad, name)
-            pruefen(os.path.islink(link) and os.path.realpath(link) == os.path.join(daten, teil, name),
-                    "%s does not link to the installed file" % link)
-    for code in SPRACHEN:
-        pruefen(os.path.isfile(os.path.join(ordner, "language", "lang%s.lng" % code)), "no language " + code)
+    for unterordner, namen, dateien in os.walk(ordner):
+        for name in namen + dateien:
+            pfad = os.path.join(unterordner, name)
+            pruefen(not os.path.islink(pfad), "a link in the player's folder: " + pfad)
+            if os.path.isfile(pfad):
+                pruefen(not os.stat(pfad).st_mode & 0o111 and not programmdatei(pfad),
+                        "a program in the player's folder: " + pfad)
+
+
+# A player's own files as version 1.0.0 kept them in the player's folder.
+EIGENE = {"settings.ini": b"[system]\nlanguage = FR\n[screen]\nfullscreen = 0\n",
+          "highscores.dat": b"".join(struct.pack("<iB", 900 - n, 16) + "Anna".encode("utf-32-le").ljust(83, b"\0")
+                                     for n in range(10)),
+          "graphics/custom/Meins[animate=2,9].tga": b"mine",
+          "music/custom/Lied.ogg": b"song",
+          "language/langXY.lng": b"\xef\xbb\xbf[name]=Mine\r\n"}
+
+
+def ordner_von_1_0_0(praefix, arbeit, aufruf):
+    """A player's folder as version 1.0.0 left it, with the player's own files in it: the launcher of
+    1.0.0 (starter-1.0.0.in) pointed at this installation's program and data and run once by
+    AUFRUF (a function that runs a command as the player, without a display). It copies the program
+    into the folder and links every installed data file there, as it did at every start."""
+    starter = os.path.join(arbeit, "stakkomat-1.0.0")
+    with open(os.path.join(HIER, "starter-1.0.0.in")) as vorlage:
+        text = vorlage.read()
+    text = text.replace("@STAKKO_LAUNCHER_ZUM_PROGRAMM@", os.path.relpath(os.path.join(praefix, "games"), arbeit))
+    text = text.replace("@STAKKO_LAUNCHER_ZU_DEN_DATEN@", os.path.relpath(os.path.join(praefix, DATEN), arbeit))
+    with open(starter, "w") as datei:
+        datei.write(text)
+    os.chmod(starter, 0o755)
+    ergebnis = aufruf(["sh", starter])
+    return ergebnis
+
+
+def eigene_dateien_anlegen(ordner, uid=None):
+    """The player's own files, in the folders the 1.0.0 launcher made; owned by UID when given."""
+    for name, inhalt in EIGENE.items():
+        pfad = os.path.join(ordner, name)
+        with open(pfad, "wb") as datei:
+            datei.write(inhalt)
+        if uid is not None:
+            os.chown(pfad, uid, -1)
+
+
+def upgrade_pruefen(ordner, praefix, links_vorher):
+    """After the first start of the new version: the player's files unchanged, the program copy and
+    the links into the installation gone, the rest of the player's folder in order."""
+    pruefen(links_vorher > 0, "the 1.0.0 launcher made no links")
+    for name, inhalt in EIGENE.items():
+        with open(os.path.join(ordner, name), "rb") as datei:
+            pruefen(datei.read() == inhalt, "the upgrade changed the player's " + name)
+    pruefen(not os.path.lexists(os.path.join(ordner, "stakkomat")), "the 1.0.0 program copy is left")
+    spielerordner_pruefen(ordner)
+
+
+def links_zaehlen(ordner):
+    return sum(1 for o, ds, fs in os.walk(ordner) for n in ds + fs if os.path.islink(os.path.join(o, n)))
