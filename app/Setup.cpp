@@ -9,6 +9,7 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/Menues.h"
 #include "app/SpielMain.h"
+#include "app/Testzugang.h"
 #include "game/Highscores.h"
 #include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"

@@ -18,9 +18,6 @@ void EINSTELLUNGENSC();
 void EINSTELLUNGENBC();
 // Choice routine of the first-run box "Bildmodus", called by the box: 0 window, 1 full screen.
 bool BILDAUSWAHL(int32_t AUSWAHL);
-// The library's set_gfx_mode, through which every display mode is set; tests of the fallbacks put a
-// stand-in here (no display accepts a mode the test could choose).
-extern int (*GRAFIKMODUSAUFRUF)(int KARTE, int BREITE, int HOEHE, int VIRTUELLBREITE, int VIRTUELLHOEHE);
 // Sets the graphics mode from VOLLBILD, FENSTERBREITE and FENSTERHOEHE with the four fallbacks.
 // Returns 0 when the requested mode worked, 1 when a fallback was used, -1 when nothing worked.
 // Called by the start-up mode and by the settings screen after a display-mode change.

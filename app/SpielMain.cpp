@@ -7,6 +7,7 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/Menues.h"
 #include "app/Setup.h"
+#include "app/Testzugang.h"
 #include "game/Highscores.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeige.h"
@@ -42,7 +43,6 @@ int32_t TBBREITE = 0;
 std::string NAMENEINGABE;
 int32_t NAMENPOS = 0;
 std::string STRINGLISTE[19];
-POSEINTRAG MENUEPOS[MENUEZEILEN];
 
 std::string SPIELHG;
 uint8_t HGFRAMES = 1;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/SpielLogik.h"
 
 // The modes of the mode table, one per screen, in the table's order. A screen moves on by setting
 // SPIELMODUS to one of these names (never to a number) and UNTERMODUS to a sub-state named in the
@@ -65,15 +64,6 @@ extern std::string NAMENEINGABE;     // the highscore name being typed (UTF-32 L
 extern int32_t NAMENPOS;             // y position of the name being typed
 extern std::string STRINGLISTE[19];  // scratch list of texts, filled by each screen for itself
 
-// One line of the settings and controls screens: the value text shown after its label and where the
-// line is written.
-struct POSEINTRAG {
-  std::string STATUS;
-  VEKTOR POSITION;
-};
-constexpr int32_t MENUEZEILEN = 12;
-extern POSEINTRAG MENUEPOS[MENUEZEILEN];  // the lines of the open settings or controls screen
-
 // The game's media choice: background and music of a game.
 extern std::string SPIELHG;          // full path of the game's background picture
 extern uint8_t HGFRAMES;             // animation frames of that picture, at least 1
@@ -89,10 +79,6 @@ void GLOBALZUSTANDZURUECKSETZEN();
 void SPIELSCHLEIFE();
 // True when the next pass has a logic tick or a frame to do; the program entry rests while it is false.
 bool PASSFAELLIG();
-// A step of the mode table: a mode's logic step or display step.
-typedef void (*MODUSSCHRITT)();
-// Replaces both steps of one mode. Tests use it to watch what a pass runs.
-void MODUSSCHRITTEERSETZEN(int32_t MODUSNR, MODUSSCHRITT LOGIK, MODUSSCHRITT ANZEIGE);
 // Remembers the first file that could not be loaded and ends the program after the current pass.
 // Called by every loader; the caller carries on normally.
 void DATEIABBRUCH(const std::string& NACHRICHT);

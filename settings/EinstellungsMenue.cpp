@@ -18,6 +18,8 @@
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 
+POSEINTRAG MENUEPOS[MENUEZEILEN];
+
 namespace {
 
 // The lines of the screen, by number.

@@ -4,6 +4,18 @@
 // Every step below is called by the main loop through its mode table, once per tick (logic, SC)
 // or once per frame (display, BC), while SPIELMODUS holds the mode named in the comment.
 #include <cstdint>
+#include <string>
+
+#include "game/SpielLogik.h"
+
+// One line of the settings and controls screens: the value text shown after its label and where the
+// line is written.
+struct POSEINTRAG {
+  std::string STATUS;
+  VEKTOR POSITION;
+};
+constexpr int32_t MENUEZEILEN = 12;
+extern POSEINTRAG MENUEPOS[MENUEZEILEN];  // the lines of the open settings or controls screen
 
 // Sub-states of the settings screen.
 enum : int32_t {

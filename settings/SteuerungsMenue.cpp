@@ -8,6 +8,7 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
+#include "settings/EinstellungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
 #include "text/TextFunktionen.h"

@@ -8,6 +8,7 @@
 #include "app/FrameSteuerung.h"
 #include "app/RahmenHilfen.h"
 #include "app/SpielMain.h"
+#include "app/Testzugang.h"
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
 #include "text/Ressourcen.h"

@@ -17,6 +17,7 @@
 #include "app/RahmenHilfen.h"
 #include "app/Setup.h"
 #include "app/SpielMain.h"
+#include "app/Testzugang.h"
 #include "game/SpielAnzeigeHilfen.h"
 #include "game/SpielLogik.h"
 #include "settings/Einstellungen.h"

@@ -10,6 +10,7 @@
 #include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
 #include "game/SpielAnzeigeHilfen.h"
+#include "settings/EinstellungsMenue.h"
 #include "settings/SteuerungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/TextFunktionen.h"

@@ -1,0 +1,14 @@
+#pragma once
+// Seams through which the tests watch and steer the main loop and the start-up. Only the tests and
+// the two modules that define them (SpielMain, Setup) include this header; no other module of the
+// game may depend on a stand-in.
+#include <cstdint>
+
+// A step of the mode table: a mode's logic step or display step.
+typedef void (*MODUSSCHRITT)();
+// Replaces both steps of one mode (defined by SpielMain). Tests use it to watch what a pass runs.
+void MODUSSCHRITTEERSETZEN(int32_t MODUSNR, MODUSSCHRITT LOGIK, MODUSSCHRITT ANZEIGE);
+
+// The library's set_gfx_mode, through which the start-up sets every display mode (defined by
+// Setup). Tests of the fallbacks put a stand-in here: no display accepts a mode the test could choose.
+extern int (*GRAFIKMODUSAUFRUF)(int KARTE, int BREITE, int HOEHE, int VIRTUELLBREITE, int VIRTUELLHOEHE);
