@@ -43,14 +43,16 @@ install: build
 # hardening flags. Every time stamp in the package is the time of the last commit (the changelog's
 # date outside a git checkout), so two runs from one commit give the same bytes, in any folder.
 DEBBUILD = $(BUILD)-deb
+# Every hardening Debian knows, binding the libraries at start (bindnow) included.
+BAUFLAGGEN = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 # Debian's flags write the source folder as "." into the debug information; the build folder goes the
 # same way, since the program's build ID is a checksum over the unstripped program, paths included.
 BAUORDNERWEG = -ffile-prefix-map=$(abspath $(DEBBUILD))=.
 QUELLZEIT = $$(git -C "$(CURDIR)" log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -l packaging/changelog -STimestamp)
 deb: deps
 	@cmake -S . -B $(DEBBUILD) -DCMAKE_BUILD_TYPE=Release -DSTAKKO_TESTS=OFF \
-	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS) $(BAUORDNERWEG)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" > /dev/null
+	  -DCMAKE_CXX_FLAGS="$$($(BAUFLAGGEN) CXXFLAGS) $$($(BAUFLAGGEN) CPPFLAGS) $(BAUORDNERWEG)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(BAUFLAGGEN) LDFLAGS)" > /dev/null
 	@cmake --build $(DEBBUILD) -j $(JOBS)
 	ZEIT=$(QUELLZEIT) && cd $(DEBBUILD) && SOURCE_DATE_EPOCH=$$ZEIT cpack -G DEB
 
