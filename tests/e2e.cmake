@@ -23,11 +23,18 @@ add_executable(stakko_leeresfenster EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}
 target_compile_options(stakko_leeresfenster PRIVATE ${STAKKO_WARNUNGEN})
 target_link_libraries(stakko_leeresfenster PRIVATE stakko_kern)
 
+# A long Ogg file of one tone for the scenario and the benchmark of the player's large files.
+pkg_check_modules(VORBISENC_TON REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+add_executable(stakko_tondatei ${CMAKE_CURRENT_SOURCE_DIR}/e2e/TonDatei.cpp ${CMAKE_SOURCE_DIR}/tools/klang/Ausgabe.cpp)
+target_compile_options(stakko_tondatei PRIVATE ${STAKKO_WARNUNGEN})
+target_include_directories(stakko_tondatei PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(stakko_tondatei PRIVATE PkgConfig::VORBISENC_TON m)
+
 foreach(SZENARIO erster_start vollbild ganzes_spiel startreihen fehlende_datei schliessknopf eigene_medien
                  kaputtes_bild einstellungen_behalten fenstergroesse einstellungen_verwerfen
-                 fremde_sprachdatei endesignale steuerung_harddrop verdeckt tonkarte)
+                 fremde_sprachdatei endesignale steuerung_harddrop verdeckt tonkarte grosse_medien)
   add_test(NAME e2e_${SZENARIO}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/szenarien.py ${SZENARIO} ${SPIELORDNER}
-            $<TARGET_FILE:stakko_schliessknopf>)
+            $<TARGET_FILE:stakko_schliessknopf> $<TARGET_FILE:stakko_tondatei>)
   set_tests_properties(e2e_${SZENARIO} PROPERTIES LABELS e2e TIMEOUT 180)
 endforeach()

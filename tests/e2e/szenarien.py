@@ -8,6 +8,7 @@ import math
 import os
 import signal
 import struct
+import subprocess
 import sys
 import time
 import wave
@@ -16,6 +17,7 @@ from stakko_e2e import GRAU, Fehlschlag, MAGENTA, Sitzung, nahe, schwarz, tga_la
 
 SPIELORDNER = None
 SCHLIESSKNOPF = None
+TONDATEI = None
 
 # A stored language and display mode: the game goes straight to the intro.
 EINSTELLUNGEN = "[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n"
@@ -703,6 +705,105 @@ def tonkarte():
         beenden_ueber_menue(spiel)
 
 
+# ---- The files players really have ----
+
+# A camera-sized photo: orange sky over a teal sea, as a run-length TGA (a few hundred kilobytes).
+FOTOFARBEN = [(230, 120, 20), (20, 160, 150)]
+# A twenty-minute track of one tone at a rate of its own: heard at 660 Hz only when the game plays
+# it at its true pitch (at the mixer's 44.1 kHz it would sound at 2634 Hz, at 48 kHz at 2873 Hz).
+LANGERTON = 660.0
+LANGERATE = 11025
+ALSA_STEREO = ('pcm.!default {\n  type plug\n  slave { pcm "datei"; format S16_LE; rate 44100; channels 2 }\n}\n'
+               'pcm.datei {\n  type file\n  slave.pcm { type null }\n  file "%s"\n  format "raw"\n}\n')
+
+
+def foto_schreiben(pfad, breite=6000, hoehe=4000):
+    """A top-down 24-bit TGA whose lines are runs of at most 128 pixels each."""
+    kopf = struct.pack("<BBB5sHHHHBB", 0, 0, 10, b"\0" * 5, 0, 0, breite, hoehe, 24, 0x20)
+    with open(pfad, "wb") as datei:
+        datei.write(kopf)
+        for r, g, b in FOTOFARBEN:
+            zeile = bytearray()
+            for anfang in range(0, breite, 128):
+                zeile += bytes((0x80 | (min(128, breite - anfang) - 1), b, g, r))
+            datei.write(bytes(zeile) * (hoehe // 2))
+
+
+def grosse_dateien(spielpfad):
+    bilder = os.path.join(spielpfad, "graphics", "custom")
+    musik = os.path.join(spielpfad, "music", "custom")
+    os.makedirs(bilder, exist_ok=True)
+    os.makedirs(musik, exist_ok=True)
+    foto_schreiben(os.path.join(bilder, "Urlaub.tga"))
+    ogg = os.path.join(musik, "Zwanzig Minuten.ogg")
+    if subprocess.call([TONDATEI, ogg, "20", str(LANGERATE), str(LANGERTON)]) != 0:
+        raise Fehlschlag("the long track could not be written")
+
+
+def foto_sichtbar(bildschirm, anteil=0.08):
+    return all(bildschirm.anteil(0, 0, 320, 240, lambda f, farbe=farbe: nahe(f, farbe, 20)) > anteil
+               for farbe in FOTOFARBEN)
+
+
+def tonhoehe(pfad, sekunden=1.0):
+    """The pitch of the last SEKUNDEN the game sent to the card, from the zero crossings of the left
+    channel (with a dead band, so that the mixer's small steps do not count)."""
+    time.sleep(sekunden + 0.2)
+    with open(pfad, "rb") as datei:
+        datei.seek(0, 2)
+        ende = datei.tell() // 4 * 4
+        frames = int(44100 * sekunden)
+        datei.seek(max(0, ende - 4 * frames))
+        daten = datei.read(4 * frames)
+    werte = struct.unpack("<%dh" % (len(daten) // 2), daten)[0::2]
+    spitze = max(abs(w) for w in werte) if werte else 0
+    if spitze < 200:
+        return 0.0
+    schwelle, seite, wechsel = spitze // 4, 0, 0
+    for w in werte:
+        if w > schwelle and seite <= 0:
+            wechsel, seite = wechsel + (seite < 0), 1
+        elif w < -schwelle and seite >= 0:
+            wechsel, seite = wechsel + (seite > 0), -1
+    return wechsel / 2.0 / (len(werte) / 44100.0)
+
+
+def grosse_medien():
+    """A camera photo and a twenty-minute Ogg in the custom folders: both previewed (the tone heard at
+    its true pitch in what the game sends to the card), accepted and played in a game."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        ton = os.path.join(spiel.ordner, "ton.raw")
+        alsa_einrichten(spiel, ALSA_STEREO % ton)
+        grosse_dateien(spiel.spielpfad)
+        zum_anpassen(spiel)
+        spiel.taste("Right")
+        spiel.taste("Return")
+        spiel.warten(lambda b: anpassen(b) and foto_sichtbar(b), "the photo behind the customise screen", 20)
+        spiel.taste("Down")
+        spiel.taste("Down")
+        spiel.taste("Left")
+        spiel.taste("Return")
+        hoehe = 0.0
+        ende = time.time() + 20
+        while time.time() < ende and abs(hoehe - LANGERTON) > LANGERTON * 0.02:
+            hoehe = tonhoehe(ton)
+        pruefen(abs(hoehe - LANGERTON) <= LANGERTON * 0.02, "the previewed track sounds at %.0f Hz" % hoehe)
+        spiel.taste("Down")
+        spiel.taste("Down")
+        spiel.taste("Return")
+        spiel.warten(lambda b: hintergrund(b) and not anpassen(b), "game-mode menu after accepting")
+        spiel.taste("Up")
+        spiel.taste("Up")
+        spiel.taste("Return")
+        spiel.warten(levelauswahl, "level select")
+        spiel.taste("Return")
+        spiel.warten(lambda b: spielfeld(b) and foto_sichtbar(b, 0.03), "the play screen in front of the photo")
+        hoehe = tonhoehe(ton)
+        pruefen(abs(hoehe - LANGERTON) <= LANGERTON * 0.02, "the game's track sounds at %.0f Hz" % hoehe)
+        spiel.schliessknopf_senden(SCHLIESSKNOPF)
+        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly")
+
+
 SZENARIEN = {
     "erster_start": erster_start,
     "vollbild": vollbild,
@@ -720,13 +821,15 @@ SZENARIEN = {
     "steuerung_harddrop": steuerung_harddrop,
     "verdeckt": verdeckt,
     "tonkarte": tonkarte,
+    "grosse_medien": grosse_medien,
 }
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in SZENARIEN:
-        sys.exit("usage: szenarien.py {%s} GAMEFOLDER [CLOSEHELPER]" % "|".join(SZENARIEN))
+        sys.exit("usage: szenarien.py {%s} GAMEFOLDER [CLOSEHELPER [TONEFILEHELPER]]" % "|".join(SZENARIEN))
     SPIELORDNER = sys.argv[2]
     SCHLIESSKNOPF = sys.argv[3] if len(sys.argv) > 3 else None
+    TONDATEI = sys.argv[4] if len(sys.argv) > 4 else None
     try:
         SZENARIEN[sys.argv[1]]()
     except Fehlschlag as fehler:
