@@ -10,6 +10,7 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
 #include "app/SpielMain.h"
+#include "platform/BibliotheksArbeit.h"
 #include "platform/Plattform.h"
 #include "text/Ressourcen.h"
 #include "text/TextFunktionen.h"
@@ -312,6 +313,44 @@ bool BILDMASSELESEN(const std::string& PFAD, int32_t& BREITE, int32_t& HOEHE) {
   return true;
 }
 
+namespace {
+
+// The common photo, an uncompressed 24-bit BMP stored bottom-up, read a line at a time: Allegro's
+// reader takes three library calls per pixel, four seconds for 6000 x 4000. The lines go straight
+// into a 24-bit picture, whose pixels Allegro keeps in the file's byte order (blue, green, red).
+// None for every other kind of BMP, and for a file that does not hold all its lines: the library's
+// reader takes those as before.
+BITMAP* BMPZEILENLESEN(const std::string& PFAD) {
+  if (DATEIENDUNG(PFAD) != ".bmp" || _rgb_r_shift_24 != 16 || _rgb_g_shift_24 != 8 || _rgb_b_shift_24 != 0)
+    return nullptr;
+  std::FILE* F = std::fopen(PFAD.c_str(), "rb");
+  if (!F) return nullptr;
+  std::string K(54, '\0');
+  K.resize(std::fread(&K[0], 1, K.size(), F));
+  const int64_t W = static_cast<int32_t>(LE32(K, 18)), H = static_cast<int32_t>(LE32(K, 22));
+  const int64_t ZEILE = (W * 3 + 3) / 4 * 4, ANFANG = LE32(K, 10);
+  int64_t GROESSE = -1;
+  if (std::fseek(F, 0, SEEK_END) == 0) GROESSE = std::ftell(F);
+  BITMAP* BILD = nullptr;
+  if (K.size() == 54 && LE32(K, 14) == 40 && LE16(K, 28) == 24 && LE32(K, 30) == 0 && W >= 1 && H >= 1 &&
+      W <= GROESSTESEITE && H <= GROESSTESEITE && ANFANG + ZEILE * H <= GROESSE &&
+      std::fseek(F, static_cast<long>(ANFANG), SEEK_SET) == 0)
+    BILD = create_bitmap_ex(24, static_cast<int>(W), static_cast<int>(H));
+  std::string REST(static_cast<size_t>(ZEILE - W * 3), '\0');
+  for (int64_t Y = H - 1; BILD && Y >= 0; --Y) {
+    if (std::fread(BILD->line[Y], 3, static_cast<size_t>(W), F) != size_t(W) ||
+        std::fread(&REST[0], 1, REST.size(), F) != REST.size()) {
+      destroy_bitmap(BILD);
+      BILD = nullptr;
+    }
+    if (Y % 256 == 0) ARBEITERLEDIGEN();
+  }
+  std::fclose(F);
+  return BILD;
+}
+
+}  // namespace
+
 BITMAP* NUTZERBILDLADEN(const std::string& PFAD, int32_t BREITE, int32_t HOEHE) {
   int32_t W = 0, H = 0;
   if (!BILDMASSELESEN(PFAD, W, H)) return nullptr;
@@ -321,10 +360,13 @@ BITMAP* NUTZERBILDLADEN(const std::string& PFAD, int32_t BREITE, int32_t HOEHE) 
   // the game's 32 bits with the file's palette: the same pixels as converting the whole picture
   // first and stretching it then.
   PALETTE PAL;
-  const int UMWANDLUNG = get_color_conversion();
-  set_color_conversion(COLORCONV_NONE);
-  BITMAP* GANZ = load_bitmap(PFAD.c_str(), PAL);
-  set_color_conversion(UMWANDLUNG);
+  BITMAP* GANZ = BMPZEILENLESEN(PFAD);
+  if (!GANZ) {
+    const int UMWANDLUNG = get_color_conversion();
+    set_color_conversion(COLORCONV_NONE);
+    GANZ = load_bitmap(PFAD.c_str(), PAL);
+    set_color_conversion(UMWANDLUNG);
+  }
   if (!GANZ) return nullptr;
   BITMAP* KLEIN = create_bitmap_ex(bitmap_color_depth(GANZ), BREITE, HOEHE);
   if (KLEIN) stretch_blit(GANZ, KLEIN, 0, 0, GANZ->w, GANZ->h, 0, 0, BREITE, HOEHE);
