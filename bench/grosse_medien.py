@@ -17,8 +17,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import szenarien  # noqa: E402
-from szenarien import (ALSA_STEREO, EINSTELLUNGEN, alsa_einrichten, anpassen, foto_sichtbar, hintergrund,  # noqa: E402
-                       levelauswahl, spielfeld, tonhoehe, zum_anpassen)
+from szenarien import (ALSA_STEREO, EINSTELLUNGEN, alsa_einrichten, foto_sichtbar, tonhoehe,  # noqa: E402
+                       uebernehmen_und_spielen, zum_anpassen)
 from stakko_e2e import Fehlschlag, Sitzung  # noqa: E402
 
 TON = 440.0
@@ -56,16 +56,7 @@ def bmp_schreiben(pfad, breite=6000, hoehe=4000):
 def im_spiel(spiel, ergebnis, zeilen):
     """Accepts the choice (ZEILEN lines below the cursor), starts an endless game and measures it
     three seconds in."""
-    for _ in range(zeilen):
-        spiel.taste("Down")
-    spiel.taste("Return")
-    spiel.warten(lambda b: hintergrund(b) and not anpassen(b), "game-mode menu after accepting")
-    spiel.taste("Up")
-    spiel.taste("Up")
-    spiel.taste("Return")
-    spiel.warten(levelauswahl, "level select")
-    spiel.taste("Return")
-    spiel.warten(spielfeld, "play screen", 60)
+    uebernehmen_und_spielen(spiel, zeilen)
     time.sleep(3)
     ergebnis["in a game"] = speicher(spiel)
 

@@ -768,6 +768,21 @@ def tonhoehe(pfad, sekunden=1.0):
     return wechsel / 2.0 / (len(werte) / 44100.0)
 
 
+def uebernehmen_und_spielen(spiel, zeilen, spielbild=None):
+    """On the customise screen, accept stands ZEILEN lines below the cursor: accepted, then an endless
+    game started from the game-mode menu; waits for the play screen (SPIELBILD tells it)."""
+    for _ in range(zeilen):
+        spiel.taste("Down")
+    spiel.taste("Return")
+    spiel.warten(lambda b: hintergrund(b) and not anpassen(b), "game-mode menu after accepting")
+    spiel.taste("Up")
+    spiel.taste("Up")
+    spiel.taste("Return")
+    spiel.warten(levelauswahl, "level select")
+    spiel.taste("Return")
+    spiel.warten(spielbild or spielfeld, "the play screen", 60)
+
+
 def grosse_medien():
     """A camera photo and a twenty-minute Ogg in the custom folders: both previewed (the tone heard at
     its true pitch in what the game sends to the card), accepted and played in a game."""
@@ -788,16 +803,7 @@ def grosse_medien():
         while time.time() < ende and abs(hoehe - LANGERTON) > LANGERTON * 0.02:
             hoehe = tonhoehe(ton)
         pruefen(abs(hoehe - LANGERTON) <= LANGERTON * 0.02, "the previewed track sounds at %.0f Hz" % hoehe)
-        spiel.taste("Down")
-        spiel.taste("Down")
-        spiel.taste("Return")
-        spiel.warten(lambda b: hintergrund(b) and not anpassen(b), "game-mode menu after accepting")
-        spiel.taste("Up")
-        spiel.taste("Up")
-        spiel.taste("Return")
-        spiel.warten(levelauswahl, "level select")
-        spiel.taste("Return")
-        spiel.warten(lambda b: spielfeld(b) and foto_sichtbar(b, 0.03), "the play screen in front of the photo")
+        uebernehmen_und_spielen(spiel, 2, lambda b: spielfeld(b) and foto_sichtbar(b, 0.03))
         hoehe = tonhoehe(ton)
         pruefen(abs(hoehe - LANGERTON) <= LANGERTON * 0.02, "the game's track sounds at %.0f Hz" % hoehe)
         spiel.schliessknopf_senden(SCHLIESSKNOPF)
