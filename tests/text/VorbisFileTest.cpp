@@ -3,6 +3,7 @@
 // minutes are decoded; anything else (nine channels, a text file, a cut-off or damaged file, no file
 // at all) gives no sample and leaves nothing behind. Also the four stream callbacks on their own.
 #include <allegro.h>
+#include <allegro/platform/aintunix.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -20,6 +21,7 @@
 #include <chrono>
 
 #include "text/KlangHilfe.h"
+#include "platform/BibliotheksArbeit.h"
 #include "text/VorbisFile.h"
 #include "tools/klang/Ausgabe.h"
 
@@ -243,6 +245,24 @@ TEST_F(VORBIS, ATrackClaimingTenHoursDecodesOnlyItsFirstTenMinutesQuickly) {
     EXPECT_LT(S->len, 2u * 44100u);
     destroy_sample(S);
   }
+}
+
+// The library's event handling (under X11: repainting the window, the close button) is handed to
+// the game loop; while a long track decodes, the loop stands still, so the decoder runs it itself
+// every so often, and the customise screen's loading box stays on screen when the window is covered.
+int EREIGNISRUNDEN = 0;
+void EREIGNISSEZAEHLEN(int) { ++EREIGNISRUNDEN; }
+
+TEST_F(VORBIS, WhileALongTrackDecodesTheWindowsEventsAreHandledAgainAndAgain) {
+  BIBLIOTHEKSARBEITUEBERNEHMEN(true);
+  _bg_man_pthreads.register_func(EREIGNISSEZAEHLEN);
+  BIBLIOTHEKSARBEITUEBERNEHMEN(false);
+  SAMPLE* S = OGGVORBISLADEN(OGGDATEI("minute.ogg", 2, 60 * 44100, 44100).c_str());
+  _bg_man_pthreads.unregister_func(EREIGNISSEZAEHLEN);
+  ASSERT_NE(S, nullptr);
+  // About every megabyte of sound: a minute of stereo is 10.6 MB.
+  EXPECT_GE(EREIGNISRUNDEN, 8);
+  destroy_sample(S);
 }
 
 TEST(VORBISSTROM, ReadGivesWholeItemsAndNothingForEmptyRequests) {
