@@ -19,6 +19,11 @@
 #include "text/TextFunktionen.h"
 
 int32_t SIEGSTUFE = 0;
+std::string SIEGSTRING;
+BITMAP* SIEGHG = nullptr;
+BITMAP* SIEGFRAME1 = nullptr;
+BITMAP* SIEGFRAME2 = nullptr;
+SAMPLE* SIEGMUSIK = nullptr;
 
 namespace {
 

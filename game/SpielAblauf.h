@@ -3,6 +3,7 @@
 // trophy sequence that builds a picture inside the playfield.
 #include <allegro.h>
 #include <cstdint>
+#include <string>
 
 // Phases of the end-of-game sequences, kept in UNTERMODUS. Both sequences start with SPIELENDEANFANG
 // and run their own phases, then the trophy sequence from POKALWAHL on.
@@ -26,6 +27,12 @@ enum : int32_t {
 
 // Trophy grade of the finished game, 0 (none) to 4; chosen when the trophy sequence begins.
 extern int32_t SIEGSTUFE;
+// The trophy sequence: its text (filled by the game start), its background and two frames, its music.
+extern std::string SIEGSTRING;
+extern BITMAP* SIEGHG;
+extern BITMAP* SIEGFRAME1;
+extern BITMAP* SIEGFRAME2;
+extern SAMPLE* SIEGMUSIK;
 
 // Logic step of MODUSSPIELSTART, called by the main loop: labels, playfield, background, overlay, music.
 void SPIELSTARTSC();

@@ -11,6 +11,8 @@
 #include "text/Ressourcen.h"
 #include "text/TextFunktionen.h"
 
+std::string PUNKTENAME, LEVELNAME, REIHENNAME, LAGERNAME, FOLGENAME, TSPINNAME, BTBNAME;
+
 namespace {
 
 // The well's top left corner; piece rows count from the hidden rows, so pieces sit 16 pixels higher.

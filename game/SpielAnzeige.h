@@ -1,5 +1,9 @@
 #pragma once
 // Drawing of the play screen.
+#include <string>
+
+// The labels of the play screen in the current language; the game start fills them.
+extern std::string PUNKTENAME, LEVELNAME, REIHENNAME, LAGERNAME, FOLGENAME, TSPINNAME, BTBNAME;
 
 // Draws one frame of a running game into SPIELBILDSCHIRM. Display step of MODUSSPIELEN, and called by the
 // display step of MODUSGEWONNEN and MODUSVERLOREN under the end-of-game animation.

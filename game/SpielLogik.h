@@ -94,12 +94,6 @@ extern bool REIHENENTFERNEN;
 extern int32_t PAUSETIMER;
 extern int32_t ANIMATIONSTIMER;
 
-// Labels and pictures of the play screen and the end-of-game animation.
-extern std::string PUNKTENAME, LEVELNAME, REIHENNAME, LAGERNAME, FOLGENAME, TSPINNAME, BTBNAME, SIEGSTRING;
-extern BITMAP* SIEGHG;
-extern BITMAP* SIEGFRAME1;
-extern BITMAP* SIEGFRAME2;
-extern SAMPLE* SIEGMUSIK;
 extern SCOREEINTRAG HIGHSCORES[10];
 
 // Collision, rotation and wall kicks. The tick moves and turns the falling piece with them; the play

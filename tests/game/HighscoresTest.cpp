@@ -8,6 +8,7 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/SpielMain.h"
 #include "game/Highscores.h"
+#include "game/SpielAblauf.h"
 #include "game/SpielAnzeigeHilfen.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
