@@ -112,14 +112,9 @@ void FELDLESEN(const std::string& FELD, int32_t& ZIEL) {
 
 void BINDUNGLESEN(const std::string& TEXT, KNOPF& BINDUNG) {
   if (TEXT.empty()) return;
+  FINDETOKEN(TEXT, ",");
   std::string FELDER[4];
-  size_t ANFANG = 0;
-  for (int NR = 0; NR < 4 && ANFANG <= TEXT.size(); NR++) {
-    size_t KOMMA = TEXT.find(',', ANFANG);
-    if (KOMMA == std::string::npos) KOMMA = TEXT.size();
-    FELDER[NR] = TEXT.substr(ANFANG, KOMMA - ANFANG);
-    ANFANG = KOMMA + 1;
-  }
+  for (std::string& FELD : FELDER) FELD = FINDETOKEN("", ",");
   FELDLESEN(FELDER[0], BINDUNG.TASTE);
   if (BINDUNG.TASTE >= 0) return;
   FELDLESEN(FELDER[1], BINDUNG.STICK);

@@ -11,7 +11,6 @@
 std::vector<std::string> EINFUEGESTRING;
 int32_t VERWENDETEBREITE = 0;
 int32_t VERWENDETEHOEHE = 0;
-std::string TOKENSTRING;
 TBZEIGER TBKOPF = nullptr;
 std::vector<FUNKTIONSTYP> AUSWAHLERGEBNIS;
 int32_t STARTAUSWAHL = 0;
@@ -156,6 +155,16 @@ void ROHBYTESAUFLOESEN(std::string& STR) {
     STR.erase(I, std::min<size_t>(TEXTCODES[BYTECODE].LAENGE - 1, STR.size() - I));
     ++I;
   }
+}
+
+// The tag compiler for tags without values: every "[" SUBSTR "]" becomes the byte ZEICHENNR.
+void SUBSTRERSETZEN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR) {
+  const std::string TAG = "[" + SUBSTR + "]";
+  // Searching on from the replacement finds what a search from the start would: the control byte
+  // put in is never part of a tag, so no new tag can begin before it.
+  size_t P = 0;
+  while ((P = HAUPTSTR.find(TAG, P)) != std::string::npos)
+    HAUPTSTR.replace(P, TAG.size(), 1, static_cast<char>(ZEICHENNR));
 }
 
 // Compiles the tags of one step, in the order of the table.
@@ -424,15 +433,6 @@ std::string LAYOUTEN(FONT* SCHRIFT, std::string TEXT, int32_t BREITE, int32_t HO
 
 // ---- Mark-up text engine ----
 
-void SUBSTRERSETZEN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR) {
-  const std::string TAG = "[" + SUBSTR + "]";
-  // Searching on from the replacement finds what a search from the start would: the control byte
-  // put in is never part of a tag, so no new tag can begin before it.
-  size_t P = 0;
-  while ((P = HAUPTSTR.find(TAG, P)) != std::string::npos)
-    HAUPTSTR.replace(P, TAG.size(), 1, static_cast<char>(ZEICHENNR));
-}
-
 void SUBSTREXTRAHIEREN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR) {
   const std::string ANFANG = "[" + SUBSTR + "=";
   // As above, a new tag can only begin at or behind the control byte (the values put in behind it
@@ -594,6 +594,12 @@ size_t UTF8ZEICHEN(const std::string& TEXT, size_t POS) {
     if ((BYTEAN(TEXT, POS + K) & 0xC0) != 0x80) return 0;
   return LAENGE;
 }
+
+namespace {
+
+std::string TOKENSTRING;  // what FINDETOKEN has not handed out yet
+
+}  // namespace
 
 std::string FINDETOKEN(const std::string& NEUSTR, const std::string& DELIMITER) {
   if (!NEUSTR.empty()) {

@@ -9,7 +9,6 @@
 extern std::vector<std::string> EINFUEGESTRING;  // insertion strings of the insert tag
 extern int32_t VERWENDETEBREITE;                 // measurements of the last TEXTFORMATIEREN
 extern int32_t VERWENDETEHOEHE;
-extern std::string TOKENSTRING;                  // what FINDETOKEN has not handed out yet
 
 // Compiles mark-up into positioned text for an area of BREITE x HOEHE and sets the two measurements.
 // Called by the text boxes at set-up and by every screen that sizes a box to its text.
@@ -37,10 +36,11 @@ int32_t UTFLAENGE(const std::string& HAUPTSTR, int32_t STRPOS);
 // sequence, or beyond the end). Called where text from a file must be checked before the library
 // reads it: the settings file and the names of the player's files.
 size_t UTF8ZEICHEN(const std::string& TEXT, size_t POS);
-// A new NEUSTR is stored; each call with an empty one returns its next token. Called by the settings reader.
+// A new NEUSTR is stored; each call with an empty one returns its next token. Called by the settings
+// reader for the fields of a binding.
 std::string FINDETOKEN(const std::string& NEUSTR, const std::string& DELIMITER);
-// The tag compilers of TEXTFORMATIEREN; SUBSTREXTRAHIEREN also serves the file-name tags of the customise screen.
-void SUBSTRERSETZEN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR);
+// The tag compiler of TEXTFORMATIEREN for tags with values, which also reads the file-name tags of the
+// player's files (the animation and loop tags). Called by text/Medien.
 void SUBSTREXTRAHIEREN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR);
 
 // ---- Text boxes ----
