@@ -25,6 +25,13 @@ def pfeile_sichtbar(bildschirm):
     return bildschirm.anteil(0, 0, 320, 240, lambda f: f[0] > 200 and f[1] > 150 and f[2] < 90)
 
 
+def menue_geschrieben(bildschirm):
+    """The main menu with its lines typed: the selected line shows its dark red outline. The logo comes
+    first, so a picture taken as soon as it shows may catch the box still empty."""
+    return szenarien.hauptmenue(bildschirm) and \
+        bildschirm.anteil(120, 140, 200, 220, lambda f: nahe(f, (150, 0, 0))) > 0
+
+
 def bestes_foto(spiel, name, wertung, sekunden=1.2):
     """Watches a screen for a while and keeps the moment that scores best (for blinking parts)."""
     bestes, wert = None, -1.0
@@ -110,7 +117,7 @@ def durchspielen(spiel):
     spiel.warten(szenarien.intro, "intro")
     time.sleep(0.3)
     foto(spiel, "03-intro")
-    spiel.warten(szenarien.hauptmenue, "main menu")
+    spiel.warten(menue_geschrieben, "main menu")
     foto(spiel, "04-main-menu")
 
     spiel.taste("Return")
@@ -177,11 +184,12 @@ def neue_sprachen(spielordner):
     """The language choice on French, the first start in French, and the main menu in French and Spanish."""
     with Sitzung(spielordner) as spiel:
         erster_start(spiel, "FR", ("14-language-choice-french", "15-display-mode-question-french"))
-        spiel.warten(szenarien.hauptmenue, "main menu in French")
+        spiel.warten(menue_geschrieben, "main menu in French")
         foto(spiel, "16-main-menu-french")
         szenarien.beenden_ueber_menue(spiel)
     with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = ES\n") as spiel:
         szenarien.bis_zum_hauptmenue(spiel)
+        spiel.warten(menue_geschrieben, "main menu in Spanish")
         foto(spiel, "17-main-menu-spanish")
         szenarien.beenden_ueber_menue(spiel)
 
@@ -219,7 +227,8 @@ def steuerung_fotografieren(spielordner, sprache):
         spiel.taste("Return")
         spiel.warten(lambda b: not szenarien.gleich_im_bereich(b, vorher, szenarien.FANGBEREICH), "capture box")
         time.sleep(0.3)
-        foto(spiel, "24-controls-capture-" + kennung)
+        # The capture waits five seconds; the arrows of the line behind it blink meanwhile.
+        bestes_foto(spiel, "24-controls-capture-" + kennung, pfeile_sichtbar)
 
 
 def main():

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Compares two folders of screenshots pixel by pixel: python3 bildvergleich.py BEFORE AFTER [DIFFERENCES].
+"""Compares folders of screenshots pixel by pixel: python3 bildvergleich.py BEFORE[:BEFORE...] AFTER [DIFFERENCES].
 
-Meant for `make screenshots` before and after a change that should change nothing a player sees. Every
-PNG of either folder gets one line: "same", the pixels that differ with the box around them (in the
+Meant for `make screenshots` before and after a change that should change nothing a player sees.
+BEFORE may name several runs of the same build, joined by ":": a picture that depends on timing (a
+blinking arrow, the random pieces of a game) differs from run to run, and the picture after counts as
+the same when it matches the one of any run. Every PNG of either side gets one line: "same", the pixels that differ with the box around them (in the
 pixels of the picture and, for a window of a multiple of 320 x 240, in the game's own pixels) and the
 largest difference of a colour channel, or what is missing. With DIFFERENCES, a picture of each pair
 that differs is written there: the picture before, faded, with every changed pixel in red.
@@ -59,23 +61,36 @@ def differenzbild(vorher, pixel, pfad):
     Bildschirm(vorher.breite, vorher.hoehe, bytes(daten)).speichern(pfad)
 
 
+def paar(vorher_pfad, nachher):
+    """(changed pixels, largest channel difference, picture before), or a text saying why there is no pair."""
+    vorher = laden(vorher_pfad)
+    if (vorher.breite, vorher.hoehe) != (nachher.breite, nachher.hoehe):
+        return "size differs: %d x %d, then %d x %d" % (vorher.breite, vorher.hoehe, nachher.breite, nachher.hoehe)
+    return unterschiede(vorher, nachher) + (vorher,)
+
+
 def vergleichen(vorher_ordner, nachher_ordner, differenzen=None):
     """One line per picture on standard output; True when every picture is the same."""
-    namen = sorted({n for ordner in (vorher_ordner, nachher_ordner) for n in os.listdir(ordner)
+    laeufe = vorher_ordner.split(":")
+    namen = sorted({n for ordner in laeufe + [nachher_ordner] for n in os.listdir(ordner)
                     if n.lower().endswith(".png")})
     gleich = 0
     for name in namen:
-        pfade = [os.path.join(ordner, name) for ordner in (vorher_ordner, nachher_ordner)]
-        fehlt = [ordner for ordner, pfad in zip((vorher_ordner, nachher_ordner), pfade) if not os.path.exists(pfad)]
+        vorher_pfade = [os.path.join(ordner, name) for ordner in laeufe]
+        fehlt = [ordner for ordner, pfad in zip(laeufe, vorher_pfade) if not os.path.exists(pfad)]
+        if not os.path.exists(os.path.join(nachher_ordner, name)):
+            fehlt.append(nachher_ordner)
         if fehlt:
             print("%-40s missing in %s" % (name, fehlt[0]))
             continue
-        vorher, nachher = laden(pfade[0]), laden(pfade[1])
-        if (vorher.breite, vorher.hoehe) != (nachher.breite, nachher.hoehe):
-            print("%-40s size differs: %d x %d, then %d x %d" % (name, vorher.breite, vorher.hoehe,
-                                                                nachher.breite, nachher.hoehe))
+        nachher = laden(os.path.join(nachher_ordner, name))
+        # The run closest to the picture after is the one to report.
+        ergebnisse = [paar(pfad, nachher) for pfad in vorher_pfade]
+        paare = [e for e in ergebnisse if not isinstance(e, str)]
+        if not paare:
+            print("%-40s %s" % (name, ergebnisse[0]))
             continue
-        pixel, groesste = unterschiede(vorher, nachher)
+        pixel, groesste, vorher = min(paare, key=lambda e: len(e[0]))
         if not pixel:
             gleich += 1
             print("%-40s same" % name)
@@ -90,7 +105,7 @@ def vergleichen(vorher_ordner, nachher_ordner, differenzen=None):
 
 def main():
     if len(sys.argv) not in (3, 4):
-        sys.exit("usage: bildvergleich.py BEFORE AFTER [DIFFERENCES]")
+        sys.exit("usage: bildvergleich.py BEFORE[:BEFORE...] AFTER [DIFFERENCES]")
     sys.exit(0 if vergleichen(*sys.argv[1:]) else 1)
 
 
