@@ -2,6 +2,7 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/SpielMain.h"
+#include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
@@ -10,8 +11,6 @@ int32_t WEISS() { return makecol(255, 255, 255); }
 int32_t SCHWARZ() { return makecol(0, 0, 0); }
 int32_t DUNKELROT() { return makecol(150, 0, 0); }
 int32_t GRAU() { return makecol(128, 128, 128); }
-
-FONT* MENUEFONT() { return HAUPTFONT != nullptr ? HAUPTFONT : font; }
 
 std::string SPRACHTEXT(const char* SCHLUESSEL) { return SPRACHENSTRING(SPRACHE, SCHLUESSEL); }
 
@@ -47,7 +46,9 @@ void MITTIGEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBRE
                     {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 120 - H / 2, BEWEGEN, AUSWAHL, FARBE, SCHWARZ()});
 }
 
-int32_t ZEILENABSTAND() { return text_height(HAUPTFONT != nullptr ? HAUPTFONT : font) + 3; }
+int32_t ZEILENHOEHE() { return text_height(HAUPTSCHRIFT()); }
+
+int32_t ZEILENABSTAND() { return ZEILENHOEHE() + 3; }
 
 void MENUEZEILEZEICHNEN(const std::string& TEXT, int32_t LAYOUT, int32_t X, int32_t Y, bool GEWAEHLT) {
   TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, TEXT, LAYOUT, X, Y, GEWAEHLT ? WEISS() : GRAU(),
@@ -65,6 +66,16 @@ int32_t UMLAUF(int32_t WERT, int32_t MIN, int32_t MAX) {
   if (WERT < MIN) return MAX;
   if (WERT > MAX) return MIN;
   return WERT;
+}
+
+void CURSORBEWEGEN(int32_t LETZTE, int32_t SOUND, int32_t PFEILSTART) {
+  // Up and down in the same tick take both steps and come back to the same line.
+  for (int32_t SCHRITT : {-1, 1}) {
+    if (!CURSORTASTE(SCHRITT < 0 ? HOCHTASTE : RUNTERTASTE)) continue;
+    PFEILTIMER = PFEILSTART;
+    SOUNDSPIELEN(SOUND);
+    MENUEAUSWAHL = UMLAUF(MENUEAUSWAHL + SCHRITT, 0, LETZTE);
+  }
 }
 
 void PFEILEZEICHNEN(int32_t LINKS, int32_t RECHTS, int32_t MITTE) {

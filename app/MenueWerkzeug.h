@@ -13,9 +13,6 @@ int32_t SCHWARZ();
 int32_t DUNKELROT();
 int32_t GRAU();
 
-// The main font, or the built-in one while none is loaded.
-FONT* MENUEFONT();
-
 // The text of a key in the current language.
 std::string SPRACHTEXT(const char* SCHLUESSEL);
 
@@ -47,7 +44,8 @@ void GEMESSENEBOX(const std::string& NAME, const std::string& STR, int32_t MESSB
 void MITTIGEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBREITE, int32_t MESSHOEHE,
                 int32_t ZUSATZBREITE, SAMPLE* BEWEGEN, SAMPLE* AUSWAHL, int32_t FARBE);
 
-// The distance of two text rows in a box, in the main font: its height and 3.
+// The height of a text row in the main font, and the distance of two rows in a box: that and 3.
+int32_t ZEILENHOEHE();
 int32_t ZEILENABSTAND();
 
 // A menu line written over the boxes: the selected one white on dark red, the others grey on black.
@@ -60,6 +58,10 @@ void BOXSCHLIESSEN(const char* NAME);
 
 // A cursor value stepped past one end comes back at the other.
 int32_t UMLAUF(int32_t WERT, int32_t MIN, int32_t MAX);
+// Up and down move MENUEAUSWAHL over the lines 0 to LETZTE, round at both ends, each step with
+// sound effect SOUND; the arrows begin their blink anew at PFEILSTART (above 25 they show at once).
+// Called once per tick by the level select, the customise screen and the controls screen.
+void CURSORBEWEGEN(int32_t LETZTE, int32_t SOUND, int32_t PFEILSTART);
 
 // The blinking selection arrows (picture 2) while PFEILTIMER is above 25: pointing left with its right
 // edge at LINKS, mirrored with its left edge at RECHTS, both centred on MITTE (one pixel higher).

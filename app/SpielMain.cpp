@@ -108,7 +108,7 @@ void ABSCHLUSSBILD() {
   clear_to_color(SPIELBILDSCHIRM, makecol(0, 0, 0));
   if (!SPRACHEGEWAEHLT()) return;
   std::string TEXT = SPRACHENSTRING(SPRACHE, "str0");
-  textout_ex(SPIELBILDSCHIRM, HAUPTFONT != nullptr ? HAUPTFONT : font, TEXT.c_str(), 10, 220,
+  textout_ex(SPIELBILDSCHIRM, HAUPTSCHRIFT(), TEXT.c_str(), 10, 220,
              makecol(255, 255, 255), -1);
 }
 

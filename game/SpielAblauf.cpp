@@ -148,7 +148,7 @@ void ABDUNKELN(int32_t STAERKE) {
 
 // The victory text is typed out spread to twice its width, each character on a sine wave.
 void SIEGESTEXTZEICHNEN() {
-  FONT* F = HAUPTFONT ? HAUPTFONT : font;
+  FONT* F = HAUPTSCHRIFT();
   const int32_t GESAMT = text_length(F, SIEGSTRING.c_str());
   const int32_t LAENGE = static_cast<int32_t>(SIEGSTRING.size());
   const int32_t SICHTBAR = static_cast<int32_t>(ANIMATIONSTIMER / 60.0 * LAENGE);

@@ -34,21 +34,18 @@ const VORSCHAUPLATZ FOLGEPLAETZE[3] = {
     {40, 176},
 };
 
-FONT* SCHRIFT() { return HAUPTFONT ? HAUPTFONT : font; }
-
-
 void TEXTLINKS(const std::string& TEXT, int32_t X, int32_t Y, int32_t FARBE, int32_t RAND) {
-  TEXTANZEIGEN(SPIELBILDSCHIRM, SCHRIFT(), TEXT, 0, X, Y, FARBE, RAND);
+  TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTSCHRIFT(), TEXT, 0, X, Y, FARBE, RAND);
 }
 
 void TEXTMITTIG(const std::string& TEXT, int32_t X, int32_t Y, int32_t FARBE, int32_t RAND) {
-  TEXTLINKS(TEXT, X - text_length(SCHRIFT(), TEXT.c_str()) / 2, Y, FARBE, RAND);
+  TEXTLINKS(TEXT, X - text_length(HAUPTSCHRIFT(), TEXT.c_str()) / 2, Y, FARBE, RAND);
 }
 
 // A number grouped in thousands, its right edge and bottom at (RECHTS, UNTEN).
 void ZAHLANZEIGEN(int32_t ZAHL, int32_t RECHTS, int32_t UNTEN) {
   const std::string TEXT = STRINGFORMATIEREN(std::to_string(ZAHL));
-  TEXTLINKS(TEXT, RECHTS - text_length(SCHRIFT(), TEXT.c_str()), UNTEN - text_height(SCHRIFT()), WEISS(),
+  TEXTLINKS(TEXT, RECHTS - text_length(HAUPTSCHRIFT(), TEXT.c_str()), UNTEN - ZEILENHOEHE(), WEISS(),
             SCHWARZ());
 }
 

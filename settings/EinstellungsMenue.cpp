@@ -81,8 +81,6 @@ std::string LAUTSTAERKEANZEIGE;
 
 int32_t TUERKIS() { return makecol(0, 255, 255); }
 
-FONT* SCHRIFT() { return HAUPTFONT != nullptr ? HAUPTFONT : font; }
-
 int32_t UMSCHALTEN(int32_t SCHALTER) { return SCHALTER == 0 ? 1 : 0; }
 
 const std::string& EINAUS(bool EIN) { return STRINGLISTE[EIN ? EINTEXT : AUSTEXT]; }
@@ -148,7 +146,7 @@ void ZEILENPLATZIEREN() {
     const int32_t Y = BOX->YZIEL + 11 + ZEILENPLAETZE[Z].REIHE * ZEILENABSTAND();
     const int32_t X = Z < BEHALTENZEILE
                           ? BOX->XZIEL + BOX->RAENDER + 10
-                          : BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(SCHRIFT(), STRINGLISTE[Z].c_str()) / 2;
+                          : BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(HAUPTSCHRIFT(), STRINGLISTE[Z].c_str()) / 2;
     MENUEPOS[Z].POSITION = {X, Y};
   }
 }
@@ -380,7 +378,7 @@ void OPTIONENBC() {
   if (BOX == nullptr) return;
   TEXTBOXANZEIGEN(SPIELBILDSCHIRM, *BOX, 1);
   if (UNTERMODUS != WERTBOXOFFEN || (MENUEAUSWAHL != MUSIKZEILE && MENUEAUSWAHL != SOUNDZEILE)) return;
-  const int32_t X = BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(SCHRIFT(), LAUTSTAERKEANZEIGE.c_str()) / 2;
+  const int32_t X = BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(HAUPTSCHRIFT(), LAUTSTAERKEANZEIGE.c_str()) / 2;
   MENUEZEILEZEICHNEN(LAUTSTAERKEANZEIGE, 0, X, BOX->YZIEL + 11 + ZEILENABSTAND(), true);
   PFEILEZEICHNEN(164 - BOX->BREITE / 2, 155 + BOX->BREITE / 2, BOX->YZIEL + BOX->HOEHE / 2);
 }

@@ -94,7 +94,7 @@ std::string KNOPFWERT(const KNOPF& BINDUNG) {
 
 void WERTSETZEN(int32_t ZEILE, const std::string& WERT) {
   const std::string LABEL = ZEILENLABEL(ZEILE);
-  const std::string KURZ = TEXTKUERZEN(LABEL + WERT, MENUEFONT(), ZEILENBREITE);
+  const std::string KURZ = TEXTKUERZEN(LABEL + WERT, HAUPTSCHRIFT(), ZEILENBREITE);
   MENUEPOS[ZEILE].STATUS = KURZ.size() > LABEL.size() ? KURZ.substr(LABEL.size()) : "";
 }
 
@@ -103,11 +103,11 @@ void XBERECHNEN(int32_t ZEILE) {
   TBTYPZEIGER BOX = TEXTBOXPRUEFEN(ZEILENBOX[ZEILE]);
   if (BOX == nullptr) return;
   MENUEPOS[ZEILE].POSITION.X =
-      BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(MENUEFONT(), ZEILENTEXT(ZEILE).c_str()) / 2;
+      BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(HAUPTSCHRIFT(), ZEILENTEXT(ZEILE).c_str()) / 2;
 }
 
 void YBERECHNEN() {
-  const int32_t H = text_height(MENUEFONT());
+  const int32_t H = ZEILENHOEHE();
   const int32_t VERSATZ[ZEILENANZAHL] = {0, -3 - H / 2, 4 + H / 2, 0};
   for (int32_t ZEILE = 0; ZEILE < ZEILENANZAHL; ++ZEILE) {
     TBTYPZEIGER BOX = TEXTBOXPRUEFEN(ZEILENBOX[ZEILE]);
@@ -150,19 +150,6 @@ void MODIFIKATIONERSTELLEN(const char* SCHLUESSEL) {
 
 // ---- Browsing ----
 
-void ZEILEWECHSELN() {
-  if (CURSORTASTE(HOCHTASTE)) {
-    SOUNDSPIELEN(AUSWAHLSOUND);
-    PFEILTIMER = 0;
-    MENUEAUSWAHL = UMLAUF(MENUEAUSWAHL - 1, 0, ZEILENANZAHL - 1);
-  }
-  if (CURSORTASTE(RUNTERTASTE)) {
-    SOUNDSPIELEN(AUSWAHLSOUND);
-    PFEILTIMER = 0;
-    MENUEAUSWAHL = UMLAUF(MENUEAUSWAHL + 1, 0, ZEILENANZAHL - 1);
-  }
-}
-
 // Left (-1) or right (+1) on the highlighted line; both may act in one tick.
 void WERTWECHSELN(int32_t SCHRITT) {
   PFEILTIMER = 0;
@@ -203,7 +190,7 @@ void VERLASSEN() {
 void BLAETTERSCHRITT() {
   LEVELVERARBEITEN();
   PFEILTIMER = (PFEILTIMER + 1) % 50;
-  ZEILEWECHSELN();
+  CURSORBEWEGEN(ZEILENANZAHL - 1, AUSWAHLSOUND, 0);
   if (CURSORTASTE(LINKSTASTE)) WERTWECHSELN(-1);
   if (CURSORTASTE(RECHTSTASTE)) WERTWECHSELN(1);
   WERTEAKTUALISIEREN();
@@ -267,9 +254,9 @@ void ZEILEZEICHNEN(int32_t ZEILE) {
   const bool GEWAEHLT = ZEILE == MENUEAUSWAHL;
   MENUEZEILEZEICHNEN(TEXT, 0, POS.X, POS.Y, GEWAEHLT);
   if (!GEWAEHLT || ZEILE == ZURUECKZEILE) return;
-  const int32_t W = text_length(MENUEFONT(), TEXT.c_str());
+  const int32_t W = text_length(HAUPTSCHRIFT(), TEXT.c_str());
   const int32_t MITTE = POS.X + W / 2;
-  PFEILEZEICHNEN(MITTE - W / 2 - 2, MITTE + W / 2 + 1, POS.Y + text_height(MENUEFONT()) / 2);
+  PFEILEZEICHNEN(MITTE - W / 2 - 2, MITTE + W / 2 + 1, POS.Y + ZEILENHOEHE() / 2);
 }
 
 }  // namespace

@@ -128,12 +128,6 @@ void VERWERFENUNDVERLASSEN() {
 
 // ---- Interaction ----
 
-void CURSORSCHRITT(int32_t SCHRITT) {
-  PFEILTIMER = 0;
-  SOUNDSPIELEN(CURSORSOUND);
-  MENUEAUSWAHL = UMLAUF(MENUEAUSWAHL + SCHRITT, 0, LETZTEZEILE);
-}
-
 void WAHLSCHRITT(int32_t SCHRITT) {
   if (MENUEAUSWAHL != ZEILEHG && MENUEAUSWAHL != ZEILEMUSIK) return;
   const bool BILD = MENUEAUSWAHL == ZEILEHG;
@@ -168,8 +162,7 @@ void BESTAETIGEN() {
 
 void BEDIENEN() {
   PFEILTIMER = (PFEILTIMER + 1) % 50;
-  if (CURSORTASTE(RUNTERTASTE)) CURSORSCHRITT(1);
-  if (CURSORTASTE(HOCHTASTE)) CURSORSCHRITT(-1);
+  CURSORBEWEGEN(LETZTEZEILE, CURSORSOUND, 0);
   if (CURSORTASTE(RECHTSTASTE)) WAHLSCHRITT(1);
   if (CURSORTASTE(LINKSTASTE)) WAHLSCHRITT(-1);
   if (MENUETASTE(AUSWAHLTASTE))
@@ -193,8 +186,6 @@ void VORSCHAULADEN() {
 
 // ---- Drawing ----
 
-int32_t ZEILENHOEHE() { return text_height(HAUPTFONT ? HAUPTFONT : font); }
-
 // Names go straight to the font, past the mark-up engine: a "[" in a player's file name is shown
 // as it stands.
 void ZEILEZEICHNEN(const std::string& TEXT, int32_t Y, int32_t FARBE, int32_t SCHATTEN) {
@@ -205,7 +196,7 @@ void ZEILEZEICHNEN(const std::string& TEXT, int32_t Y, int32_t FARBE, int32_t SC
 void CURSORZEICHNEN(const std::string& TEXT, int32_t Y) {
   ZEILEZEICHNEN(TEXT, Y, WEISS(), DUNKELROT());
   if (MENUEAUSWAHL != ZEILEHG && MENUEAUSWAHL != ZEILEMUSIK) return;
-  const int32_t W = text_length(HAUPTFONT ? HAUPTFONT : font, TEXT.c_str());
+  const int32_t W = text_length(HAUPTSCHRIFT(), TEXT.c_str());
   PFEILEZEICHNEN(160 - W / 2 - 2, 160 + W / 2 + 1, Y + ZEILENHOEHE() / 2);
 }
 

@@ -182,6 +182,8 @@ void FONTLADEN() {
   }
 }
 
+FONT* HAUPTSCHRIFT() { return HAUPTFONT != nullptr ? HAUPTFONT : font; }
+
 void FONTLOESCHEN() {
   if (FONTDATDATEI) {
     unload_datafile(FONTDATDATEI);

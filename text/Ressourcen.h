@@ -38,6 +38,9 @@ extern BITMAP* GLOBALEGRAFIKEN[GFXANZAHL + 1];
 extern SAMPLE* GLOBALEMUSIK[MUSIKANZAHL + 1];
 extern FONT* HAUPTFONT;
 extern DATAFILE* FONTDATDATEI;
+// HAUPTFONT, or the library's built-in font while none is loaded. Called by every screen that
+// measures or writes text itself, and by the text boxes made without a font.
+FONT* HAUPTSCHRIFT();
 
 // Loads all sounds, then all pictures, then all music; reports each failing file through
 // DATEIABBRUCH and goes on. Called once by the start-up after the Ogg reader is registered.

@@ -673,7 +673,7 @@ void VERTIKALZENTRIEREN(TBTYP& TB) {
 }
 
 void BOXEINRICHTEN(TBTYP& TB) {
-  if (!TB.FONT_) TB.FONT_ = HAUPTFONT ? HAUPTFONT : font;
+  if (!TB.FONT_) TB.FONT_ = HAUPTSCHRIFT();
   const int64_t RAND = 18 + 2 * int64_t{TB.RAENDER};
   TB.BREITE = BEGRENZT(std::max<int64_t>(TB.BREITE, text_length(TB.FONT_, "_") + RAND));
   TB.HOEHE = std::max(TB.HOEHE, text_height(TB.FONT_) + 20);
