@@ -34,7 +34,8 @@ void GEMESSENEBOX(const std::string& NAME, const std::string& STR, int32_t MESSB
                   int32_t Y, SAMPLE* BEWEGEN, SAMPLE* AUSWAHL) {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, MESSBREITE, MESSHOEHE, W, H);
-  MENUEBOXERSTELLEN(NAME, STR, {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, Y, BEWEGEN, AUSWAHL, WEISS(), SCHWARZ()});
+  MENUEBOXERSTELLEN(NAME, STR,
+                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, Y, BEWEGEN, AUSWAHL, WEISS(), SCHWARZ()});
 }
 
 void MITTIGEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBREITE, int32_t MESSHOEHE,
@@ -43,7 +44,7 @@ void MITTIGEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBRE
   int32_t W = 0, H = 0;
   MENUEBOXGROESSE(VERWENDETEBREITE + ZUSATZBREITE, VERWENDETEHOEHE, W, H);
   MENUEBOXERSTELLEN(NAME, STR,
-                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 120 - H / 2, BEWEGEN, AUSWAHL, FARBE, SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, 120 - H / 2, BEWEGEN, AUSWAHL, FARBE, SCHWARZ()});
 }
 
 int32_t ZEILENHOEHE() { return text_height(HAUPTSCHRIFT()); }
@@ -62,6 +63,10 @@ void BOXSTATUS(const char* NAME, int32_t STATUS) {
 
 void BOXSCHLIESSEN(const char* NAME) { BOXSTATUS(NAME, 3); }
 
+void BOXENSCHLIESSEN(const std::vector<const char*>& NAMEN) {
+  for (const char* NAME : NAMEN) BOXSCHLIESSEN(NAME);
+}
+
 int32_t UMLAUF(int32_t WERT, int32_t MIN, int32_t MAX) {
   if (WERT < MIN) return MAX;
   if (WERT > MAX) return MIN;
@@ -79,7 +84,7 @@ void CURSORBEWEGEN(int32_t LETZTE, int32_t SOUND, int32_t PFEILSTART) {
 }
 
 void PFEILEZEICHNEN(int32_t LINKS, int32_t RECHTS, int32_t MITTE) {
-  BITMAP* PFEIL = GLOBALEGRAFIKEN[2];
+  BITMAP* PFEIL = GLOBALEGRAFIKEN[PFEILBILD];
   if (PFEIL == nullptr || SPIELBILDSCHIRM == nullptr || PFEILTIMER <= 25) return;
   const int32_t Y = MITTE - PFEIL->h / 2 - 1;
   draw_sprite(SPIELBILDSCHIRM, PFEIL, LINKS - PFEIL->w, Y);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Menu line colours: white text, black outline; the selected line's dark red outline; inactive grey.
 int32_t WEISS();
@@ -55,6 +56,8 @@ void MENUEZEILEZEICHNEN(const std::string& TEXT, int32_t LAYOUT, int32_t X, int3
 // Sets the status of the box of that name, if it exists; status 3 closes it.
 void BOXSTATUS(const char* NAME, int32_t STATUS);
 void BOXSCHLIESSEN(const char* NAME);
+// Closes every box of the list, as a screen does when it is left.
+void BOXENSCHLIESSEN(const std::vector<const char*>& NAMEN);
 
 // A cursor value stepped past one end comes back at the other.
 int32_t UMLAUF(int32_t WERT, int32_t MIN, int32_t MAX);

@@ -66,8 +66,8 @@ void HAUPTMENUEBOXAUFBAU() {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, 320, 120, W, H);
   MENUEBOXERSTELLEN("Hauptmenue", STR,
-                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 180 - H / 2, SOUNDEFFEKTE[CURSORSOUND], SOUNDEFFEKTE[AUSWAHLSOUND], WEISS(),
-                     SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, 180 - H / 2, SOUNDEFFEKTE[CURSORSOUND],
+                     SOUNDEFFEKTE[AUSWAHLSOUND], WEISS(), SCHWARZ()});
   AUSWAHLERGEBNIS.assign(4, HAUPTMENUE);
   UNTERMODUS = MODUSANFANG;
   SPIELMODUS = MODUSHAUPTMENUE;
@@ -87,8 +87,7 @@ void ANLEITUNGWECHSELN(int32_t OPTION) {
 }
 
 void SPIELMODUSSCHLIESSEN() {
-  BOXSCHLIESSEN("AnleitungHintergrund");
-  BOXSCHLIESSEN("SpielmodusTitel");
+  BOXENSCHLIESSEN({"AnleitungHintergrund", "SpielmodusTitel"});
   ALLEELIMINIEREN("Anleitung");
 }
 
@@ -116,7 +115,8 @@ void LEVELZEILENAUFBAU() {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, 320, 240, W, H);
   MENUEBOXERSTELLEN("LevelauswahlMenue3", STR,
-                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, GRAU(), SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, GRAU(),
+                     SCHWARZ()});
 }
 
 // The table frame is sized for the heading and five full lines under it and stands on the bottom
@@ -131,17 +131,14 @@ void HIGHSCOREAUFBAU() {
   const int32_t X = 160 - W / 2;
   const int32_t Y = 240 - INNENHOEHE - 19;
   MENUEBOXERSTELLEN("LevelauswahlHighscoreHintergrund", STRINGLISTE[0] + "[halt]",
-                    {GLOBALEGRAFIKEN[3], W, H, X, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(), SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, X, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(), SCHWARZ()});
   MENUEBOXERSTELLEN("LevelauswahlHighscore", HIGHSCORETEXT(SPIELTYP),
                     {nullptr, W, H, X, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(), SCHWARZ()});
 }
 
 void LEVELAUSWAHLSCHLIESSEN() {
-  BOXSCHLIESSEN("LevelauswahlTitel");
-  BOXSCHLIESSEN("LevelauswahlMenue1");
-  BOXSCHLIESSEN("LevelauswahlMenue2");
-  BOXSCHLIESSEN("LevelauswahlMenue3");
-  BOXSCHLIESSEN("LevelauswahlHighscoreHintergrund");
+  BOXENSCHLIESSEN({"LevelauswahlTitel", "LevelauswahlMenue1", "LevelauswahlMenue2", "LevelauswahlMenue3",
+                   "LevelauswahlHighscoreHintergrund"});
   ALLEELIMINIEREN("LevelauswahlHighscore");
   TBVORZIEHEN = false;
   UNTERMODUS = MODUSANFANG;
@@ -279,7 +276,7 @@ void INTROLOGOVERARBEITEN() {
 }
 
 void INTROLOGOANZEIGEN() {
-  BITMAP* LOGO = GLOBALEGRAFIKEN[14];
+  BITMAP* LOGO = GLOBALEGRAFIKEN[MACHERLOGO];
   if (UNTERMODUS < INTROEINBLENDEN || UNTERMODUS > INTROAUSBLENDEN || LOGO == nullptr) return;
   masked_blit(LOGO, SPIELBILDSCHIRM, 0, 0, 160 - LOGO->w / 2, 120 - LOGO->h / 2, LOGO->w, LOGO->h);
 }
@@ -297,7 +294,7 @@ void HAUPTMENUESC() { LEVELVERARBEITEN(); }
 
 void HAUPTMENUEBC() {
   LEVELANZEIGEN();
-  BITMAP* LOGO = GLOBALEGRAFIKEN[1];
+  BITMAP* LOGO = GLOBALEGRAFIKEN[TITELBILD];
   if (LOGO != nullptr) masked_blit(LOGO, SPIELBILDSCHIRM, 0, 0, 160 - LOGO->w / 2, 30, LOGO->w, LOGO->h);
 }
 
@@ -327,15 +324,15 @@ void SPIELMODUSAUFBAUSC() {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(MENUETEXT, 320, 90, W, H);
   MENUEBOXERSTELLEN("Spielmodus", MENUETEXT,
-                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 195 - H / 2, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(),
-                     SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, 195 - H / 2, SOUNDEFFEKTE[CURSORSOUND], nullptr,
+                     WEISS(), SCHWARZ()});
   AUSWAHLERGEBNIS.assign(4, SPIELMODUSMENUE);
   static const char* const SCHLUESSEL[4] = {"str11", "str12", "str13", "str14"};
   for (int32_t I = 0; I < 4; ++I) SPIELMODUSTEXT[I] = SPRACHTEXT(SCHLUESSEL[I]) + "[halt]";
   GEMESSENEBOX("SpielmodusTitel", SPRACHTEXT("str24") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
   MENUEBOXERSTELLEN("AnleitungHintergrund", "[halt]",
-                    {GLOBALEGRAFIKEN[3], 320, 146 - TITELHOEHE, 0, TITELHOEHE + 14, nullptr, nullptr, WEISS(),
+                    {GLOBALEGRAFIKEN[RAHMENBILD], 320, 146 - TITELHOEHE, 0, TITELHOEHE + 14, nullptr, nullptr, WEISS(),
                      SCHWARZ()});
   ANLEITUNGERSTELLEN(MENUEAUSWAHL >= 0 && MENUEAUSWAHL < 4 ? MENUEAUSWAHL : 0);
   STARTLEVEL = 1;

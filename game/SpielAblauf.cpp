@@ -139,7 +139,7 @@ void SPIELENDEBEGINNEN(int32_t SOUND, int32_t DAUER) {
 }
 
 // Darkens the whole picture; 0 leaves it, 255 would be black.
-void ABDUNKELN(int32_t STAERKE) {
+void BILDABDUNKELN(int32_t STAERKE) {
   if (!ALLGEMEINERBUFFER || !SPIELBILDSCHIRM) return;
   clear_to_color(ALLGEMEINERBUFFER, makecol(0, 0, 0));
   set_trans_blender(STAERKE, STAERKE, STAERKE, STAERKE);
@@ -175,7 +175,7 @@ void SPIELSTARTSC() {
   SPIELHINTERGRUNDSETZEN();
   // Every way out of a game removes the overlay; removing it here too means two can never stack up.
   LAYERENTFERNEN("Vordergrund");
-  LAYERHINZUFUEGEN(GLOBALEGRAFIKEN[4], "Vordergrund", 0, 0, 0, 0, 0, -1, 1, TILEMAPTYP());
+  LAYERHINZUFUEGEN(GLOBALEGRAFIKEN[VORDERGRUNDBILD], "Vordergrund", 0, 0, 0, 0, 0, -1, 1, TILEMAPTYP());
   SPIELMUSIKSTARTEN();
   UNTERMODUS = PHASENEUESSPIEL;
   SPIELMODUS = MODUSSPIELEN;
@@ -311,9 +311,9 @@ void SIEGESANIMATION() {
 
 void SIEGESANIMATIONANZEIGE() {
   if (UNTERMODUS == POKALWECHSEL && SIEGSTUFE == 4 && ANIMATIONSTIMER >= 240) {
-    ABDUNKELN(static_cast<int32_t>((ANIMATIONSTIMER - 240) / 60.0 * 160));
+    BILDABDUNKELN(static_cast<int32_t>((ANIMATIONSTIMER - 240) / 60.0 * 160));
   } else if (UNTERMODUS == SIEGESTEXT && !SIEGSTRING.empty()) {
-    ABDUNKELN(160);
+    BILDABDUNKELN(160);
     SIEGESTEXTZEICHNEN();
   }
 }

@@ -65,13 +65,13 @@ void PULSLABEL(const std::string& TEXT, int32_t Y, int32_t TIMER, int32_t RUHEFA
 
 BITMAP* TEXTURBILD(int32_t TEXTUR) {
   if (TEXTUR < 1 || TEXTUR > 8) return nullptr;
-  return GLOBALEGRAFIKEN[5 + TEXTUR];
+  return GLOBALEGRAFIKEN[ZELLENBILD + TEXTUR];
 }
 
 // The cell drawing: a square of the cell's colour, the texture masked over it. The top V pixel rows
 // are cut off (a cell half hidden above the well). MASKIERT lets a mask-coloured square stay see-through.
 void BLOCKZEICHNEN(const BLOCK& B, int32_t X, int32_t Y, int32_t FARBE, int32_t V = 0, bool MASKIERT = false) {
-  BITMAP* QUADRAT = GLOBALEGRAFIKEN[5];
+  BITMAP* QUADRAT = GLOBALEGRAFIKEN[ZELLENBILD];
   if (QUADRAT) {
     clear_to_color(QUADRAT, FARBE);
     if (MASKIERT)
@@ -112,7 +112,7 @@ bool IMSICHTBARENFELD(double SPALTE, double REIHE) {
 
 void SCHATTENZEICHNEN() {
   if (SCHATTENAUS != 0 || SCHATTENSTEIN.ART == 0) return;
-  BITMAP* QUADRAT = GLOBALEGRAFIKEN[5];
+  BITMAP* QUADRAT = GLOBALEGRAFIKEN[ZELLENBILD];
   for (int32_t C = 0; C < 5; C++)
     for (int32_t R = 0; R < 5; R++) {
       const BLOCK& B = SCHATTENSTEIN.FORM.ZELLE[C][R];

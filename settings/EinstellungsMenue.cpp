@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <string>
+#include <vector>
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
@@ -22,9 +23,8 @@ POSEINTRAG MENUEPOS[MENUEZEILEN];
 
 namespace {
 
-// The lines of the screen, by number.
+// The lines of the screen, by number; STEUERUNGSZEILE (4) is in the header.
 constexpr int32_t SPRACHZEILE = 3;
-constexpr int32_t STEUERUNGSZEILE = 4;
 constexpr int32_t MUSIKZEILE = 5;
 constexpr int32_t SOUNDZEILE = 6;
 constexpr int32_t AUFLOESUNGSZEILE = 7;
@@ -55,8 +55,8 @@ const ZEILENPLATZ ZEILENPLAETZE[MENUEZEILEN] = {
     {"EinstellungenMenue1", 11}, {"EinstellungenMenue2", 1},  {"EinstellungenMenue2", 2},
     {"EinstellungenMenue2", 3},  {"EinstellungenAuswahl", 0}, {"EinstellungenAuswahl", 1},
 };
-const char* const BOXEN[4] = {"EinstellungenTitel", "EinstellungenMenue1", "EinstellungenMenue2",
-                              "EinstellungenAuswahl"};
+const std::vector<const char*> BOXEN = {"EinstellungenTitel", "EinstellungenMenue1", "EinstellungenMenue2",
+                                        "EinstellungenAuswahl"};
 const char* const WERTBOX = "EinstellungenModifikation";
 
 // The resolution list, two choices to a row: even numbers on the left, odd ones on the right.
@@ -117,7 +117,8 @@ void SPALTENBOX(const char* NAME, const std::string& STR, int32_t X) {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, 160, 240, W, H);
   MENUEBOXERSTELLEN(NAME, STR,
-                    {GLOBALEGRAFIKEN[3], 160, H, X, TITELHOEHE + 14, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(), SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], 160, H, X, TITELHOEHE + 14, SOUNDEFFEKTE[CURSORSOUND], nullptr,
+                     WEISS(), SCHWARZ()});
 }
 
 void BOXENAUFBAUEN() {
@@ -134,8 +135,8 @@ void BOXENAUFBAUEN() {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(AUSWAHL, 320, 56, W, H);
   MENUEBOXERSTELLEN(BOXEN[3], AUSWAHL,
-                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 240 - VERWENDETEHOEHE - 19, nullptr, nullptr, GRAU(),
-                     SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, 240 - VERWENDETEHOEHE - 19, nullptr, nullptr,
+                     GRAU(), SCHWARZ()});
 }
 
 // Lines 0..9 start at the left of their column; keep and discard are centred in their box.
@@ -149,10 +150,6 @@ void ZEILENPLATZIEREN() {
                           : BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(HAUPTSCHRIFT(), STRINGLISTE[Z].c_str()) / 2;
     MENUEPOS[Z].POSITION = {X, Y};
   }
-}
-
-void BOXENSCHLIESSEN() {
-  for (const char* NAME : BOXEN) BOXSCHLIESSEN(NAME);
 }
 
 // ---- Moving ----
@@ -241,7 +238,7 @@ void BILDSCHIRMWECHSELN(int32_t MODUS) {
   TASTENLAENGE[ABBRUCHTASTE] = 2;
   UNTERMODUS = MODUSANFANG;
   SPIELMODUS = MODUS;
-  BOXENSCHLIESSEN();
+  BOXENSCHLIESSEN(BOXEN);
 }
 
 void ZEILEWAEHLEN() {
@@ -336,7 +333,7 @@ void VERLASSEN() {
   UNTERMODUS = HAUPTMENUEBOX;
   SPIELMODUS = MODUSHAUPTMENUEAUFBAU;
   // The boxes were made with the font of the language now shown: they are closed before it may go.
-  BOXENSCHLIESSEN();
+  BOXENSCHLIESSEN(BOXEN);
   if (MENUEAUSWAHL == VERWERFENZEILE || TASTENLAENGE[ABBRUCHTASTE] != 0)
     VERWERFEN();
   else

@@ -17,6 +17,9 @@ struct POSEINTRAG {
 constexpr int32_t MENUEZEILEN = 12;
 extern POSEINTRAG MENUEPOS[MENUEZEILEN];  // the lines of the open settings or controls screen
 
+// The line of the settings screen that opens the controls screen, selected again on the way back.
+constexpr int32_t STEUERUNGSZEILE = 4;
+
 // Sub-states of the settings screen.
 enum : int32_t {
   ZEILENWAHL = 0,    // the cursor moves over the lines

@@ -25,8 +25,6 @@ constexpr int32_t ZEILENANZAHL = 4;
 constexpr int32_t FANGDAUER = 300;
 // A line's text stays narrower than this; the value gives way, the label never does.
 constexpr int32_t ZEILENBREITE = 250;
-// The settings screen's line that leads here, highlighted again on the way back.
-constexpr int32_t STEUERUNGSZEILE = 4;
 
 const char* const MODIFIKATION = "SteuerungModifikation";
 
@@ -128,7 +126,7 @@ void WERTEAKTUALISIEREN() {
 
 void FELDERSTELLEN(const char* NAME, const char* SCHLUESSEL, int32_t Y) {
   MENUEBOXERSTELLEN(NAME, SPRACHTEXT(SCHLUESSEL) + "[halt]",
-                    {GLOBALEGRAFIKEN[3], 320, 90, 0, Y, nullptr, nullptr, WEISS(), SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], 320, 90, 0, Y, nullptr, nullptr, WEISS(), SCHWARZ()});
 }
 
 void BOXENERSTELLEN() {
@@ -140,7 +138,8 @@ void BOXENERSTELLEN() {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, 320, 56, W, H);
   MENUEBOXERSTELLEN("SteuerungMenue", STR,
-                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, TITELHOEHE + 181, nullptr, nullptr, GRAU(), SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, TITELHOEHE + 181, nullptr, nullptr, GRAU(),
+                     SCHWARZ()});
 }
 
 void MODIFIKATIONERSTELLEN(const char* SCHLUESSEL) {
@@ -179,8 +178,7 @@ void FANGBEGINNEN() {
 }
 
 void VERLASSEN() {
-  for (const char* NAME : {"SteuerungTitel", "SteuerungHintergrund1", "SteuerungHintergrund2", "SteuerungMenue"})
-    BOXSCHLIESSEN(NAME);
+  BOXENSCHLIESSEN({"SteuerungTitel", "SteuerungHintergrund1", "SteuerungHintergrund2", "SteuerungMenue"});
   TBVORZIEHEN = false;
   MENUEAUSWAHL = STEUERUNGSZEILE;
   UNTERMODUS = MODUSANFANG;

@@ -73,7 +73,8 @@ void AUSWAHLPRUEFEN(int32_t& AUSWAHL, const std::vector<DATEILINK>& LISTE) {
 // ---- Set-up ----
 
 void LEERBOX(const char* NAME, int32_t BREITE, int32_t HOEHE, int32_t X, int32_t Y) {
-  MENUEBOXERSTELLEN(NAME, "[halt]", {GLOBALEGRAFIKEN[3], BREITE, HOEHE, X, Y, nullptr, nullptr, WEISS(), SCHWARZ()});
+  MENUEBOXERSTELLEN(NAME, "[halt]",
+                    {GLOBALEGRAFIKEN[RAHMENBILD], BREITE, HOEHE, X, Y, nullptr, nullptr, WEISS(), SCHWARZ()});
 }
 
 void BOXENAUFBAUEN() {
@@ -93,10 +94,7 @@ void BOXENAUFBAUEN() {
 
 void VERLASSEN() {
   VORSCHAUENDE();
-  BOXSCHLIESSEN("AnpassenTitel");
-  BOXSCHLIESSEN("AnpassenHintergrund1");
-  BOXSCHLIESSEN("AnpassenHintergrund2");
-  BOXSCHLIESSEN("AnpassenMenue");
+  BOXENSCHLIESSEN({"AnpassenTitel", "AnpassenHintergrund1", "AnpassenHintergrund2", "AnpassenMenue"});
   TBVORZIEHEN = false;
   STARTAUSWAHL = 2;
   HINTERGRUNDLISTE.clear();
@@ -145,7 +143,8 @@ void VORSCHAUANFORDERN(bool& GELADEN) {
   const std::string STR = SPRACHTEXT("str26");
   MENUEBOXMESSEN(STR, 320, 240, W, H);
   MENUEBOXERSTELLEN("Laden", STR,
-                    {GLOBALEGRAFIKEN[3], W, H, 160 - W / 2, 120 - H / 2, nullptr, nullptr, WEISS(), SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, 120 - H / 2, nullptr, nullptr, WEISS(),
+                     SCHWARZ()});
   UNTERMODUS = VORSCHAUWARTEN;
 }
 

@@ -16,8 +16,13 @@ constexpr int32_t HIGHSCOREMUSIK = 4;  // after a game whose score enters the ta
 constexpr int32_t CURSORSOUND = 0, AUSWAHLSOUND = 1, LOCKSOUND = 2, BEWEGENSOUND = 3, DREHSOUND = 4,
                   REIHESOUND = 5, VIERERSOUND = 6, LEVELSOUND = 7, PAUSESOUND = 8, VERLORENSOUND = 9,
                   GEWONNENSOUND = 10, RESERVESOUND = 11, TSPINSOUND = 12, BTBSOUND = 13;
-// Roles in the picture table: the backgrounds of the trophy sequence and the two frames of grade 4.
-constexpr int32_t POKALHINTERGRUND = 15, GRAD4HINTERGRUND = 22, GRAD4BILD1 = 23, GRAD4BILD2 = 24;
+// Roles in the picture table: the main background, the title logo, the selection arrow, the text
+// boxes' tile sheet, the play screen's overlay, the cell square (the eight cell textures follow it,
+// texture T at ZELLENBILD + T), the maker's logo of the intro, the backgrounds of the trophy sequence
+// and the two frames of grade 4.
+constexpr int32_t HINTERGRUNDBILD = 0, TITELBILD = 1, PFEILBILD = 2, RAHMENBILD = 3, VORDERGRUNDBILD = 4,
+                  ZELLENBILD = 5, MACHERLOGO = 14, POKALHINTERGRUND = 15, GRAD4HINTERGRUND = 22, GRAD4BILD1 = 23,
+                  GRAD4BILD2 = 24;
 // The trophy picture of grade 1..3 for game type 0 or 1. Called by the trophy sequence and by both
 // highscore tables for their icons.
 int32_t POKALBILD(int32_t STUFE, int32_t TYP);

@@ -829,7 +829,8 @@ void BOXLAUFEN(TBTYP& TB) {
   if (AUSGELESEN && TB.WARTEN == 0 && (TB.STATUS == 2 || TB.STATUS == 3)) TB.STATUS += 1;
 }
 
-void BOXSCHLIESSEN(TBTYP& TB) {
+// Status 3: the box lets go of its pictures; the list takes it off at status 4.
+void BOXABBAUEN(TBTYP& TB) {
   BILDFREIGEBEN(TB.TEXTBITMAP);
   BILDFREIGEBEN(TB.BOXBITMAP);
   TB.STATUS = 4;
@@ -840,7 +841,7 @@ void BOXLOGIK(TBTYP& TB) {
     case 0: BOXEINRICHTEN(TB); return;
     case 1: RAHMENZEICHNEN(TB); return;
     case 2: BOXLAUFEN(TB); return;
-    case 3: BOXSCHLIESSEN(TB); return;
+    case 3: BOXABBAUEN(TB); return;
     default: return;
   }
 }
