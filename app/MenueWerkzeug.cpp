@@ -63,6 +63,12 @@ void BOXSTATUS(const char* NAME, int32_t STATUS) {
 
 void BOXSCHLIESSEN(const char* NAME) { BOXSTATUS(NAME, 3); }
 
+bool ZWEITICKSGEWARTET(int32_t WARTEN) {
+  if (UNTERMODUS >= WARTEN + 2) return true;
+  ++UNTERMODUS;
+  return false;
+}
+
 void BOXENSCHLIESSEN(const std::vector<const char*>& NAMEN) {
   for (const char* NAME : NAMEN) BOXSCHLIESSEN(NAME);
 }

@@ -56,6 +56,11 @@ void MENUEZEILEZEICHNEN(const std::string& TEXT, int32_t LAYOUT, int32_t X, int3
 // Sets the status of the box of that name, if it exists; status 3 closes it.
 void BOXSTATUS(const char* NAME, int32_t STATUS);
 void BOXSCHLIESSEN(const char* NAME);
+// Fresh boxes take two ticks to set themselves up and be drawn before a screen goes on with them (or
+// blocks the loop with a load). A screen that waits names two sub-states from WARTEN on for them:
+// this steps UNTERMODUS through both and is true from the tick after (UNTERMODUS WARTEN + 2) on.
+// Called by the level select's set-up and the customise screen's previews.
+bool ZWEITICKSGEWARTET(int32_t WARTEN);
 // Closes every box of the list, as a screen does when it is left.
 void BOXENSCHLIESSEN(const std::vector<const char*>& NAMEN);
 

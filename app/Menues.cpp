@@ -196,17 +196,6 @@ void LEVELMARKIERUNGZEICHNEN() {
   TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, STRINGLISTE[ZURUECK ? 2 : 1], 1, 161, Y, WEISS(), DUNKELROT());
 }
 
-void POKALEZEICHNEN() {
-  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("LevelauswahlHighscore");
-  if (BOX == nullptr) return;
-  for (int32_t I = 0; I < 5; ++I) {
-    const int32_t NR = POKALGRAFIK(SPIELTYP, HIGHSCORES[5 * SPIELTYP + I].PUNKTZAHL);
-    if (NR < 0 || GLOBALEGRAFIKEN[NR] == nullptr) continue;
-    masked_blit(GLOBALEGRAFIKEN[NR], SPIELBILDSCHIRM, 0, 0, BOX->XZIEL + 10 + BOX->RAENDER,
-                BOX->YZIEL + 3 + (I + 1) * (ZEILENHOEHE() + 5), 10, 20);
-  }
-}
-
 // ---- Credits ----
 
 constexpr int32_t CREDITSBREITE = 220;
@@ -220,12 +209,6 @@ std::string LEVELTEXT(bool NEU) {
 
 // The heading of the frame box takes the first line; the table lines start below it.
 std::string HIGHSCORETEXT(int32_t TYP) { return "[break]" + HIGHSCOREZEILEN(TYP, ZEILENHOEHE() + 3, -1); }
-
-int32_t POKALGRAFIK(int32_t TYP, int32_t PUNKTZAHL) {
-  // A score of the fourth grade shows the third grade's icon: the table has room for three.
-  const int32_t STUFE = std::min(POKALSTUFE(TYP, PUNKTZAHL), 3);
-  return STUFE > 0 ? POKALBILD(STUFE, TYP) : -1;
-}
 
 // ---- Intro ----
 
@@ -390,13 +373,8 @@ void LEVELAUSWAHLAUFBAUSC() {
       TBVORZIEHEN = true;
       UNTERMODUS = LEVELAUSWAHLWARTEN;
       break;
-    case LEVELAUSWAHLWARTEN:
-    case LEVELAUSWAHLWARTEN + 1:
-      // Two ticks in which the boxes set themselves up.
-      ++UNTERMODUS;
-      break;
-    case LEVELAUSWAHLFERTIG:
     default:
+      if (!ZWEITICKSGEWARTET(LEVELAUSWAHLWARTEN)) break;
       BOXSTATUS("LevelauswahlMenue1", 6);
       BOXSTATUS("LevelauswahlMenue2", 6);
       UNTERMODUS = MODUSANFANG;
@@ -427,7 +405,8 @@ void LEVELAUSWAHLBC() {
   LEVELANZEIGEN();
   TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
   LEVELMARKIERUNGZEICHNEN();
-  POKALEZEICHNEN();
+  // The table's lines start a row below the heading of its frame.
+  POKALSYMBOLEZEICHNEN("LevelauswahlHighscore", SPIELTYP, 3 + ZEILENHOEHE() + 5);
 }
 
 // ---- Credits ----

@@ -23,8 +23,7 @@ enum : int32_t {
 // Sub-states of the level select set-up.
 enum : int32_t {
   LEVELAUSWAHLBOXEN = 0,   // builds the boxes (entered as MODUSANFANG)
-  LEVELAUSWAHLWARTEN = 1,  // two ticks (this and the next) in which the boxes set themselves up
-  LEVELAUSWAHLFERTIG = 3,  // the value boxes made ready, over to the level select
+  LEVELAUSWAHLWARTEN = 1,  // two ticks in which the boxes set themselves up, then over to the level select
 };
 // Sub-states of the credits scroll: the box moves in every other tick.
 enum : int32_t {
@@ -57,5 +56,3 @@ std::string LEVELTEXT(bool NEU);
 // The text of the level-select highscore table of game type TYP (also fills STRINGLISTE[10..14]).
 // Called by the level select.
 std::string HIGHSCORETEXT(int32_t TYP);
-// The trophy picture number for a score of game type TYP, or -1 for none. Called by the level select.
-int32_t POKALGRAFIK(int32_t TYP, int32_t PUNKTZAHL);

@@ -8,7 +8,6 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
-#include "app/Menues.h"
 #include "app/SpielMain.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielLogik.h"
@@ -159,17 +158,6 @@ void NAMENZEICHNEN() {
                  DUNKELROT());
 }
 
-void POKALEZEICHNEN() {
-  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("HighscoresHintergrund");
-  if (!BOX) return;
-  for (int32_t I = 4; I >= 0; I--) {
-    const int32_t NR = POKALGRAFIK(TYP(), EINTRAG(I).PUNKTZAHL);
-    if (NR < 0 || !GLOBALEGRAFIKEN[NR]) continue;
-    masked_blit(GLOBALEGRAFIKEN[NR], SPIELBILDSCHIRM, 0, 0, BOX->XZIEL + 10 + BOX->RAENDER,
-                BOX->YZIEL + 5 + I * (ZEILENHOEHE() + 5), 10, 20);
-  }
-}
-
 }  // namespace
 
 void HIGHSCORESLADEN() {
@@ -198,6 +186,25 @@ std::string HIGHSCOREZEILEN(int32_t TYP, int32_t OBEN, int32_t NEUEZEILE) {
     STR += TEXTMASKIEREN(UTF32ZUUTF8(E.NAME)) + "[align=2]" + PUNKTETEXT(E.PUNKTZAHL) + (I < 4 ? "[break]" : "[halt]");
   }
   return STR;
+}
+
+int32_t POKALGRAFIK(int32_t TYP, int32_t PUNKTZAHL) {
+  // A score of the fourth grade shows the third grade's icon: the table has room for three.
+  const int32_t STUFE = std::min(POKALSTUFE(TYP, PUNKTZAHL), 3);
+  return STUFE > 0 ? POKALBILD(STUFE, TYP) : -1;
+}
+
+// Top down, each icon over the one before: with the built-in font the rows are 13 pixels apart and an
+// icon has 14 rows that are not see-through.
+void POKALSYMBOLEZEICHNEN(const char* BOXNAME, int32_t TYP, int32_t OBEN) {
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN(BOXNAME);
+  if (!BOX) return;
+  for (int32_t I = 0; I < 5; I++) {
+    const int32_t NR = POKALGRAFIK(TYP, HIGHSCORES[5 * TYP + I].PUNKTZAHL);
+    if (NR < 0 || !GLOBALEGRAFIKEN[NR]) continue;
+    masked_blit(GLOBALEGRAFIKEN[NR], SPIELBILDSCHIRM, 0, 0, BOX->XZIEL + 10 + BOX->RAENDER,
+                BOX->YZIEL + OBEN + I * (ZEILENHOEHE() + 5), 10, 20);
+  }
 }
 
 std::string HIGHSCOREMUSTER() {
@@ -257,5 +264,5 @@ void HIGHSCOREBC() {
   LEVELANZEIGEN();
   TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
   if (UNTERMODUS == NAMENTIPPEN) NAMENZEICHNEN();
-  POKALEZEICHNEN();
+  POKALSYMBOLEZEICHNEN("HighscoresHintergrund", TYP(), 5);
 }

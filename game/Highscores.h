@@ -22,6 +22,13 @@ enum : int32_t {
   NAMENTIPPEN = 0,   // a new highscore: its name is typed
   TABELLEOFFEN = 1,  // the table is shown until select or cancel
 };
+// The trophy icon (picture number) of a score of game type TYP in a highscore table, or -1 for none.
+// Called by POKALSYMBOLEZEICHNEN.
+int32_t POKALGRAFIK(int32_t TYP, int32_t PUNKTZAHL);
+// The trophy icons of the five entries of game type TYP at the left edge of the table box BOXNAME,
+// the first OBEN pixels below its top, each further one a text row and 5 lower. Called by the display
+// steps of the level select and the results screen.
+void POKALSYMBOLEZEICHNEN(const char* BOXNAME, int32_t TYP, int32_t OBEN);
 // Logic step of MODUSHIGHSCOREAUFBAU, called by the main loop: checks the result and builds the results screen.
 void HIGHSCOREAUFBAUSC();
 // Logic step of MODUSHIGHSCORE, called by the main loop: name entry, then back to the level select.

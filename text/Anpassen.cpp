@@ -236,13 +236,9 @@ void ANPASSENSC() {
       LEVELVERARBEITEN();
       BEDIENEN();
       break;
-    case VORSCHAUWARTEN:
-    case VORSCHAUWARTEN + 1:
-      // Two ticks in which the loading box sets itself up and is drawn: the load blocks the loop.
-      ++UNTERMODUS;
-      break;
-    case VORSCHAUFAELLIG:
     default:
+      // The loading box is on the screen before the load blocks the loop.
+      if (!ZWEITICKSGEWARTET(VORSCHAUWARTEN)) break;
       VORSCHAULADEN();
       UNTERMODUS = ANPASSENWAHL;
       break;

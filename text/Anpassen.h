@@ -17,7 +17,7 @@ struct DATEILINK {
 // Sub-states of the customise screen.
 enum : int32_t {
   ANPASSENWAHL = 0,     // the cursor, the choices, leaving
-  VORSCHAUWARTEN = 1,   // two ticks (this and the next) in which the loading box sets itself up and is drawn
+  VORSCHAUWARTEN = 1,   // two ticks in which the loading box sets itself up and is drawn
   VORSCHAUFAELLIG = 3,  // the preview is loaded, back to ANPASSENWAHL
 };
 

@@ -14,6 +14,7 @@
 #include "app/Menues.h"
 #include "app/Setup.h"
 #include "app/SpielMain.h"
+#include "game/Highscores.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
