@@ -7,7 +7,6 @@
 BITMAP* SPIELBILDSCHIRM = nullptr;
 BITMAP* ALLGEMEINERBUFFER = nullptr;
 BITMAP* DUNKELBUFFER = nullptr;
-BITMAP* BLENDBILD = nullptr;
 int32_t HINTERGRUNDFARBE = 0;
 int32_t FENSTERBREITE = STANDARDBREITE;
 int32_t FENSTERHOEHE = STANDARDHOEHE;
@@ -16,6 +15,8 @@ double BLENDGESCHW = 0;
 bool SCHNELLERWEG = true;
 
 namespace {
+
+BITMAP* BLENDBILD = nullptr;  // black, drawn over the picture at the fade level
 
 // The picture as last shown (after the fade): rows that are the same need no scaling and no copy,
 // and the window keeps them. Allegro's X11 driver repaints an exposed window from its own copy of

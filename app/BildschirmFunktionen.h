@@ -11,7 +11,6 @@ constexpr int32_t STANDARDHOEHE = 480;
 extern BITMAP* SPIELBILDSCHIRM;     // the off-screen picture every display step draws into
 extern BITMAP* ALLGEMEINERBUFFER;   // scratch picture of the scene layers and the victory animation
 extern BITMAP* DUNKELBUFFER;        // window-sized picture the off-screen picture is scaled into
-extern BITMAP* BLENDBILD;           // black fade overlay
 extern int32_t HINTERGRUNDFARBE;    // colour the picture is cleared to at the start of each frame
 extern int32_t FENSTERBREITE;       // requested display size
 extern int32_t FENSTERHOEHE;

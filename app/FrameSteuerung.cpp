@@ -33,10 +33,11 @@ int64_t FAELLIGEPERIODEN(TAKT& T, int64_t JETZT) {
   return ANZAHL < HOECHSTENACHTRAG ? ANZAHL : HOECHSTENACHTRAG;
 }
 
-}  // namespace
-
+// Count one due logic tick or frame, for every period the clock has passed.
 void SPIELTICKSERHOEHEN() { SPIELTICKS = SPIELTICKS + 1; }
 void BILDSCHIRMTICKSERHOEHEN() { BILDSCHIRMTICKS = BILDSCHIRMTICKS + 1; }
+
+}  // namespace
 
 int ALLEGROSTARTEN() {
   // The X events are handled by the main loop, not by a thread of the library's. The library's timer

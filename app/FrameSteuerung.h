@@ -10,9 +10,6 @@ extern volatile int32_t BILDSCHIRMTICKS; // frames due
 extern int32_t USERFPS;                  // upper limit of the frame rate (settings "fps")
 extern int32_t MOMENTANEFPS;             // frame rate in force
 
-// Count one due logic tick or frame. Called by TAKTEZAEHLEN for every period the clock has passed.
-void SPIELTICKSERHOEHEN();
-void BILDSCHIRMTICKSERHOEHEN();
 // allegro_init, its X event handling left to the main loop (ARBEITERLEDIGEN); gives allegro_init's
 // result. Called once by the program entry, before FRAMERATEINSTALLIEREN.
 int ALLEGROSTARTEN();

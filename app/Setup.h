@@ -1,5 +1,5 @@
 #pragma once
-// The start-up mode (mode 0): devices, settings, window, resources, language and display mode.
+// The start-up mode (MODUSHOCHFAHREN): devices, settings, window, resources, language and display mode.
 #include <cstdint>
 
 // Sub-states of the start-up, in the order they run.

@@ -1,5 +1,5 @@
 #pragma once
-// The two highscore tables, their file and the results screen (modes 19 and 20).
+// The two highscore tables, their file and the results screen (MODUSHIGHSCOREAUFBAU, MODUSHIGHSCORE).
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
-// The modes around a running game: game start (10), pause (12), won (13) and lost (14), with the
-// trophy sequence that builds a picture inside the playfield.
+// The modes around a running game: game start (MODUSSPIELSTART), pause (MODUSPAUSE), won
+// (MODUSGEWONNEN) and lost (MODUSVERLOREN), with the trophy sequence that builds a picture inside the
+// playfield.
 #include <allegro.h>
 #include <cstdint>
 #include <string>

@@ -65,6 +65,8 @@ const double LEVELGESCHWINDIGKEIT[MAXLEVEL + 1] = {
   0.4,  0.6,  0.8,  1.0,  1.25,    // 11 to 15
   1.5,  2.0,  2.5,  5.0,  20.0,    // 16 to 20
 };
+// Rows per tick while soft drop is held, unless the level is faster.
+constexpr double SOFTDROPGESCHWINDIGKEIT = 0.5;
 
 // Row = orientation before the turn x 2 + direction (1 clockwise, 0 counter-clockwise); Y points down.
 const VEKTOR WALLKICKNORMAL[8][5] = {
@@ -328,14 +330,19 @@ void STEINSETZEN() {
 
 // ---- The bag and the queue. ----
 
+namespace {
+
+// Refills the bag with the seven templates.
 void STAPELAUFFUELLEN() { STEINSTAPEL = {LSTEIN, JSTEIN, OSTEIN, ZSTEIN, SSTEIN, TSTEIN, ISTEIN}; }
 
+// Gives all 25 cells of the piece one colour drawn from FARBTABELLE (colour mode 1).
 void STEINEINFAERBEN(STEIN& UMFAERBEN) {
   const int32_t FARBE = FARBTABELLE[ZUFALL(20)];
   for (int32_t C = 0; C < 5; C++)
     for (int32_t R = 0; R < 5; R++) UMFAERBEN.FORM.ZELLE[C][R].FARBE = FARBE;
 }
 
+// Deals one piece from the bag into queue position STELLE (0..6).
 void NEUERSTEIN(int32_t STELLE) {
   if (STELLE < 0 || STELLE > 6) return;
   if (STEINSTAPEL.empty()) STAPELAUFFUELLEN();
@@ -345,6 +352,8 @@ void NEUERSTEIN(int32_t STELLE) {
   STEINSTAPEL.erase(STEINSTAPEL.begin() + NR);
   if (STEINSTAPEL.empty()) STAPELAUFFUELLEN();
 }
+
+}  // namespace
 
 void FOLGEINITIALISIEREN() {
   STAPELAUFFUELLEN();
@@ -359,11 +368,16 @@ void FOLGENACHRUECKEN() {
 
 // ---- Line clears, scoring and levels. ----
 
+namespace {
+
+// Starts the 81-tick clear animation.
 void AUFLOESENSTARTEN() {
   AUFLOESENTIMER = 0;
   AUFLOESENLAEUFT = true;
   REIHENENTFERNEN = false;
 }
+
+}  // namespace
 
 int32_t REIHENPRUEFEN() {
   int32_t ANZAHL = 0;

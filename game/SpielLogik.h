@@ -9,7 +9,6 @@
 constexpr int32_t SPIELFELDBREITE = 10;
 constexpr int32_t SPIELFELDHOEHE = 22;
 constexpr int32_t MAXLEVEL = 20;
-constexpr double SOFTDROPGESCHWINDIGKEIT = 0.5;
 #define HIGHSCORENAME "highscores.dat"
 
 // One cell.
@@ -47,10 +46,6 @@ struct SCOREEINTRAG {
 // Piece templates and tables, exactly as the rules give them.
 extern const STEIN LEERERSTEIN, LSTEIN, JSTEIN, OSTEIN, ZSTEIN, SSTEIN, TSTEIN, ISTEIN, SCHNELLTEST;
 extern const int32_t FARBTABELLE[20];
-extern const double LEVELGESCHWINDIGKEIT[MAXLEVEL + 1];  // indexed 1..20
-extern const VEKTOR WALLKICKNORMAL[8][5];
-extern const VEKTOR WALLKICKISTEIN[8][5];
-extern const int32_t TOPSCORES[8];
 // The trophy grade, 0 (none) to 4, of a final score of game type TYP (0 or 1). Called by the trophy
 // sequence and by both highscore tables.
 int32_t POKALSTUFE(int32_t TYP, int32_t PUNKTZAHL);
@@ -123,22 +118,14 @@ enum : int32_t {
 void STAKKOLOGIK();
 
 // The bag and the queue, dealt by the tick.
-// Refills the bag with the seven templates.
-void STAPELAUFFUELLEN();
-// Deals one piece from the bag into queue position STELLE (0..6).
-void NEUERSTEIN(int32_t STELLE);
 // Fresh bag and a full queue; called at the start of a game.
 void FOLGEINITIALISIEREN();
 // Brings queue entry 0 into play and deals a new last entry.
 void FOLGENACHRUECKEN();
-// Gives all 25 cells of the piece one colour drawn from FARBTABELLE (colour mode 1).
-void STEINEINFAERBEN(STEIN& UMFAERBEN);
 
 // Line clears, scoring and levels (phases 3 and 4 of the tick).
 // Marks the full rows in REIHENAUFLOESEN and starts the clear animation if there are any.
 int32_t REIHENPRUEFEN();
-// Starts the 81-tick clear animation.
-void AUFLOESENSTARTEN();
 // Removes the marked rows and counts lines and levels; called when the clear animation has ended.
 void REIHENSCHWERKRAFT();
 // The level after REIHEN lines; plays the level-up sound when it rises. Called per removed row.
