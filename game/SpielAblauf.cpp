@@ -8,7 +8,6 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
-#include "app/Menues.h"
 #include "app/SpielMain.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielLogik.h"
