@@ -222,11 +222,12 @@ bool LBMPRUEFEN(std::FILE* F, int64_t DATEIGROESSE) {
 
 // Allegro's BMP reader reads as many palette entries as the header's pixel offset or colour count
 // leaves room for, one byte at a time also past the end of the file: a 27-byte file claiming an
-// offset of 200 MB kept it busy for seconds.
+// offset of 200 MB kept it busy for seconds. A picture stored top-down (a negative height) it cannot
+// read: it asks for a picture of negative size.
 bool BMPPRUEFEN(const std::string& K, int64_t DATEIGROESSE) {
   const int64_t PIXELANFANG = LE32(K, 10), KOPFGROESSE = LE32(K, 14);
   if (PIXELANFANG < 14 + KOPFGROESSE || PIXELANFANG > DATEIGROESSE) return false;
-  return KOPFGROESSE == 12 || LE32(K, 46) <= 256;
+  return KOPFGROESSE == 12 || (LE32(K, 46) <= 256 && static_cast<int32_t>(LE32(K, 22)) > 0);
 }
 
 // The deeper checks of the kinds that need them; PCX files are read safely by the library.

@@ -78,6 +78,11 @@ TEST_F(NUTZERBILD, FilesThatWouldTakeTheLibrarysReadersAstrayAreRefusedAtOnce) {
       // Found by the fuzzer: 27 bytes whose pixels start 200 MB in; the reader read palette bytes for seconds.
       {"BMP: pixels beyond the end (fuzzer)", "a.bmp", HEX("424d5a02009e000000001a0000300c00000049000c630404043c30")},
       {"BMP: four billion colours", "b.bmp", ERSETZT(BMP, 46, std::string("\xFF\xFF\xFF\xFF", 4))},
+      // Found by the fuzzer: stored top-down, which the library's reader turns into a picture of
+      // negative size.
+      {"BMP: top-down (fuzzer)", "c.bmp", HEX("424d3603000000000000360000002800000010000000f3fffffffeffdfff00000000"
+                                              "00030000130bcf010072f7dffb00000000000000")},
+      {"BMP: a 24-bit photo stored top-down", "d.bmp", ERSETZT(KORPUS("bmp", "allegro24.bmp"), 22, std::string("\xF4\xFF\xFF\xFF", 4))},
       // Found by the fuzzer: a chunk after the palette claiming 700 MB; the reader skipped for seconds.
       {"LBM: a chunk past the end (fuzzer)", "a.lbm",
        HEX("464f524d000000c0494c424d424d4844000000140010000c000000000400000000000a0b0010000c434d4150000000300000ff10"

@@ -48,7 +48,7 @@ void WERTANHAENGEN(std::string& Z, int16_t V, const WAVART& A) {
   } else if (A.BITS == 8) {
     Z += char((V >> 8) + 128);
   } else {
-    LE(Z, uint32_t(int32_t(V) << (A.BITS - 16)), A.BITS / 8);
+    LE(Z, uint32_t(int32_t(V) * (1 << (A.BITS - 16))), A.BITS / 8);
   }
 }
 
