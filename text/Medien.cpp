@@ -12,6 +12,7 @@
 #include "app/SpielMain.h"
 #include "platform/BibliotheksArbeit.h"
 #include "platform/Plattform.h"
+#include "text/Klangformat.h"
 #include "text/Ressourcen.h"
 #include "text/TextFunktionen.h"
 
@@ -46,8 +47,11 @@ uint32_t FINDESCHLEIFENANFANG(SAMPLE* MUSIK, const std::string& LOOPINFO) {
   if (POS == std::string::npos || LOOPINFO.size() - POS < LOOPTAGLAENGE) return 0;
   const uint32_t START = FINDESAMPLENR(MUSIK, WERTLESEN(LOOPINFO, POS + 1), WERTLESEN(LOOPINFO, POS + 3),
                                        WERTLESEN(LOOPINFO, POS + 5), WERTLESEN(LOOPINFO, POS + 7));
-  if (MUSIK && START >= MUSIK->len) return MUSIK->len > 0 ? MUSIK->len - 1 : 0;
-  return START;
+  if (!MUSIK || START < MUSIK->len) return START;
+  // A track of the readers' full length was cut after its first ten minutes: a loop point in the
+  // part that was not decoded loops from the start, as if the track ended there.
+  if (static_cast<int64_t>(MUSIK->len) == HOECHSTEFRAMES(MUSIK->freq)) return 0;
+  return MUSIK->len > 0 ? MUSIK->len - 1 : 0;
 }
 
 // ---- The player's own pictures and music ----

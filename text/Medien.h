@@ -74,7 +74,8 @@ void MEDIENFREIGEBEN();
 // ---- Loop points ----
 
 // The loop start in sample frames that a compiled loop tag gives for MUSIK: 0 without a tag,
-// the last frame when the tag points past the end. Called by the game start and the customise
+// the last frame when the tag points past the end, 0 again when it points past the end of a track
+// that was cut after its first ten minutes. Called by the game start and the customise
 // screen's preview after loading a track.
 uint32_t FINDESCHLEIFENANFANG(SAMPLE* MUSIK, const std::string& LOOPINFO);
 // Minutes, seconds, milliseconds and frames as a frame position at the sample's rate; 0 without

@@ -85,6 +85,19 @@ TEST_F(SCHLEIFE, StartsPastTheEndAreClampedToTheLastFrame) {
   EXPECT_EQ(FINDESCHLEIFENANFANG(MONO, LOOPTAG(1, 0, 0, 0)), 3 * 22050u - 1);
 }
 
+// A track cut after the ten minutes the readers keep plays those and loops as its tag says; a loop
+// point in the part that was not decoded loops from the start.
+TEST_F(SCHLEIFE, ATrackCutAfterTenMinutesLoopsFromTheStartWhenItsPointWasCutOff) {
+  SAMPLE* GEKUERZT = create_sample(8, 0, 100, 60000);  // ten minutes at 100 Hz: as long as a reader keeps
+  SAMPLE* KUERZER = create_sample(8, 0, 100, 59999);
+  EXPECT_EQ(FINDESCHLEIFENANFANG(GEKUERZT, LOOPTAG(9, 59, 0, 0)), 59900u);
+  EXPECT_EQ(FINDESCHLEIFENANFANG(GEKUERZT, LOOPTAG(10, 0, 0, 0)), 0u);
+  EXPECT_EQ(FINDESCHLEIFENANFANG(GEKUERZT, LOOPTAG(11, 30, 0, 0)), 0u);
+  EXPECT_EQ(FINDESCHLEIFENANFANG(KUERZER, LOOPTAG(11, 30, 0, 0)), 59998u);
+  destroy_sample(GEKUERZT);
+  destroy_sample(KUERZER);
+}
+
 TEST_F(SCHLEIFE, WithoutMusicTheStartIsZero) { EXPECT_EQ(FINDESCHLEIFENANFANG(nullptr, LOOPTAG(0, 2, 0, 0)), 0u); }
 
 }  // namespace
