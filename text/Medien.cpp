@@ -207,7 +207,11 @@ bool LBMPRUEFEN(std::FILE* F, int64_t DATEIGROESSE) {
       H = B[2] << 8 | B[3];
       EBENEN = B[8];
       PACKUNG = B[10];
-      if (EBENEN < 1 || EBENEN > 8 || B[9] == 1 || PACKUNG > 1) return false;
+      // The page the picture was drawn for: the library's reader works through it as well.
+      const int64_t SEITENBREITE = B[16] << 8 | B[17], SEITENHOEHE = B[18] << 8 | B[19];
+      if (EBENEN < 1 || EBENEN > 8 || B[9] == 1 || PACKUNG > 1 || SEITENBREITE > GROESSTESEITE ||
+          SEITENHOEHE > GROESSTESEITE)
+        return false;
     } else if (std::memcmp(B, "CMAP", 4) == 0) {
       if (GROESSE > 256 * 3) return false;
     } else if (std::memcmp(B, "BODY", 4) == 0) {
@@ -231,7 +235,11 @@ bool LBMPRUEFEN(std::FILE* F, int64_t DATEIGROESSE) {
 bool BMPPRUEFEN(const std::string& K, int64_t DATEIGROESSE) {
   const int64_t PIXELANFANG = LE32(K, 10), KOPFGROESSE = LE32(K, 14);
   if (PIXELANFANG < 14 + KOPFGROESSE || PIXELANFANG > DATEIGROESSE) return false;
-  return KOPFGROESSE == 12 || (LE32(K, 46) <= 256 && static_cast<int32_t>(LE32(K, 22)) > 0);
+  // Its run-length decoder writes runs and jumps without looking at the picture's edges (a SEGV
+  // under the fuzzer): compressed BMPs, rare as they are, are not handed to it.
+  const uint32_t KOMPRESSION = LE32(K, 30);
+  return KOPFGROESSE == 12 ||
+         (LE32(K, 46) <= 256 && static_cast<int32_t>(LE32(K, 22)) > 0 && KOMPRESSION != 1 && KOMPRESSION != 2);
 }
 
 // The deeper checks of the kinds that need them; PCX files are read safely by the library.
@@ -297,6 +305,24 @@ std::string NAMEZEIGBAR(const std::string& NAME) {
     }
   }
   return ERGEBNIS;
+}
+
+bool VOCKOPFGUELTIG(const std::string& PFAD) {
+  std::FILE* F = std::fopen(PFAD.c_str(), "rb");
+  if (!F) return false;
+  std::string K(36, '\0');
+  K.resize(std::fread(&K[0], 1, K.size(), F));
+  int64_t GROESSE = -1;
+  if (std::fseek(F, 0, SEEK_END) == 0) GROESSE = std::ftell(F);
+  std::fclose(F);
+  if (K.size() < 36 || K.compare(0, 20, std::string("Creative Voice File\x1A", 20)) != 0) return false;
+  // The library reads the first block only: type 1 (8 bits, mono) or 9 (8 or 16 bits), its length
+  // in three bytes, which must cover the block's own header and lie within the file.
+  const uint32_t TYP = KOPFBYTE(K, 26), LAENGE = LE16(K, 27) | KOPFBYTE(K, 29) << 16;
+  if (int64_t(30) + LAENGE > GROESSE) return false;
+  if (TYP == 1) return LAENGE > 2;
+  const uint32_t BITS = KOPFBYTE(K, 34), KANAELE = KOPFBYTE(K, 35);
+  return TYP == 9 && LAENGE > 12 && LE16(K, 30) > 0 && (BITS == 8 || BITS == 16) && (KANAELE == 1 || KANAELE == 2);
 }
 
 bool BILDMASSELESEN(const std::string& PFAD, int32_t& BREITE, int32_t& HOEHE) {

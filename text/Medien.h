@@ -98,6 +98,10 @@ std::string LOOPTAGLESEN(std::string& NAME);
 // A file name as the screen can show it: broken UTF-8 and control bytes each become "?". Called by
 // the customise screen before it shortens the names.
 std::string NAMEZEIGBAR(const std::string& NAME);
+// Whether a VOC file's first block is one the library's reader takes in without asking for a
+// sample of negative or made-up length (the length covers the block's header and lies within the
+// file). Called by the game's loader of sound files before it hands a VOC file to the library.
+bool VOCKOPFGUELTIG(const std::string& PFAD);
 // Width and height from the header of a BMP, PCX, TGA or LBM file (chosen by its extension, in any
 // letter case); false when the file or its header cannot be read.
 bool BILDMASSELESEN(const std::string& PFAD, int32_t& BREITE, int32_t& HOEHE);

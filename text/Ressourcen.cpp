@@ -209,7 +209,10 @@ void RESSOURCENLOESCHEN() {
 
 SAMPLE* KLANGDATEILADEN(const std::string& PFAD) {
   // Allegro keeps its own WAV reader ahead of any registered one, so the choice is made here.
-  return DATEIENDUNG(PFAD) == ".wav" ? WAVLADEN(PFAD.c_str()) : load_sample(PFAD.c_str());
+  const std::string ENDUNG = DATEIENDUNG(PFAD);
+  if (ENDUNG == ".wav") return WAVLADEN(PFAD.c_str());
+  if (ENDUNG == ".voc" && !VOCKOPFGUELTIG(PFAD)) return nullptr;
+  return load_sample(PFAD.c_str());
 }
 
 int32_t LAUTSTAERKE(int32_t PROZENT) {

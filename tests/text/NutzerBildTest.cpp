@@ -48,14 +48,25 @@ std::string HEX(const std::string& H) {
   return B;
 }
 
-TEST_F(NUTZERBILD, EveryKindOfTheCorpusLoads) {
+// Each kind and depth of the corpus, stretched, is pixel for pixel what the library's own loading
+// and stretching of the whole picture gives.
+TEST_F(NUTZERBILD, EveryKindOfTheCorpusLoadsAsTheLibraryWouldShowIt) {
   int ANZAHL = 0;
   for (const char* ART : {"bmp", "pcx", "tga", "lbm"})
     for (const auto& EINTRAG : fs::directory_iterator(std::string(STAKKO_QUELLORDNER) + "fuzz/korpus/" + ART)) {
-      BITMAP* BILD = NUTZERBILDLADEN(EINTRAG.path().string(), 16, 12);
-      ASSERT_NE(BILD, nullptr) << EINTRAG.path();
-      EXPECT_EQ(BILD->w, 16) << EINTRAG.path();
-      EXPECT_EQ(BILD->h, 12) << EINTRAG.path();
+      const std::string PFAD = EINTRAG.path().string();
+      if (EINTRAG.path().filename().string().compare(0, 3, "rle") == 0 && std::string(ART) == "bmp") continue;
+      BITMAP* BILD = NUTZERBILDLADEN(PFAD, 50, 30);
+      ASSERT_NE(BILD, nullptr) << PFAD;
+      BITMAP* GANZ = load_bitmap(PFAD.c_str(), nullptr);
+      BITMAP* SOLL = create_bitmap(50, 30);
+      stretch_blit(GANZ, SOLL, 0, 0, GANZ->w, GANZ->h, 0, 0, 50, 30);
+      int ABWEICHUNGEN = 0;
+      for (int Y = 0; Y < 30; ++Y)
+        for (int X = 0; X < 50; ++X) ABWEICHUNGEN += getpixel(BILD, X, Y) != getpixel(SOLL, X, Y);
+      EXPECT_EQ(ABWEICHUNGEN, 0) << PFAD;
+      destroy_bitmap(SOLL);
+      destroy_bitmap(GANZ);
       destroy_bitmap(BILD);
       ++ANZAHL;
     }
@@ -82,6 +93,10 @@ TEST_F(NUTZERBILD, FilesThatWouldTakeTheLibrarysReadersAstrayAreRefusedAtOnce) {
       // negative size.
       {"BMP: top-down (fuzzer)", "c.bmp", HEX("424d3603000000000000360000002800000010000000f3fffffffeffdfff00000000"
                                               "00030000130bcf010072f7dffb00000000000000")},
+      // Found by the fuzzer (a SEGV in the library's reader): its run-length decoder writes runs and
+      // jumps past the picture's edges.
+      {"BMP: run-length, 8 bits", "e.bmp", KORPUS("bmp", "rle8.bmp")},
+      {"BMP: run-length, 4 bits", "f.bmp", KORPUS("bmp", "rle4.bmp")},
       {"BMP: a 24-bit photo stored top-down", "d.bmp", ERSETZT(KORPUS("bmp", "allegro24.bmp"), 22, std::string("\xF4\xFF\xFF\xFF", 4))},
       // Found by the fuzzer: a chunk after the palette claiming 700 MB; the reader skipped for seconds.
       {"LBM: a chunk past the end (fuzzer)", "a.lbm",

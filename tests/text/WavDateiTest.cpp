@@ -298,4 +298,32 @@ TEST_F(WAV, TheGamesSoundLoaderTakesWavFilesItsOwnWay) {
   EXPECT_EQ(load_sample((ORDNER / "tief.wav").string().c_str()), nullptr);
 }
 
+// VOC files go to the library's reader only when their first block's length covers its own header
+// and lies within the file: found by the content fuzzer, a block of length 0 made the reader ask for
+// a sample of -2 bytes.
+TEST_F(WAV, VocFilesReachTheLibrarysReaderOnlyWithASaneFirstBlock) {
+  auto KORPUS = [](const char* NAME) {
+    std::ifstream EIN(std::string(STAKKO_QUELLORDNER) + "fuzz/korpus/voc/" + NAME, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(EIN), {});
+  };
+  for (const char* NAME : {"typ1.voc", "typ9.voc"}) {
+    SAMPLE* S = KLANGDATEILADEN(DATEI(NAME, KORPUS(NAME)));
+    ASSERT_NE(S, nullptr) << NAME;
+    EXPECT_EQ(S->len, 64u) << NAME;
+    destroy_sample(S);
+  }
+  const std::string TYP1 = KORPUS("typ1.voc"), TYP9 = KORPUS("typ9.voc");
+  auto MIT = [](std::string S, size_t POS, const std::string& NEU) { return S.replace(POS, NEU.size(), NEU); };
+  const std::pair<const char*, std::string> FAELLE[] = {
+      {"a first block of length 0 (fuzzer)", MIT(TYP1, 27, std::string(3, '\0'))},
+      {"a first block longer than the file", MIT(TYP1, 27, "\xFF\xFF\x7F")},
+      {"type 9 shorter than its header", MIT(TYP9, 27, std::string("\x0B\0\0", 3))},
+      {"type 9 of 12 bits", MIT(TYP9, 34, "\x0C")},
+      {"type 9 at 0 Hz", MIT(TYP9, 30, std::string(4, '\0'))},
+      {"a block of another type first", MIT(TYP1, 26, "\x05")},
+      {"cut inside the header", TYP1.substr(0, 30)},
+  };
+  for (const auto& [WAS, INHALT] : FAELLE) EXPECT_EQ(KLANGDATEILADEN(DATEI("kaputt.voc", INHALT)), nullptr) << WAS;
+}
+
 }  // namespace
