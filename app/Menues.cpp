@@ -267,10 +267,13 @@ void INTROLOGOANZEIGEN() {
 // ---- Main menu ----
 
 void HAUPTMENUEAUFBAUSC() {
-  if (UNTERMODUS == HAUPTMENUEERSTMALS)
+  if (UNTERMODUS == HAUPTMENUEERSTMALS) {
+    // A gamepad plugged in meanwhile is found without a restart.
+    GAMEPADSSUCHEN();
     HAUPTMENUEERSTERAUFBAU();
-  else
+  } else {
     HAUPTMENUEBOXAUFBAU();
+  }
 }
 
 void HAUPTMENUESC() { LEVELVERARBEITEN(); }

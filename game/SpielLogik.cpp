@@ -650,7 +650,10 @@ void REIHENABRAEUMEN() {
 }
 
 void TICKENDE(int32_t MODUSVORHER) {
-  if (SPIELMODUS == MODUSVORHER && GERADEGEDRUECKT(PAUSETASTE) && PAUSETIMER <= 0) SPIELPAUSIEREN();
+  // A pad pulled out mid-game leaves the player without control: the game waits for them, even
+  // right after a resume.
+  const bool PAUSEGEDRUECKT = GERADEGEDRUECKT(PAUSETASTE) && PAUSETIMER <= 0;
+  if (SPIELMODUS == MODUSVORHER && (PAUSEGEDRUECKT || EINGABEUNTERBROCHEN())) SPIELPAUSIEREN();
   if (PAUSETIMER > 0) PAUSETIMER--;
   LEVELVERARBEITEN();
   if (TSPINTIMER > 0) TSPINTIMER--;

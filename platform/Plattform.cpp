@@ -324,3 +324,9 @@ void ENDESIGNALEUMLEITEN(void (*BEENDEN)()) {
 void WECKSPIELRAUMSETZEN(int64_t NANOSEKUNDEN) {
   if (NANOSEKUNDEN >= 0) prctl(PR_SET_TIMERSLACK, static_cast<unsigned long>(NANOSEKUNDEN), 0, 0, 0);
 }
+
+bool GAMEPADGERAETDA(int32_t NR) {
+  struct stat INFO;
+  const std::string NUMMER = std::to_string(NR);
+  return stat(("/dev/input/js" + NUMMER).c_str(), &INFO) == 0 || stat(("/dev/js" + NUMMER).c_str(), &INFO) == 0;
+}

@@ -58,3 +58,7 @@ void WECKSPIELRAUMSETZEN(int64_t NANOSEKUNDEN);
 // request of the same kind ends the program at once. Called by the program entry after allegro_init,
 // whose own handlers abort the program.
 void ENDESIGNALEUMLEITEN(void (*BEENDEN)());
+// True while the device of gamepad NR, as the library's Linux gamepad driver opened it
+// (/dev/input/jsNR, or /dev/jsNR), exists: it goes when the pad is pulled out. Called by the input
+// layer each tick for the chosen gamepad.
+bool GAMEPADGERAETDA(int32_t NR);

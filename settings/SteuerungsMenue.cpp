@@ -261,6 +261,8 @@ void ZEILEZEICHNEN(int32_t ZEILE) {
 
 void STEUERUNGAUFBAUSC() {
   LEVELVERARBEITEN();
+  // A gamepad plugged in since the start shows up here without a restart.
+  GAMEPADSSUCHEN();
   TASTATURPOS = 1;
   GAMEPADPOS = 1;
   MENUEAUSWAHL = TASTENZEILE;

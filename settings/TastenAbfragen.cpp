@@ -1,6 +1,9 @@
 #include "settings/TastenAbfragen.h"
 
 #include <atomic>
+#include <cstring>
+
+#include "platform/Plattform.h"
 
 int32_t TASTENKONFIG[AKTIONSANZAHL + 1] = {0, KEY_ENTER, KEY_ESC, KEY_A, KEY_S, KEY_ESC, KEY_DOWN,
                                            KEY_UP, KEY_SPACE, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
@@ -45,9 +48,36 @@ bool GETIPPT[KEY_MAX];
 
 bool GUELTIGETASTE(int32_t TASTE) { return TASTE >= 1 && TASTE < KEY_MAX; }
 
+// Many pads report their analogue triggers as an axis that rests at one end, and worn sticks rest
+// off centre. So every axis of the chosen pad is measured from where it rested when the pad was
+// chosen: a direction counts as held beyond half of the way from that rest to the end of the axis,
+// and only a fall below a quarter of that way lets it go again (a drifting stick does not chatter).
+struct ACHSENLAGE {
+  int32_t RUHE;      // position when the pad was chosen
+  int32_t GEHALTEN;  // -1, +1: that direction is held; 0: none
+  bool GESPERRT;     // away from its rest when a capture began: it must come back first
+};
+ACHSENLAGE ACHSENLAGEN[MAX_JOYSTICK_STICKS][MAX_JOYSTICK_AXIS];
+// The pad whose rests ACHSENLAGEN holds; -1: none measured yet. A pad chosen anew is measured in the
+// next update, however it was chosen (the start, the controls screen, the settings read again).
+int32_t GEMESSENESPAD = -1;
+// The chosen pad number and whether that pad was there, as of the last update; UNTERBROCHEN is true
+// in the update that found it gone.
+int32_t LETZTESPAD = -1;
+bool PADWARDA = false;
+bool UNTERBROCHEN = false;
+// A pad that went away is not read again until the pads are searched anew: the library would go on
+// reporting its last state, and a device of the same number may be another pad.
+int32_t VERLORENESPAD = -1;
+
 // The chosen gamepad's state record, or none when no valid gamepad is chosen.
 JOYSTICK_INFO* GEWAEHLTESGAMEPAD() {
   if (GAMEPADNR < 0 || GAMEPADNR >= num_joysticks || GAMEPADNR >= MAX_JOYSTICKS) return nullptr;
+  if (GAMEPADNR == VERLORENESPAD) return nullptr;
+  // The library keeps the last state of a pad that was pulled out, held directions included. Only
+  // its own Linux driver has a device to ask; stand-in pads are there while num_joysticks says so.
+  if (joystick_driver != nullptr && joystick_driver->id == JOY_TYPE_LINUX_ANALOGUE && !GAMEPADGERAETDA(GAMEPADNR))
+    return nullptr;
   return &joy[GAMEPADNR];
 }
 
@@ -67,6 +97,67 @@ const JOYSTICK_AXIS_INFO* ACHSE(const JOYSTICK_INFO& PAD, int32_t STICK, int32_t
   return &PAD.stick[STICK].axis[ACHSENNR];
 }
 
+bool ANALOG(const JOYSTICK_STICK_INFO& STICK) { return (STICK.flags & JOYFLAG_ANALOGUE) != 0; }
+
+// How far the axis may travel from its rest in direction RICHTUNG (+1 or -1) before its end.
+int32_t SPANNE(const JOYSTICK_STICK_INFO& STICK, int32_t RUHE, int32_t RICHTUNG) {
+  const bool VORZEICHEN = (STICK.flags & JOYFLAG_UNSIGNED) == 0;
+  const int32_t ENDE = RICHTUNG > 0 ? (VORZEICHEN ? 127 : 255) : (VORZEICHEN ? -127 : 0);
+  return (ENDE - RUHE) * RICHTUNG;
+}
+
+// The direction in which the axis is more than half of the way from its rest to its end; 0: none.
+int32_t AUSGELENKT(const JOYSTICK_STICK_INFO& STICK, const ACHSENLAGE& LAGE, int32_t POS) {
+  for (int32_t RICHTUNG : {1, -1}) {
+    const int32_t WEG = SPANNE(STICK, LAGE.RUHE, RICHTUNG);
+    if (WEG > 0 && 2 * (POS - LAGE.RUHE) * RICHTUNG > WEG) return RICHTUNG;
+  }
+  return 0;
+}
+
+// A held direction stays held while the axis is at least a quarter of the way out.
+bool NOCHAUSGELENKT(const JOYSTICK_STICK_INFO& STICK, const ACHSENLAGE& LAGE, int32_t POS) {
+  const int32_t WEG = SPANNE(STICK, LAGE.RUHE, LAGE.GEHALTEN);
+  return WEG > 0 && 4 * (POS - LAGE.RUHE) * LAGE.GEHALTEN >= WEG;
+}
+
+template <typename SCHRITT>
+void JEDEACHSE(const JOYSTICK_INFO& PAD, SCHRITT TUN) {
+  for (int32_t S = 0; S < STICKANZAHL(PAD); S++)
+    for (int32_t A = 0; A < ACHSENANZAHL(PAD.stick[S]); A++) TUN(PAD.stick[S], PAD.stick[S].axis[A], ACHSENLAGEN[S][A]);
+}
+
+// Takes the rests of a pad chosen since the last measurement.
+void NEUESPADMESSEN(const JOYSTICK_INFO& PAD) {
+  if (GEMESSENESPAD == GAMEPADNR) return;
+  std::memset(ACHSENLAGEN, 0, sizeof(ACHSENLAGEN));
+  JEDEACHSE(PAD, [](const JOYSTICK_STICK_INFO&, const JOYSTICK_AXIS_INFO& ACHSE, ACHSENLAGE& LAGE) {
+    LAGE.RUHE = ACHSE.pos;
+  });
+  GEMESSENESPAD = GAMEPADNR;
+}
+
+void ACHSENFOLGEN(const JOYSTICK_INFO& PAD) {
+  JEDEACHSE(PAD, [](const JOYSTICK_STICK_INFO& STICK, const JOYSTICK_AXIS_INFO& ACHSE, ACHSENLAGE& LAGE) {
+    if (LAGE.GEHALTEN == 0 || !NOCHAUSGELENKT(STICK, LAGE, ACHSE.pos)) LAGE.GEHALTEN = AUSGELENKT(STICK, LAGE, ACHSE.pos);
+    if (LAGE.GEHALTEN == 0) LAGE.GESPERRT = false;
+  });
+}
+
+// Measures a newly chosen pad, follows its axes, and notes when the chosen pad has gone.
+void GAMEPADFOLGEN(const JOYSTICK_INFO* PAD) {
+  UNTERBROCHEN = PADWARDA && PAD == nullptr && GAMEPADNR == LETZTESPAD;
+  if (UNTERBROCHEN) VERLORENESPAD = GAMEPADNR;
+  PADWARDA = PAD != nullptr;
+  LETZTESPAD = GAMEPADNR;
+  if (PAD == nullptr) {
+    GEMESSENESPAD = -1;  // chosen again, it is measured again
+    return;
+  }
+  NEUESPADMESSEN(*PAD);
+  ACHSENFOLGEN(*PAD);
+}
+
 bool TASTEGEHALTEN(int32_t TASTE) {
   if (!GUELTIGETASTE(TASTE)) return false;
   return key[TASTE] != 0 || GETIPPT[TASTE];
@@ -76,12 +167,8 @@ bool KNOPFGEHALTEN(const JOYSTICK_INFO& PAD, const KNOPF& BINDUNG) {
   if (BINDUNG.TASTE >= 0) return BINDUNG.TASTE < KNOPFANZAHL(PAD) && PAD.button[BINDUNG.TASTE].b != 0;
   const JOYSTICK_AXIS_INFO* A = ACHSE(PAD, BINDUNG.STICK, BINDUNG.ACHSE);
   if (A == nullptr) return false;
-  int32_t FLAGS = PAD.stick[BINDUNG.STICK].flags;
-  bool POSITIV = BINDUNG.RICHTUNG >= 0;
-  if (FLAGS & JOYFLAG_ANALOGUE) {
-    int32_t MITTE = (FLAGS & JOYFLAG_SIGNED) ? 0 : 128;
-    return POSITIV ? A->pos > MITTE : A->pos < MITTE;
-  }
+  const bool POSITIV = BINDUNG.RICHTUNG >= 0;
+  if (ANALOG(PAD.stick[BINDUNG.STICK])) return ACHSENLAGEN[BINDUNG.STICK][BINDUNG.ACHSE].GEHALTEN == (POSITIV ? 1 : -1);
   return POSITIV ? A->d2 != 0 : A->d1 != 0;
 }
 
@@ -129,15 +216,19 @@ bool KNOPFSUCHEN(const JOYSTICK_INFO& PAD, KNOPF& KNOPFDRUCK) {
 
 bool ACHSESUCHEN(const JOYSTICK_INFO& PAD, KNOPF& KNOPFDRUCK) {
   for (int32_t S = 0; S < STICKANZAHL(PAD); S++) {
-    bool ANALOG = (PAD.stick[S].flags & JOYFLAG_ANALOGUE) != 0;
     for (int32_t A = 0; A < ACHSENANZAHL(PAD.stick[S]); A++) {
       const JOYSTICK_AXIS_INFO& JETZT = PAD.stick[S].axis[A];
       const JOYSTICK_AXIS_INFO& VORHER = GAMEPADALT.stick[S].axis[A];
+      ACHSENLAGE& LAGE = ACHSENLAGEN[S][A];
       int32_t RICHTUNG = 0;
-      if (ANALOG)
-        RICHTUNG = JETZT.pos > VORHER.pos ? 1 : (JETZT.pos < VORHER.pos ? -1 : 0);
-      else
+      if (ANALOG(PAD.stick[S])) {
+        // A movement away from the rest, never where the axis rests or how it comes back.
+        RICHTUNG = AUSGELENKT(PAD.stick[S], LAGE, JETZT.pos);
+        if (RICHTUNG == 0) LAGE.GESPERRT = false;
+        if (LAGE.GESPERRT) RICHTUNG = 0;
+      } else {
         RICHTUNG = JETZT.d2 != VORHER.d2 ? 1 : (JETZT.d1 != VORHER.d1 ? -1 : 0);
+      }
       if (RICHTUNG != 0) {
         KNOPFDRUCK = {-1, S, A, RICHTUNG};
         return true;
@@ -168,6 +259,7 @@ void TASTENAKTUALISIEREN() {
   MERKERUEBERNEHMEN();
   bool EINGABELISTE[AKTIONSANZAHL + 1] = {};
   const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
+  GAMEPADFOLGEN(PAD);
   for (int N = 1; N <= AKTIONSANZAHL; N++) {
     EINGABELISTE[N] = (BINDUNGWIRKT(static_cast<uint8_t>(N)) && TASTEGEHALTEN(TASTENKONFIG[N])) ||
                       (PAD != nullptr && KNOPFGEHALTEN(*PAD, GAMEPADKONFIG[N]));
@@ -244,6 +336,10 @@ bool GAMEPADMERKEN() {
   const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
   if (PAD == nullptr) return false;
   GAMEPADALT = *PAD;
+  NEUESPADMESSEN(*PAD);
+  JEDEACHSE(*PAD, [](const JOYSTICK_STICK_INFO& STICK, const JOYSTICK_AXIS_INFO& ACHSE, ACHSENLAGE& LAGE) {
+    LAGE.GESPERRT = AUSGELENKT(STICK, LAGE, ACHSE.pos) != 0;
+  });
   return true;
 }
 
@@ -255,6 +351,7 @@ bool TASTATURINSTALLIEREN() {
 }
 
 bool GAMEPADSINSTALLIEREN() {
+  VERLORENESPAD = -1;
   if (install_joystick(JOY_TYPE_AUTODETECT) != 0) return false;
   for (int NR = 0; NR < num_joysticks && NR < MAX_JOYSTICKS; NR++) {
     while (joy[NR].flags & JOYFLAG_CALIBRATE) {
@@ -263,6 +360,56 @@ bool GAMEPADSINSTALLIEREN() {
   }
   return true;
 }
+
+namespace {
+
+// What tells one pad from another after the library has numbered them anew: it gives no device names,
+// only its counts and the names it makes up for sticks, axes and buttons.
+bool GLEICHESPAD(const JOYSTICK_INFO& A, const JOYSTICK_INFO& B) {
+  if (A.num_buttons != B.num_buttons || STICKANZAHL(A) != STICKANZAHL(B)) return false;
+  for (int32_t S = 0; S < STICKANZAHL(A); S++) {
+    if (A.stick[S].flags != B.stick[S].flags || A.stick[S].num_axis != B.stick[S].num_axis) return false;
+    if (TEXTODERLEER(A.stick[S].name) != TEXTODERLEER(B.stick[S].name)) return false;
+  }
+  return true;
+}
+
+// Without the library's gamepad support there is nothing to search (and the tests' stand-in pads stay).
+int NEUINSTALLIEREN() {
+  if (joystick_driver == nullptr) return 0;
+  remove_joystick();
+  return GAMEPADSINSTALLIEREN() ? 0 : -1;
+}
+
+}  // namespace
+
+int (*GAMEPADSUCHLAUF)() = NEUINSTALLIEREN;
+
+void GAMEPADSSUCHEN() {
+  const bool WARGEWAEHLT = GEWAEHLTESGAMEPAD() != nullptr;
+  JOYSTICK_INFO GEWAEHLT = WARGEWAEHLT ? joy[GAMEPADNR] : JOYSTICK_INFO();
+  // The library's records point at names it owns; the comparison needs them before it frees them.
+  std::string NAMEN[MAX_JOYSTICK_STICKS];
+  for (int32_t S = 0; WARGEWAEHLT && S < STICKANZAHL(GEWAEHLT); S++) {
+    NAMEN[S] = TEXTODERLEER(GEWAEHLT.stick[S].name);
+    GEWAEHLT.stick[S].name = NAMEN[S].c_str();
+  }
+  if (GAMEPADSUCHLAUF() != 0) num_joysticks = 0;
+  VERLORENESPAD = -1;
+  if (!WARGEWAEHLT) return;
+  // The chosen pad keeps its number while it is there; numbered anew, the choice follows it. A pad
+  // that has gone keeps its number in the settings, so that it is used again when it comes back.
+  if (GEWAEHLTESGAMEPAD() != nullptr && GLEICHESPAD(joy[GAMEPADNR], GEWAEHLT)) return;
+  for (int32_t NR = 0; NR < GAMEPADANZAHL(); NR++) {
+    if (GLEICHESPAD(joy[NR], GEWAEHLT)) {
+      GAMEPADNR = NR;
+      break;
+    }
+  }
+  GEMESSENESPAD = -1;
+}
+
+bool EINGABEUNTERBROCHEN() { return UNTERBROCHEN; }
 
 std::string TASTENNAME(int32_t TASTE) {
   if (!GUELTIGETASTE(TASTE)) return "";

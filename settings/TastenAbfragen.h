@@ -59,8 +59,9 @@ bool BINDUNGWIRKT(uint8_t AKTION);
 // Detected gamepads (at most 8), and whether GAMEPADNR names one of them. Called by the controls screen.
 int32_t GAMEPADANZAHL();
 bool GAMEPADGEWAEHLT();
-// Copies the chosen gamepad's whole state into GAMEPADALT; false when none is chosen. Called by the
-// controls screen when it starts to wait for a gamepad input.
+// Copies the chosen gamepad's whole state into GAMEPADALT; false when none is chosen. An axis that is
+// away from its rest then must come back before it can be captured. Called by the controls screen when
+// it starts to wait for a gamepad input.
 bool GAMEPADMERKEN();
 // Captures one key press. Called by the controls screen each tick while it waits for a new key.
 bool ERMITTLETASTE(int32_t& TASTE);
@@ -80,6 +81,17 @@ void TASTEGEMELDET(int SCANCODE);
 // The key buffer's callback: remembers the key of every buffered character until the next tick and
 // keeps the character. Installed by TASTATURINSTALLIEREN; runs on the library's input thread.
 int ZEICHENGEMELDET(int ZEICHEN, int* SCANCODE);
+
+// Looks for gamepads again, so that one plugged in since the start is found; the chosen pad keeps its
+// number while it is there and is followed when the library numbers it anew. A pad that went away is
+// read again only after this. Called by the main menu's and the controls screen's set-up.
+void GAMEPADSSUCHEN();
+// The search itself: removes the library's gamepads and installs them again; 0 on success. Tests put
+// stand-in pads in its place.
+extern int (*GAMEPADSUCHLAUF)();
+// True in the tick in which the chosen gamepad went away; everything it held is released then.
+// Called by the game tick, which pauses the game as the pause action would.
+bool EINGABEUNTERBROCHEN();
 
 // Display names, called by the controls screen when it writes its lines; empty when the number
 // is out of range.

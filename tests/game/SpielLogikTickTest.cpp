@@ -423,6 +423,34 @@ TEST(Pause, PauseNurWennDerPausetimerAbgelaufenIst) {
   EXPECT_EQ(UNTERMODUS, PHASEFALLEN);
 }
 
+// The pad the player holds left with is pulled out: the piece stops and the game pauses, even though
+// the player resumed only a moment ago.
+TEST(Pause, VerlorenesGamepadPausiertDasSpiel) {
+  NEUESSPIEL();
+  TICK();
+  joy[0] = JOYSTICK_INFO();
+  joy[0].num_sticks = 1;
+  joy[0].stick[0].num_axis = 2;
+  joy[0].stick[0].flags = JOYFLAG_ANALOGUE | JOYFLAG_SIGNED;
+  num_joysticks = 1;
+  GAMEPADNR = 0;
+  TASTENAKTUALISIEREN();  // chosen at rest
+  joy[0].stick[0].axis[0].pos = -127;
+  TASTENAKTUALISIEREN();
+  const double X = AKTUELLERSTEIN.XPOS;
+  STAKKOLOGIK();
+  EXPECT_EQ(AKTUELLERSTEIN.XPOS, X - 1);
+  PAUSETIMER = 20;
+  num_joysticks = 0;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 0);
+  STAKKOLOGIK();
+  EXPECT_EQ(SPIELMODUS, MODUSPAUSE);
+  EXPECT_EQ(AKTUELLERSTEIN.XPOS, X - 1);
+  GAMEPADNR = -1;
+  TASTENAKTUALISIEREN();
+}
+
 TEST(Spielende, GewonnenUndVerlorenWechselnDenModus) {
   SPIELMODUS = MODUSSPIELEN;
   UNTERMODUS = PHASEWERTEN;

@@ -290,6 +290,11 @@ TEST_F(SteuerungMitGamepad, AchseWirdMitIhrerRichtungGefangen) {
   EXPECT_EQ(UNTERMODUS, KNOPFWARTEN);
   joy[0].stick[1].axis[0].pos = 89;
   TICK();
+  joy[0].stick[1].axis[0].pos = 0;  // let go: not a movement away from its rest
+  TICK();
+  EXPECT_EQ(UNTERMODUS, KNOPFWARTEN);
+  joy[0].stick[1].axis[0].pos = -100;
+  TICK();
   EXPECT_EQ(UNTERMODUS, BLAETTERN);
   const KNOPF& B = GAMEPADKONFIG[HARDDROPTASTE];
   EXPECT_EQ(B.TASTE, -1);
@@ -301,9 +306,62 @@ TEST_F(SteuerungMitGamepad, AchseWirdMitIhrerRichtungGefangen) {
   joy[0].stick[1].axis[0].pos = 0;
   TICK();
   DRUECKEN(KEY_ENTER);
-  joy[0].stick[1].axis[1].pos = 1;
+  joy[0].stick[1].axis[1].pos = 100;
   TICK();
   EXPECT_EQ(WERT(2), "Hat +");
+}
+
+// A pad whose triggers rest at one end and whose stick rests off centre, chosen on this screen: the
+// menu still answers the keys, and a capture takes neither where they rest.
+TEST_F(Steuerung, RuhendeTriggerLassenDieMenuesBedienbar) {
+  ZWEIGAMEPADS();
+  for (int NR = 0; NR < 2; NR++) {
+    joy[NR].stick[1].axis[0].pos = -127;
+    joy[NR].stick[1].axis[1].pos = -127;
+    joy[NR].stick[0].axis[0].pos = 25;
+  }
+  DRUECKEN(KEY_DOWN);
+  DRUECKEN(KEY_RIGHT);  // the first pad
+  EXPECT_EQ(GAMEPADNR, 0);
+  DRUECKEN(KEY_DOWN);
+  DRUECKEN(KEY_RIGHT, 6);  // hard drop
+  DRUECKEN(KEY_ENTER);
+  ASSERT_EQ(UNTERMODUS, KNOPFWARTEN);
+  TICK();
+  TICK();
+  EXPECT_EQ(UNTERMODUS, KNOPFWARTEN);
+  joy[0].stick[1].axis[1].pos = 127;  // the second trigger pulled
+  TICK();
+  EXPECT_EQ(UNTERMODUS, BLAETTERN);
+  const KNOPF& B = GAMEPADKONFIG[HARDDROPTASTE];
+  EXPECT_EQ(B.STICK, 1);
+  EXPECT_EQ(B.ACHSE, 1);
+  EXPECT_EQ(B.RICHTUNG, 1);
+  joy[0].stick[1].axis[1].pos = -127;
+  TICK();
+  DRUECKEN(KEY_DOWN);  // the menu moves on: no direction is held
+  EXPECT_EQ(MENUEAUSWAHL, 3);
+  DRUECKEN(KEY_ENTER);
+  EXPECT_EQ(SPIELMODUS, MODUSOPTIONENAUFBAU);
+}
+
+// A pad plugged in after the start is there when the screen opens; the number the settings chose stays.
+TEST_F(Steuerung, SpaeterAngestecktesGamepadErscheint) {
+  EXPECT_EQ(WERT(1), "0 - none found");
+  int (*const SUCHLAUF)() = GAMEPADSUCHLAUF;
+  ZWEIGAMEPADS();
+  num_joysticks = 0;  // not plugged in yet
+  GAMEPADSUCHLAUF = [] {
+    num_joysticks = 2;
+    return 0;
+  };
+  GAMEPADNR = 1;
+  SPIELMODUS = MODUSSTEUERUNGAUFBAU;
+  TBLABBAUEN();
+  TICK();
+  GAMEPADSUCHLAUF = SUCHLAUF;
+  EXPECT_EQ(GAMEPADNR, 1);
+  EXPECT_EQ(WERT(1), "2");
 }
 
 TEST_F(SteuerungMitGamepad, MenueaktionenTauschenIhreGamepadeingaben) {

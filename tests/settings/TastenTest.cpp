@@ -208,12 +208,12 @@ class Gamepad : public Tasten {
     GAMEPADNR = 0;
     TASTENAKTUALISIEREN();
   }
-  void FANGBEGINNEN() { GAMEPADALT = joy[0]; }
+  void FANGBEGINNEN() { ASSERT_TRUE(GAMEPADMERKEN()); }
 };
 
 TEST_F(Gamepad, KnopfUndAchsenrichtungen) {
   joy[0].button[0].b = 1;  // select
-  joy[0].stick[0].axis[1].pos = 1;  // resting just below centre
+  joy[0].stick[0].axis[1].pos = 100;  // well down
   TASTENAKTUALISIEREN();
   EXPECT_EQ(TASTENLAENGE[AUSWAHLTASTE], 1);
   EXPECT_EQ(TASTENLAENGE[SOFTDROPTASTE], 1);
@@ -223,15 +223,27 @@ TEST_F(Gamepad, KnopfUndAchsenrichtungen) {
   TASTENAKTUALISIEREN();
   EXPECT_EQ(TASTENLAENGE[SOFTDROPTASTE], 0);
   EXPECT_EQ(TASTENLAENGE[HARDDROPTASTE], 0);
+  joy[0].stick[0].axis[1].pos = -127;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[HARDDROPTASTE], 1);
+}
+
+// The pad chosen anew: its axes' present positions become their rests.
+void NEUWAEHLEN() {
+  const int32_t NR = GAMEPADNR;
+  GAMEPADNR = -1;
+  TASTENAKTUALISIEREN();
+  GAMEPADNR = NR;
+  TASTENAKTUALISIEREN();
 }
 
 TEST_F(Gamepad, VorzeichenloseUndDigitaleAchsen) {
   joy[0].stick[0].flags = JOYFLAG_ANALOGUE | JOYFLAG_UNSIGNED;
   joy[0].stick[0].axis[0].pos = 128;
-  TASTENAKTUALISIEREN();
+  NEUWAEHLEN();
   EXPECT_EQ(TASTENLAENGE[RECHTSTASTE], 0);
   EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 0);
-  joy[0].stick[0].axis[0].pos = 129;
+  joy[0].stick[0].axis[0].pos = 192;  // half of the way to 255 is 191.5
   TASTENAKTUALISIEREN();
   EXPECT_EQ(TASTENLAENGE[RECHTSTASTE], 1);
   joy[0].stick[0].flags = JOYFLAG_DIGITAL;
@@ -240,6 +252,50 @@ TEST_F(Gamepad, VorzeichenloseUndDigitaleAchsen) {
   TASTENAKTUALISIEREN();
   EXPECT_EQ(TASTENLAENGE[RECHTSTASTE], 0);
   EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 1);
+}
+
+// A trigger that rests at one end and a worn stick that rests off centre: chosen like that, neither
+// holds a direction, so the menus go on working; each is held only when moved far from where it rests.
+TEST_F(Gamepad, AchsenZaehlenAbIhrerRuhelage) {
+  struct FALL {
+    int RUHE, NAHE, WEIT, RICHTUNG;
+  };
+  const FALL FAELLE[] = {
+      {-127, 0, 1, 1},     // trigger resting at its lower end: held past the middle
+      {127, 0, -1, -1},    // the same the other way round
+      {30, 78, 79, 1},     // stick resting right of centre: half of the 97 left to its end is 48.5
+      {30, -48, -49, -1},  // and towards the other end, 157 away
+  };
+  for (const FALL& F : FAELLE) {
+    joy[0].stick[0].axis[0].pos = F.RUHE;
+    NEUWAEHLEN();
+    const uint8_t AKTION = F.RICHTUNG > 0 ? RECHTSTASTE : LINKSTASTE;
+    const uint8_t ANDERE = F.RICHTUNG > 0 ? LINKSTASTE : RECHTSTASTE;
+    EXPECT_FALSE(RICHTUNGGEHALTEN()) << F.RUHE;
+    joy[0].stick[0].axis[0].pos = F.NAHE;
+    TASTENAKTUALISIEREN();
+    EXPECT_EQ(TASTENLAENGE[AKTION], 0) << F.RUHE;
+    joy[0].stick[0].axis[0].pos = F.WEIT;
+    TASTENAKTUALISIEREN();
+    EXPECT_EQ(TASTENLAENGE[AKTION], 1) << F.RUHE;
+    EXPECT_EQ(TASTENLAENGE[ANDERE], 0) << F.RUHE;
+    joy[0].stick[0].axis[0].pos = F.RUHE;
+    TASTENAKTUALISIEREN();
+    EXPECT_FALSE(RICHTUNGGEHALTEN()) << F.RUHE;
+  }
+}
+
+// A stick wobbling around the point where it counts gives one press, not one per wobble: held past
+// half of the way (64 of 127), let go only below a quarter (32).
+TEST_F(Gamepad, ZitternderStickFlattertNicht) {
+  const int POSITIONEN[] = {60, 64, 63, 66, 40, 62, 32, 70, 31, 50, 63, 64};
+  const bool GEHALTEN[] = {false, true, true, true, true, true, true, true, false, false, false, true};
+  for (size_t I = 0; I < sizeof(POSITIONEN) / sizeof(POSITIONEN[0]); I++) {
+    joy[0].stick[0].axis[0].pos = POSITIONEN[I];
+    TASTENAKTUALISIEREN();
+    EXPECT_EQ(TASTENLAENGE[RECHTSTASTE] > 0, GEHALTEN[I]) << "step " << I << " at " << POSITIONEN[I];
+  }
+  EXPECT_EQ(TASTENLAENGE[RECHTSTASTE], 1);  // the second press, the last step
 }
 
 TEST_F(Gamepad, BindungenAusserhalbDesGamepadsSindNieGehalten) {
@@ -287,22 +343,43 @@ TEST_F(Gamepad, GehaltenerKnopfZaehltErstNachDemLoslassen) {
   EXPECT_EQ(K.RICHTUNG, 0);
 }
 
-TEST_F(Gamepad, LosgelassenerStickWirdAlsGegenrichtungGefangen) {
+// A stick held when the capture starts is not taken by being let go (that took it the wrong way
+// round); once back at rest, a push counts.
+TEST_F(Gamepad, GehaltenerStickZaehltErstNachDerRueckkehr) {
   joy[0].stick[0].axis[0].pos = 127;
   FANGBEGINNEN();
   KNOPF K = {};
   EXPECT_FALSE(ERMITTLEKNOPF(K));
   joy[0].stick[0].axis[0].pos = 0;
+  EXPECT_FALSE(ERMITTLEKNOPF(K));
+  joy[0].stick[0].axis[0].pos = 100;
   ASSERT_TRUE(ERMITTLEKNOPF(K));
   EXPECT_EQ(K.TASTE, -1);
   EXPECT_EQ(K.STICK, 0);
   EXPECT_EQ(K.ACHSE, 0);
-  EXPECT_EQ(K.RICHTUNG, -1);
+  EXPECT_EQ(K.RICHTUNG, 1);
+}
+
+// Where an axis rests is never captured, nor a small movement from there: only a push far from it.
+TEST_F(Gamepad, FangNimmtAchsenNurBeiDeutlicherBewegung) {
+  joy[0].stick[0].axis[0].pos = -127;  // a trigger at its rest
+  joy[0].stick[0].axis[1].pos = 20;    // a stick resting off centre
+  NEUWAEHLEN();
+  FANGBEGINNEN();
+  KNOPF K = {};
+  EXPECT_FALSE(ERMITTLEKNOPF(K));
+  joy[0].stick[0].axis[1].pos = 60;
+  joy[0].stick[0].axis[0].pos = -20;
+  EXPECT_FALSE(ERMITTLEKNOPF(K));
+  joy[0].stick[0].axis[0].pos = 10;  // the trigger pulled past its middle
+  ASSERT_TRUE(ERMITTLEKNOPF(K));
+  EXPECT_EQ(K.ACHSE, 0);
+  EXPECT_EQ(K.RICHTUNG, 1);
 }
 
 TEST_F(Gamepad, KnoepfeVorAchsenUndZaehlerAufZwei) {
   FANGBEGINNEN();
-  joy[0].stick[0].axis[1].pos = 50;
+  joy[0].stick[0].axis[1].pos = 100;
   joy[0].button[5].b = 1;
   TASTENLAENGE[ABBRUCHTASTE] = 1;
   KNOPF K = {};
@@ -325,6 +402,81 @@ TEST_F(Gamepad, DigitalerStickMeldetGeaenderteRichtung) {
   ASSERT_TRUE(ERMITTLEKNOPF(K));
   EXPECT_EQ(K.ACHSE, 1);
   EXPECT_EQ(K.RICHTUNG, -1);
+}
+
+TEST_F(Gamepad, VerschwundenesGamepadLaesstAllesLos) {
+  joy[0].stick[0].axis[0].pos = -127;
+  joy[0].button[2].b = 1;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 1);
+  EXPECT_EQ(TASTENLAENGE[DREHELINKSTASTE], 1);
+  EXPECT_FALSE(EINGABEUNTERBROCHEN());
+  num_joysticks = 0;  // pulled out
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 0);
+  EXPECT_EQ(TASTENLAENGE[DREHELINKSTASTE], 0);
+  EXPECT_TRUE(EINGABEUNTERBROCHEN());
+  TASTENAKTUALISIEREN();
+  EXPECT_FALSE(EINGABEUNTERBROCHEN());  // once, in the tick it went
+  // Listed again with the state it had when it went, it is not read until the pads are searched.
+  num_joysticks = 1;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 0);
+  joy[0].stick[0].axis[0].pos = 0;
+  joy[0].button[2].b = 0;
+  int (*const SUCHLAUF)() = GAMEPADSUCHLAUF;
+  GAMEPADSUCHLAUF = [] { return 0; };  // finds the same pad
+  GAMEPADSSUCHEN();
+  GAMEPADSUCHLAUF = SUCHLAUF;
+  TASTENAKTUALISIEREN();
+  joy[0].stick[0].axis[0].pos = -127;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 1);
+}
+
+// Pads the search finds: the one chosen at start (or in the settings file) before it was plugged in,
+// and the chosen one numbered anew when another comes before it.
+TEST_F(Gamepad, SucheFindetNeueGamepadsUndFolgtDemGewaehlten) {
+  int (*const SUCHLAUF)() = GAMEPADSUCHLAUF;
+  static JOYSTICK_INFO ERSTES, ZWEITES;
+  ERSTES = joy[0];
+  ZWEITES = joy[0];
+  ZWEITES.num_sticks = 2;
+  ZWEITES.stick[1] = ZWEITES.stick[0];
+  ZWEITES.stick[0].name = "Pad";
+
+  num_joysticks = 0;  // nothing plugged in at start; the settings chose the first pad
+  GAMEPADSUCHLAUF = [] {
+    joy[0] = ERSTES;
+    num_joysticks = 1;
+    return 0;
+  };
+  GAMEPADSSUCHEN();
+  EXPECT_EQ(GAMEPADNR, 0);
+  joy[0].button[0].b = 1;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[AUSWAHLTASTE], 1);
+
+  GAMEPADSUCHLAUF = [] {  // the second pad is numbered first now
+    joy[0] = ZWEITES;
+    joy[1] = ERSTES;
+    num_joysticks = 2;
+    return 0;
+  };
+  GAMEPADSSUCHEN();
+  EXPECT_EQ(GAMEPADNR, 1);
+  GAMEPADSSUCHEN();  // still there, same number
+  EXPECT_EQ(GAMEPADNR, 1);
+
+  GAMEPADSUCHLAUF = [] {  // the chosen one has gone: its number stays for when it comes back
+    joy[0] = ZWEITES;
+    num_joysticks = 1;
+    return 0;
+  };
+  GAMEPADSSUCHEN();
+  EXPECT_EQ(GAMEPADNR, 1);
+  EXPECT_FALSE(GAMEPADGEWAEHLT());
+  GAMEPADSUCHLAUF = SUCHLAUF;
 }
 
 TEST_F(Gamepad, NamenVonKnopfStickUndAchse) {
