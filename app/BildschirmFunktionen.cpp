@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/BibliotheksArbeit.h"
 #include "settings/Einstellungen.h"
 
 BITMAP* SPIELBILDSCHIRM = nullptr;
@@ -148,11 +149,15 @@ void BILDSCHIRMAKTUALISIEREN() {
   int32_t VON, BIS, OBEN, UNTEN;
   if (!GEAENDERTEZEILEN(VON, BIS)) return;
   SKALIEREN(VON, BIS, OBEN, UNTEN);
-  // A window has no retrace. Without the library's timer, Allegro's X11 vsync() waits until the
-  // X server has drawn what it was sent, which keeps frames from piling up in the server. vsync()
-  // needs a graphics driver.
-  if (VSYNC != 0 && gfx_driver != nullptr) vsync();
   blit(DUNKELBUFFER, screen, 0, OBEN, 0, OBEN, DUNKELBUFFER->w, UNTEN - OBEN);
+  // The X library would keep the picture until the next tick reads events: a key would show a whole
+  // tick late. Sent now, it is on screen within the tick that handled the key.
+  BILDSENDEN();
+  // A window has no retrace. Without the library's timer, Allegro's X11 vsync() waits until the
+  // X server has drawn what it was sent, which keeps frames from piling up in the server. Before the
+  // copy it held back the new picture; after it, it waits for that picture. vsync() needs a graphics
+  // driver.
+  if (VSYNC != 0 && gfx_driver != nullptr) vsync();
   if (!SCHNELLERWEG) return;
   if (GEZEIGT == nullptr) GEZEIGT = create_bitmap(SPIELBREITE, SPIELHOEHE);
   if (GEZEIGT != nullptr) blit(SPIELBILDSCHIRM, GEZEIGT, 0, VON, 0, VON, SPIELBREITE, BIS - VON + 1);

@@ -1,7 +1,22 @@
+// The contract with the library's internals, as found in Debian 12's Allegro 4.4.3.1 (liballeg.so.4.4,
+// built with pthreads and the X11 system driver):
+// - `_bg_man_pthreads` (declared in allegro/platform/aintunix.h, exported) is a `struct bg_manager`
+//   of function pointers: `init()` starts the background thread (0 = success), `exit()` ends it,
+//   `register_func(f)` / `unregister_func(f)` add and remove a background function (0 = success,
+//   -1 = failure), `enable_interrupts()` / `disable_interrupts()` release and take the manager's lock,
+//   which its `init()` sets up and under which the thread runs the functions.
+// - A background function is `void f(int threaded)`: the thread calls each one about every 10 ms with
+//   `threaded` = 1 (1: it runs in a thread of its own and may take locks; 0 would mean a signal handler).
+// - Inside allegro_init the X11 system driver points `_unix_bg_man` at `_bg_man_pthreads`, calls its
+//   `init()` and registers exactly one function of its own: the X event handler (keys, focus, the close
+//   button, exposed parts of the window). The sound driver registers its mixing later, in install_sound.
+// The replacement below relies on all of that, so the library start checks it afterwards
+// (BIBLIOTHEKSARBEITPRUEFEN); another build of the library gets its own thread back.
 #include "platform/BibliotheksArbeit.h"
 
 #include <allegro.h>
 #include <xalleg.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <vector>
@@ -33,11 +48,7 @@ void BEENDEN() {
   FADENLAEUFT = false;
 }
 
-int EINTRAGEN(bg_func FUNKTION) {
-  if (UMLEITEN) {
-    IMSPIEL.push_back(FUNKTION);
-    return 0;
-  }
+int FADENSTARTEN() {
   if (!FADENLAEUFT) {
     // The thread inherits the slack; the calling thread goes back to its own precise sleeps.
     WECKSPIELRAUMSETZEN(FADENSPIELRAUM);
@@ -46,6 +57,15 @@ int EINTRAGEN(bg_func FUNKTION) {
     if (FEHLER != 0) return -1;
     FADENLAEUFT = true;
   }
+  return 0;
+}
+
+int EINTRAGEN(bg_func FUNKTION) {
+  if (UMLEITEN) {
+    IMSPIEL.push_back(FUNKTION);
+    return 0;
+  }
+  if (FADENSTARTEN() != 0) return -1;
   return BIBLIOTHEK.register_func(FUNKTION);
 }
 
@@ -68,6 +88,30 @@ bool EREIGNISSEDA() {
   return DA;
 }
 
+// True when the library start went as the contract above says: the X11 driver chose the replaced
+// manager and left exactly one function of the library's own code for the loop.
+bool WIEERWARTET() {
+  if (system_driver == nullptr || system_driver->id != SYSTEM_XWINDOWS) return false;
+  if (_unix_bg_man != &_bg_man_pthreads || IMSPIEL.size() != 1) return false;
+  // The manager's own functions are the library's code wherever the program was linked.
+  Dl_info BIBLIOTHEKSCODE, HANDLER;
+  if (dladdr(reinterpret_cast<void*>(BIBLIOTHEK.register_func), &BIBLIOTHEKSCODE) == 0) return false;
+  if (dladdr(reinterpret_cast<void*>(IMSPIEL[0]), &HANDLER) == 0) return false;
+  return BIBLIOTHEKSCODE.dli_fbase == HANDLER.dli_fbase;
+}
+
+// Everything goes back to the library's own thread, as without the replacement.
+void ZURUECKGEBEN() {
+  _bg_man_pthreads = BIBLIOTHEK;
+  if (_unix_bg_man != &_bg_man_pthreads || IMSPIEL.empty()) {
+    IMSPIEL.clear();
+    return;
+  }
+  if (FADENSTARTEN() == 0)
+    for (bg_func FUNKTION : IMSPIEL) BIBLIOTHEK.register_func(FUNKTION);
+  IMSPIEL.clear();
+}
+
 }  // namespace
 
 void BIBLIOTHEKSARBEITUEBERNEHMEN(bool AN) {
@@ -82,10 +126,22 @@ void BIBLIOTHEKSARBEITUEBERNEHMEN(bool AN) {
   UMLEITEN = AN;
 }
 
+void BIBLIOTHEKSARBEITPRUEFEN() {
+  if (UEBERNOMMEN && !WIEERWARTET()) ZURUECKGEBEN();
+}
+
 void ARBEITERLEDIGEN() {
   if (IMSPIEL.empty() || !EREIGNISSEDA()) return;
-  // As in the library's thread: its other background work (the mixing) waits meanwhile.
-  BIBLIOTHEK.disable_interrupts();
+  // As in the library's thread: its other background work (the mixing) waits meanwhile. Its lock
+  // exists only once the thread has been started; before that nothing else runs.
+  if (FADENLAEUFT) BIBLIOTHEK.disable_interrupts();
   for (bg_func FUNKTION : IMSPIEL) FUNKTION(1);
-  BIBLIOTHEK.enable_interrupts();
+  if (FADENLAEUFT) BIBLIOTHEK.enable_interrupts();
+}
+
+void BILDSENDEN() {
+  if (_xwin.display == nullptr) return;
+  XLOCK();
+  XFlush(_xwin.display);
+  XUNLOCK();
 }

@@ -9,6 +9,13 @@
 // While on, the library's background handlers are kept for ARBEITERLEDIGEN instead of its thread.
 // Called by the library start, on around allegro_init and off right after it.
 void BIBLIOTHEKSARBEITUEBERNEHMEN(bool AN);
+// Checks that the started library kept to the contract described in the source file (its X11 driver,
+// the replaced manager, one handler of its own kept); otherwise hands all kept work back to the
+// library's own thread. Called by the library start after allegro_init, once the takeover is off.
+void BIBLIOTHEKSARBEITPRUEFEN();
 // Runs the kept handlers when the X server has sent events; sends what the program has drawn.
 // Called by the main loop once per logic tick, before the keys are read.
 void ARBEITERLEDIGEN();
+// Sends what the program has drawn to the X server at once, instead of with the next tick's events.
+// Called by the screen output after each copy to the window.
+void BILDSENDEN();

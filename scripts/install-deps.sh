@@ -8,7 +8,7 @@ PAKETE=(
   liballegro4-dev libvorbis-dev
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
-  python3 libx11-dev
+  python3 libx11-dev libxtst-dev
   desktop-file-utils appstream man-db dpkg-dev file lintian
   strace
 )

@@ -30,11 +30,27 @@ target_compile_options(stakko_tondatei PRIVATE ${STAKKO_WARNUNGEN})
 target_include_directories(stakko_tondatei PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(stakko_tondatei PRIVATE PkgConfig::VORBISENC_TON m)
 
+# Key to screen from outside (keys through XTest, the window read back) and the bare 60-tick program
+# it is compared with (bench/latenz.sh).
+if(X11_XTest_FOUND)
+  add_executable(stakko_tastenlatenz EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/e2e/Tastenlatenz.cpp)
+  target_compile_options(stakko_tastenlatenz PRIVATE ${STAKKO_WARNUNGEN})
+  target_link_libraries(stakko_tastenlatenz PRIVATE X11::X11 X11::Xtst)
+endif()
+add_executable(stakko_referenztakt EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/e2e/Referenztakt.cpp)
+target_compile_options(stakko_referenztakt PRIVATE ${STAKKO_WARNUNGEN})
+target_link_libraries(stakko_referenztakt PRIVATE PkgConfig::ALLEGRO)
+
+# Preloaded by the scenario fremde_arbeit: background work the game does not expect.
+add_library(stakko_fremdarbeit MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/Fremdarbeit.cpp)
+target_compile_options(stakko_fremdarbeit PRIVATE ${STAKKO_WARNUNGEN})
+target_link_libraries(stakko_fremdarbeit PRIVATE X11::X11 ${CMAKE_DL_LIBS})
+
 foreach(SZENARIO erster_start vollbild ganzes_spiel startreihen fehlende_datei schliessknopf eigene_medien
                  kaputtes_bild einstellungen_behalten fenstergroesse einstellungen_verwerfen
-                 fremde_sprachdatei endesignale steuerung_harddrop verdeckt tonkarte grosse_medien)
+                 fremde_sprachdatei endesignale steuerung_harddrop verdeckt tonkarte grosse_medien fremde_arbeit)
   add_test(NAME e2e_${SZENARIO}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/szenarien.py ${SZENARIO} ${SPIELORDNER}
-            $<TARGET_FILE:stakko_schliessknopf> $<TARGET_FILE:stakko_tondatei>)
+            $<TARGET_FILE:stakko_schliessknopf> $<TARGET_FILE:stakko_tondatei> $<TARGET_FILE:stakko_fremdarbeit>)
   set_tests_properties(e2e_${SZENARIO} PROPERTIES LABELS e2e TIMEOUT 180)
 endforeach()

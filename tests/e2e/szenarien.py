@@ -18,6 +18,7 @@ from stakko_e2e import GRAU, Fehlschlag, MAGENTA, Sitzung, nahe, schwarz, tga_la
 SPIELORDNER = None
 SCHLIESSKNOPF = None
 TONDATEI = None
+FREMDARBEIT = None
 
 # A stored language and display mode: the game goes straight to the intro.
 EINSTELLUNGEN = "[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n"
@@ -206,6 +207,17 @@ def bis_zum_hauptmenue(spiel):
     spiel.starten()
     spiel.fenster_suchen()
     return spiel.warten(hauptmenue, "main menu")
+
+
+def vom_hauptmenue_ins_spiel(spiel):
+    """From the main menu (cursor on its first line) into an endless game at level 1."""
+    spiel.taste("Return")
+    spiel.warten(lambda b: hintergrund(b) and not hauptmenue(b), "game-mode menu")
+    spiel.taste("Return")
+    spiel.warten(lambda b: not hauptmenue(b), "level select")
+    time.sleep(0.3)
+    spiel.taste("Return")
+    spiel.warten(spielfeld, "play screen")
 
 
 def beenden_ueber_menue(spiel, cursor=0):
@@ -810,6 +822,26 @@ def grosse_medien():
         pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly")
 
 
+def fremde_arbeit():
+    """A library that keeps more background work than the X handler the game expects (a preloaded
+    test library registers one more function while the library starts): the game hands all of it back
+    to the library's own thread, and still plays, hears the keys and ends by its close button."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        alsa_einrichten(spiel, ALSA_KEINE)
+        spiel.zusatzumgebung["LD_PRELOAD"] = FREMDARBEIT
+        zur_levelauswahl(spiel, 0)
+        faeden = aufwachen_je_sekunde(spiel, 1.0)
+        pruefen(len(faeden) == 2, "%d threads: the library's own should handle the X events" % len(faeden))
+        spiel.taste("Return")
+        spiel.warten(spielfeld, "play screen")
+        time.sleep(0.5)
+        vorher = spiel.bild()
+        spiel.taste("Up")  # a hard drop: the piece lands at the bottom
+        spiel.warten(lambda b: not gleich_im_bereich(b, vorher, BODENREIHEN), "the piece dropped by Up", 5)
+        spiel.schliessknopf_senden(SCHLIESSKNOPF)
+        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly")
+
+
 SZENARIEN = {
     "erster_start": erster_start,
     "vollbild": vollbild,
@@ -828,14 +860,16 @@ SZENARIEN = {
     "verdeckt": verdeckt,
     "tonkarte": tonkarte,
     "grosse_medien": grosse_medien,
+    "fremde_arbeit": fremde_arbeit,
 }
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in SZENARIEN:
-        sys.exit("usage: szenarien.py {%s} GAMEFOLDER [CLOSEHELPER [TONEFILEHELPER]]" % "|".join(SZENARIEN))
+        sys.exit("usage: szenarien.py {%s} GAMEFOLDER [CLOSEHELPER [TONEFILEHELPER [PRELOADLIB]]]" % "|".join(SZENARIEN))
     SPIELORDNER = sys.argv[2]
     SCHLIESSKNOPF = sys.argv[3] if len(sys.argv) > 3 else None
     TONDATEI = sys.argv[4] if len(sys.argv) > 4 else None
+    FREMDARBEIT = sys.argv[5] if len(sys.argv) > 5 else None
     try:
         SZENARIEN[sys.argv[1]]()
     except Fehlschlag as fehler:
