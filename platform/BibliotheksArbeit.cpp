@@ -145,3 +145,24 @@ void BILDSENDEN() {
   XFlush(_xwin.display);
   XUNLOCK();
 }
+
+bool FENSTERHATTASTATUR() {
+  if (_xwin.display == nullptr) return false;
+  XLOCK();
+  Window FOKUS = None;
+  int ART = 0;
+  XGetInputFocus(_xwin.display, &FOKUS, &ART);
+  // The keyboard may sit on a window inside ours (full screen keeps the picture in one); PointerRoot
+  // and None mean no window of ours has it.
+  bool UNSER = false;
+  for (Window W = FOKUS; W != None && W != PointerRoot && !UNSER;) {
+    UNSER = W == _xwin.window || W == _xwin.fs_window || W == _xwin.wm_window;
+    Window WURZEL = None, ELTER = None, *KINDER = nullptr;
+    unsigned int ANZAHL = 0;
+    if (UNSER || !XQueryTree(_xwin.display, W, &WURZEL, &ELTER, &KINDER, &ANZAHL)) break;
+    if (KINDER != nullptr) XFree(KINDER);
+    W = ELTER == WURZEL ? None : ELTER;
+  }
+  XUNLOCK();
+  return UNSER;
+}

@@ -19,3 +19,7 @@ void ARBEITERLEDIGEN();
 // Sends what the program has drawn to the X server at once, instead of with the next tick's events.
 // Called by the screen output after each copy to the window.
 void BILDSENDEN();
+// True while the X keyboard focus is on one of the game's own windows; false without a display.
+// The library reports every focus change of its windows as losing the keyboard, also one from its
+// full-screen window to the picture inside it. Called by the input layer after such a report.
+bool FENSTERHATTASTATUR();

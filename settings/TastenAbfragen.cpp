@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/BibliotheksArbeit.h"
 #include "platform/Plattform.h"
 
 int32_t TASTENKONFIG[AKTIONSANZAHL + 1] = {0, KEY_ENTER, KEY_ESC, KEY_A, KEY_S, KEY_ESC, KEY_DOWN,
@@ -66,6 +67,10 @@ int32_t GEMESSENESPAD = -1;
 int32_t LETZTESPAD = -1;
 bool PADWARDA = false;
 bool UNTERBROCHEN = false;
+// Set by the library's X event handling when the window loses the keyboard; taken by the next update.
+std::atomic<bool> FOKUSWEG{false};
+// Actions held when the window lost the keyboard count as released until they are let go.
+bool LOSGELASSEN[AKTIONSANZAHL + 1];
 // A pad that went away is not read again until the pads are searched anew: the library would go on
 // reporting its last state, and a device of the same number may be another pad.
 int32_t VERLORENESPAD = -1;
@@ -260,6 +265,12 @@ void TASTENAKTUALISIEREN() {
   bool EINGABELISTE[AKTIONSANZAHL + 1] = {};
   const JOYSTICK_INFO* PAD = GEWAEHLTESGAMEPAD();
   GAMEPADFOLGEN(PAD);
+  if (FOKUSWEG.exchange(false) && !FENSTERHATTASTATUR()) {
+    // What the player held goes on in the other window; here it is let go, and the game pauses.
+    UNTERBROCHEN = true;
+    for (int N = 1; N <= AKTIONSANZAHL; N++) LOSGELASSEN[N] = TASTENLAENGE[N] > 0;
+    for (bool& GETIPPTE : GETIPPT) GETIPPTE = false;
+  }
   for (int N = 1; N <= AKTIONSANZAHL; N++) {
     EINGABELISTE[N] = (BINDUNGWIRKT(static_cast<uint8_t>(N)) && TASTEGEHALTEN(TASTENKONFIG[N])) ||
                       (PAD != nullptr && KNOPFGEHALTEN(*PAD, GAMEPADKONFIG[N]));
@@ -267,7 +278,8 @@ void TASTENAKTUALISIEREN() {
   for (const FESTETASTE& FEST : FESTETASTEN)
     if (TASTEGEHALTEN(FEST.TASTE)) EINGABELISTE[FEST.AKTION] = true;
   for (int N = 1; N <= AKTIONSANZAHL; N++) {
-    if (!EINGABELISTE[N])
+    if (!EINGABELISTE[N]) LOSGELASSEN[N] = false;
+    if (!EINGABELISTE[N] || LOSGELASSEN[N])
       TASTENLAENGE[N] = 0;
     else if (TASTENLAENGE[N] < HOECHSTERZAEHLER)
       TASTENLAENGE[N]++;
@@ -343,10 +355,14 @@ bool GAMEPADMERKEN() {
   return true;
 }
 
+void FENSTERVERLASSEN() { FOKUSWEG.store(true); }
+
 bool TASTATURINSTALLIEREN() {
   if (install_keyboard() != 0) return false;
   MERKERLEEREN();
   LATCHANHAENGEN();
+  // Kept by the library through every later change of the graphics mode.
+  set_display_switch_callback(SWITCH_OUT, FENSTERVERLASSEN);
   return true;
 }
 

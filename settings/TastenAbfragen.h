@@ -69,12 +69,16 @@ bool ERMITTLETASTE(int32_t& TASTE);
 // waits for a new gamepad input.
 bool ERMITTLEKNOPF(KNOPF& KNOPFDRUCK);
 
-// Installs the keyboard and hooks the press latch, so that a tap between two ticks is not lost.
-// Called by the start-up mode instead of install_keyboard; false when no keyboard could be installed.
+// Installs the keyboard, hooks the press latch (so that a tap between two ticks is not lost) and
+// watches the window losing the keyboard. Called by the start-up mode instead of install_keyboard;
+// false when no keyboard could be installed.
 bool TASTATURINSTALLIEREN();
 // Installs the gamepads with automatic detection and calibrates every one that asks for it.
 // Called by the start-up mode after the keyboard, before the settings are read.
 bool GAMEPADSINSTALLIEREN();
+// The library's callback when the window loses the keyboard (another window was chosen): only
+// remembers it for the next update. Installed by TASTATURINSTALLIEREN; runs in the X event handling.
+void FENSTERVERLASSEN();
 // The keyboard's low-level callback (bit 7 set = released): remembers presses until the next tick.
 // Installed by TASTATURINSTALLIEREN; runs on the library's input thread.
 void TASTEGEMELDET(int SCANCODE);
@@ -89,8 +93,9 @@ void GAMEPADSSUCHEN();
 // The search itself: removes the library's gamepads and installs them again; 0 on success. Tests put
 // stand-in pads in its place.
 extern int (*GAMEPADSUCHLAUF)();
-// True in the tick in which the chosen gamepad went away; everything it held is released then.
-// Called by the game tick, which pauses the game as the pause action would.
+// True in the tick in which the chosen gamepad went away or the window lost the keyboard; everything
+// held then counts as released until it is let go. Called by the game tick, which pauses the game as
+// the pause action would.
 bool EINGABEUNTERBROCHEN();
 
 // Display names, called by the controls screen when it writes its lines; empty when the number

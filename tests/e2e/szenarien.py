@@ -13,7 +13,7 @@ import sys
 import time
 import wave
 
-from stakko_e2e import GRAU, Fehlschlag, MAGENTA, Sitzung, nahe, schwarz, tga_laden, weiss
+from stakko_e2e import GRAU, TICK, Fehlschlag, MAGENTA, Sitzung, nahe, schwarz, tga_laden, weiss
 
 SPIELORDNER = None
 SCHLIESSKNOPF = None
@@ -652,6 +652,57 @@ def steuerung_harddrop():
         spiel.warten(lambda b: not gleich_im_bereich(b, vorher, BODENREIHEN), "the piece dropped by H", 5)
 
 
+def pausenbox(bildschirm):
+    """The pause box over the play screen: its cyan text in the middle, the well hidden."""
+    cyan = bildschirm.anteil(100, 90, 220, 150, lambda f: f[0] < 90 and f[1] > 180 and f[2] > 180)
+    return spielfeld(bildschirm) and cyan > 0.01
+
+
+# The leftmost column of the well in its bottom rows: a piece held to the left wall lands there.
+LINKERBODEN = (120, 184, 128, 200)
+
+
+def fensterwechsel():
+    """During a game another window takes the keyboard while Left is held: the game pauses at once
+    and stays paused when the window has the keyboard back; resumed from the pause menu, the piece
+    is not pushed on by the Left that was held (it lands away from the left wall)."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        zur_levelauswahl(spiel, 0)
+        spiel.taste("Return")
+        spiel.warten(spielfeld, "play screen")
+        time.sleep(1)
+        leer = spiel.bild()
+        anderes = subprocess.Popen(["xmessage", "-geometry", "+900+800", "-name", "anderesfenster", "Chat"],
+                                   env=spiel.umgebung(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            ende = time.time() + 10
+            ids = []
+            while not ids and time.time() < ende:
+                ids = spiel.x("xdotool", "search", "--name", "anderesfenster", pruefen=False).split()
+                time.sleep(0.05)
+            pruefen(ids, "the second window did not appear")
+            # One xdotool run: Left goes down in the game and, four ticks later, the other window
+            # takes the keyboard (a held Left would push the piece on every 5 ticks from its 11th).
+            spiel.x("xdotool", "windowfocus", "--sync", spiel.fenster, "keydown", "Left", "sleep", "%.3f" % (4 * TICK),
+                    "windowfocus", "--sync", ids[-1].decode(), pruefen=False)
+            spiel.warten(pausenbox, "the pause box after the window lost the keyboard", 5)
+            time.sleep(0.5)
+            pruefen(pausenbox(spiel.bild()), "the pause ended while Left was still held elsewhere")
+            spiel.x("xdotool", "keyup", "Left")
+        finally:
+            anderes.terminate()
+            anderes.wait(5)
+        spiel.x("xdotool", "windowfocus", "--sync", spiel.fenster, pruefen=False)
+        time.sleep(0.5)
+        pruefen(pausenbox(spiel.bild()), "the game went on when the window had the keyboard back")
+        spiel.taste("Return")  # "continue", the first line of the pause menu
+        spiel.warten(lambda b: spielfeld(b) and not pausenbox(b), "the game resumed from the pause menu", 5)
+        time.sleep(1)  # a Left still held would push the piece to the wall meanwhile
+        spiel.taste("Up")
+        spiel.warten(lambda b: not gleich_im_bereich(b, leer, BODENREIHEN), "the piece dropped by Up", 5)
+        pruefen(gleich_im_bereich(spiel.bild(), leer, LINKERBODEN), "the piece was pushed on to the left wall")
+
+
 def verdeckt():
     """A window hidden and shown again shows the main menu, although a still menu sends no new rows:
     the library repaints the window from its own copy."""
@@ -861,6 +912,7 @@ SZENARIEN = {
     "tonkarte": tonkarte,
     "grosse_medien": grosse_medien,
     "fremde_arbeit": fremde_arbeit,
+    "fensterwechsel": fensterwechsel,
 }
 
 if __name__ == "__main__":

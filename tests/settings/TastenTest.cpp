@@ -479,6 +479,30 @@ TEST_F(Gamepad, SucheFindetNeueGamepadsUndFolgtDemGewaehlten) {
   GAMEPADSUCHLAUF = SUCHLAUF;
 }
 
+// Another window takes the keyboard while Left and a pad button are held: both count as released,
+// and stay so until they have been let go; the update reports the interruption once.
+TEST_F(Gamepad, FensterwechselLaesstAllesGehalteneLos) {
+  key[KEY_LEFT] = 1;
+  joy[0].button[2].b = 1;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 1);
+  FENSTERVERLASSEN();
+  TASTENAKTUALISIEREN();
+  EXPECT_TRUE(EINGABEUNTERBROCHEN());
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 0);
+  EXPECT_EQ(TASTENLAENGE[DREHELINKSTASTE], 0);
+  TASTENAKTUALISIEREN();
+  EXPECT_FALSE(EINGABEUNTERBROCHEN());
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 0);
+  key[KEY_LEFT] = 0;
+  TASTENAKTUALISIEREN();
+  key[KEY_LEFT] = 1;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 1);  // pressed anew
+  EXPECT_EQ(TASTENLAENGE[DREHELINKSTASTE], 0);  // the button is still down from before
+  key[KEY_LEFT] = 0;
+}
+
 TEST_F(Gamepad, NamenVonKnopfStickUndAchse) {
   EXPECT_EQ(KNOPFNAME(2), "B3");
   EXPECT_EQ(STICKNAME(0), "Stick");
