@@ -1,7 +1,7 @@
 #pragma once
-// Seams through which the tests watch and steer the main loop and the start-up. Only the tests and
-// the two modules that define them (SpielMain, Setup) include this header; no other module of the
-// game may depend on a stand-in.
+// Seams through which the tests watch and steer the main loop, the start-up and the gamepad search.
+// Only the tests and the three modules that define them (SpielMain, Setup, TastenAbfragen) include
+// this header; no other module of the game may depend on a stand-in.
 #include <cstdint>
 
 // A step of the mode table: a mode's logic step or display step.
@@ -12,3 +12,7 @@ void MODUSSCHRITTEERSETZEN(int32_t MODUSNR, MODUSSCHRITT LOGIK, MODUSSCHRITT ANZ
 // The library's set_gfx_mode, through which the start-up sets every display mode (defined by
 // Setup). Tests of the fallbacks put a stand-in here: no display accepts a mode the test could choose.
 extern int (*GRAFIKMODUSAUFRUF)(int KARTE, int BREITE, int HOEHE, int VIRTUELLBREITE, int VIRTUELLHOEHE);
+
+// The gamepad search itself (defined by TastenAbfragen): removes the library's gamepads and installs
+// them again; 0 on success. Tests put stand-in pads in its place: no machine here has a pad to plug in.
+extern int (*GAMEPADSUCHLAUF)();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "app/Testzugang.h"
 #include "platform/BibliotheksArbeit.h"
 #include "platform/Plattform.h"
 

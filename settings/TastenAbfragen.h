@@ -90,9 +90,6 @@ int ZEICHENGEMELDET(int ZEICHEN, int* SCANCODE);
 // number while it is there and is followed when the library numbers it anew. A pad that went away is
 // read again only after this. Called by the main menu's and the controls screen's set-up.
 void GAMEPADSSUCHEN();
-// The search itself: removes the library's gamepads and installs them again; 0 on success. Tests put
-// stand-in pads in its place.
-extern int (*GAMEPADSUCHLAUF)();
 // True in the tick in which the chosen gamepad went away or the window lost the keyboard; everything
 // held then counts as released until it is let go. Called by the game tick, which pauses the game as
 // the pause action would.

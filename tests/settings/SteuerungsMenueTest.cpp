@@ -12,6 +12,7 @@
 #include "game/SpielAnzeigeHilfen.h"
 #include "settings/EinstellungsMenue.h"
 #include "settings/SteuerungsMenue.h"
+#include "app/Testzugang.h"
 #include "settings/TastenAbfragen.h"
 #include "text/TextFunktionen.h"
 

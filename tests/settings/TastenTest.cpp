@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/RahmenHilfen.h"
+#include "app/Testzugang.h"
 #include "settings/TastenAbfragen.h"
 
 namespace {
