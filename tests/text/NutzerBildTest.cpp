@@ -106,6 +106,9 @@ TEST_F(NUTZERBILD, FilesThatWouldTakeTheLibrarysReadersAstrayAreRefusedAtOnce) {
            "55556666d2d231ceaaaa33336969e71855559999b4b48c73aaaacccc6c5a39c6555566662d2de3cca5a5639c")},
       {"LBM: 1000 palette bytes", "b.lbm", LBM.substr(0, CMAP + 4) + std::string("\0\0\x03\xE8", 4) + std::string(1000, '\x11') + LBM.substr(BODY)},
       {"LBM: odd chunk size", "c.lbm", ERSETZT(LBM, CMAP + 4, std::string("\0\0\0\x2F", 4))},
+      // Found by the fuzzer: drawn for a page of 53872 x 30960 pixels, which kept the library's
+      // reader busy for twenty seconds.
+      {"LBM: a page of 53872 x 30960 (fuzzer)", "h.lbm", ERSETZT(LBM, LBM.find("BMHD") + 8 + 16, "\xD2\xF0\x78\xF0")},
       {"LBM: a mask plane", "d.lbm", ERSETZT(LBM, LBM.find("BMHD") + 8 + 9, "\x01")},
       {"LBM: body too short", "e.lbm", LBM.substr(0, LBM.size() - 10)},
       {"LBM: a packed run past the line", "f.lbm", ERSETZT(LBMGEPACKT, GBODY + 8, "\x85")},
