@@ -19,7 +19,7 @@ constexpr float HALB = 0.70710678f;
 constexpr float ANTEILLINKS[] = {1.0f, 0.0f, HALB, 0.0f, HALB, 0.0f, 0.5f};
 constexpr float ANTEILRECHTS[] = {0.0f, 1.0f, HALB, 0.0f, 0.0f, HALB, 0.5f};
 
-// The Vorbis specification fixes the order of the channels for each count from 3 to 8.
+// Vorbis I fixes the order of the channels for each count from 3 to 8.
 constexpr KANALPLATZ VORBISPLAETZE[HOECHSTEKANAELE + 1][HOECHSTEKANAELE] = {
     {}, {}, {},
     {VORNLINKS, MITTE, VORNRECHTS},

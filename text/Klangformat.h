@@ -25,7 +25,7 @@ struct MISCHUNG {
   float RECHTS[HOECHSTEKANAELE];
 };
 
-// The mix-down of 3 to 8 channels in the order of the Vorbis specification. Called by the Ogg reader.
+// The mix-down of 3 to 8 channels in the channel order that Vorbis I fixes. Called by the Ogg reader.
 MISCHUNG VORBISMISCHUNG(int32_t KANAELE);
 // The same for a WAV file, from its speaker mask (0: the usual layout for that many channels).
 // Called by the WAV reader.
