@@ -1,11 +1,13 @@
 #!/bin/sh
 # Key to screen of the built game in a real 640 x 480 window under Xvfb: keys sent through XTest, the
-# window's picture read back until it changes; in the main menu, in a game, and for a bare program
-# that reads its keys at 60 ticks a second (the floor). Median and 90th percentile per run.
+# window's picture read back until it changes; in the main menu, in a game, and for two bare programs
+# that read their keys at 60 ticks a second: one of plain Xlib that draws and sends its picture right
+# after each tick (the floor), one written as the library's manual writes one (the library's own
+# thread handles the X events). Median and 90th percentile per run.
 # Usage: bench/latenz.sh [BUILD-FOLDER] [PRESSES] [RUNS]
 set -e
 QUELLE=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$QUELLE/build}
-cmake --build "$BUILD" --target stakko_tastenlatenz stakko_referenztakt > /dev/null
+cmake --build "$BUILD" --target stakko_tastenlatenz stakko_xlibtakt stakko_referenztakt > /dev/null
 exec python3 "$QUELLE/tests/e2e/latenz.py" "$BUILD/game" "$BUILD/tests/stakko_tastenlatenz" \
-  "$BUILD/tests/stakko_referenztakt" "${2:-120}" "${3:-3}"
+  "$BUILD/tests/stakko_xlibtakt" "$BUILD/tests/stakko_referenztakt" "${2:-120}" "${3:-3}"

@@ -30,12 +30,16 @@ target_compile_options(stakko_tondatei PRIVATE ${STAKKO_WARNUNGEN})
 target_include_directories(stakko_tondatei PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(stakko_tondatei PRIVATE PkgConfig::VORBISENC_TON m)
 
-# Key to screen from outside (keys through XTest, the window read back) and the bare 60-tick program
-# it is compared with (bench/latenz.sh).
-if(X11_XTest_FOUND)
+# Key to screen from outside (keys through XTest, the window read back through shared memory) and the
+# bare 60-tick programs it is compared with (bench/latenz.sh): one of plain Xlib (the floor), one
+# written as the library's manual writes one.
+if(X11_XTest_FOUND AND X11_Xext_FOUND)
   add_executable(stakko_tastenlatenz EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/e2e/Tastenlatenz.cpp)
   target_compile_options(stakko_tastenlatenz PRIVATE ${STAKKO_WARNUNGEN})
-  target_link_libraries(stakko_tastenlatenz PRIVATE X11::X11 X11::Xtst)
+  target_link_libraries(stakko_tastenlatenz PRIVATE X11::X11 X11::Xext X11::Xtst)
+  add_executable(stakko_xlibtakt EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/e2e/Xlibtakt.cpp)
+  target_compile_options(stakko_xlibtakt PRIVATE ${STAKKO_WARNUNGEN})
+  target_link_libraries(stakko_xlibtakt PRIVATE X11::X11 X11::Xext)
 endif()
 add_executable(stakko_referenztakt EXCLUDE_FROM_ALL ${CMAKE_CURRENT_SOURCE_DIR}/e2e/Referenztakt.cpp)
 target_compile_options(stakko_referenztakt PRIVATE ${STAKKO_WARNUNGEN})

@@ -1,4 +1,4 @@
-// The floor under the game's key-to-screen time: a bare Allegro program as the library's manual
+// What the library's own way gives for key to screen: a bare Allegro program as the library's manual
 // writes one. A timer counts 60 ticks a second; each tick reads key[], and Left or Right pressed in
 // it moves a white square; after the ticks the picture is drawn and copied to the window. Everything
 // else is the library's own (its background thread handles the X events). Esc ends it.

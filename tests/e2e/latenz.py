@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Key to screen of the real game in a 640 x 480 window, as a player meets it.
 
-python3 latenz.py GAMEFOLDER HELPER REFERENCE [PRESSES] [RUNS]
+python3 latenz.py GAMEFOLDER HELPER FLOOR LIBRARYWAY [PRESSES] [RUNS]
 
 HELPER (stakko_tastenlatenz) sends keys through XTest and reads the window back until its picture
 changes. Measured in the main menu (Down and Up in turn, the whole window) and in a game at level 1
-(Left and Right in turn, the well only), and for REFERENCE (stakko_referenztakt), a bare program that
-reads its keys at 60 ticks a second and draws after the tick: the floor. Median and 90th percentile of
+(Left and Right in turn, the well only), and for two bare programs that read their keys at 60 ticks a
+second and draw after the tick: FLOOR (stakko_xlibtakt, plain Xlib, its picture sent at once) and
+LIBRARYWAY (stakko_referenztakt, as the library's manual writes one). Median and 90th percentile of
 PRESSES presses (default 120) per run, for RUNS runs (default 3).
 """
 import subprocess
@@ -53,7 +54,7 @@ def spiel_messen(spielordner, helfer, anzahl):
     return menue, im_spiel
 
 
-def referenz_messen(programm, helfer, anzahl):
+def referenz_messen(programm, titel, helfer, anzahl):
     sitzung = Sitzung(None)
     try:
         sitzung._xvfb_starten()
@@ -61,12 +62,12 @@ def referenz_messen(programm, helfer, anzahl):
                                          stderr=subprocess.DEVNULL)
         ende = time.time() + 20
         while time.time() < ende and not sitzung.fenster:
-            ids = sitzung.x("xdotool", "search", "--name", "Referenztakt", pruefen=False).split()
+            ids = sitzung.x("xdotool", "search", "--name", titel, pruefen=False).split()
             if ids:
                 sitzung.fenster = ids[-1].decode()
             time.sleep(0.1)
         if not sitzung.fenster:
-            raise Fehlschlag("no window of the reference program")
+            raise Fehlschlag("no window of %s" % titel)
         time.sleep(1)
         return messen(sitzung, helfer, ("Left", "Right"), anzahl)
     finally:
@@ -82,17 +83,19 @@ def zeile(name, laeufe):
 
 
 def main():
-    spielordner, helfer, referenz = sys.argv[1:4]
-    anzahl = int(sys.argv[4]) if len(sys.argv) > 4 else 120
-    runden = int(sys.argv[5]) if len(sys.argv) > 5 else 3
+    spielordner, helfer, boden, bibliothek = sys.argv[1:5]
+    anzahl = int(sys.argv[5]) if len(sys.argv) > 5 else 120
+    runden = int(sys.argv[6]) if len(sys.argv) > 6 else 3
     szenarien.SPIELORDNER = spielordner
     laeufe = [spiel_messen(spielordner, helfer, anzahl) for _ in range(runden)]
-    referenzen = [referenz_messen(referenz, helfer, anzahl) for _ in range(runden)]
+    boeden = [referenz_messen(boden, "Xlibtakt", helfer, anzahl) for _ in range(runden)]
+    referenzen = [referenz_messen(bibliothek, "Referenztakt", helfer, anzahl) for _ in range(runden)]
     print("load average at the end: %s" % " ".join(open("/proc/loadavg").read().split()[:3]))
     print("%d presses per run, key through XTest until the window's picture changes" % anzahl)
     zeile("main menu", [lauf[0] for lauf in laeufe])
     zeile("in game (level 1)", [lauf[1] for lauf in laeufe])
-    zeile("bare 60-tick program", referenzen)
+    zeile("bare Xlib (the floor)", boeden)
+    zeile("bare, library's way", referenzen)
 
 
 if __name__ == "__main__":
