@@ -16,8 +16,8 @@ int ALLEGROSTARTEN();
 // Counts the logic ticks and frames that fell due up to JETZT (UHRZEIT) since the last call. Called
 // by the program entry before every pass.
 void TAKTEZAEHLEN(int64_t JETZT);
-// Gives the processor back until the next logic tick or frame falls due. Called by the program entry
-// after a pass that found nothing to do.
+// Gives the processor back until the next logic tick or frame falls due; key events that arrive
+// meanwhile are read at once. Called by the program entry after a pass that found nothing to do.
 void TAKTABWARTEN();
 // Starts the pacing at both rates. Called once by the program entry with 60 and 60.
 bool FRAMERATEINSTALLIEREN(int32_t LOGIKRATE, int32_t BILDRATE);

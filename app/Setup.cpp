@@ -11,6 +11,7 @@
 #include "app/SpielMain.h"
 #include "app/Testzugang.h"
 #include "game/Highscores.h"
+#include "platform/BibliotheksArbeit.h"
 #include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
@@ -38,7 +39,9 @@ const ERSATZMODUS ERSATZMODI[4] = {
 
 bool MODUSVERSUCHEN(int32_t VOLL, int32_t BREITE, int32_t HOEHE) {
   // GFX_AUTODETECT_FULLSCREEN is 1 and GFX_AUTODETECT_WINDOWED is 2.
-  return GRAFIKMODUSAUFRUF(2 - VOLL, BREITE, HOEHE, 0, 0) == 0;
+  if (GRAFIKMODUSAUFRUF(2 - VOLL, BREITE, HOEHE, 0, 0) != 0) return false;
+  ZEIGERBEWEGUNGENABBESTELLEN();
+  return true;
 }
 
 // Both display-mode boxes of the start-up share everything but name, text, sounds and choice colours.

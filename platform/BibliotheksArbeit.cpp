@@ -17,6 +17,10 @@
 #include <allegro.h>
 #include <xalleg.h>
 #include <dlfcn.h>
+#include <poll.h>
+
+#include <cerrno>
+#include <ctime>
 
 #include <algorithm>
 #include <vector>
@@ -88,6 +92,32 @@ bool EREIGNISSEDA() {
   return DA;
 }
 
+Bool TASTENEREIGNIS(Display*, XEvent* EREIGNIS, XPointer GEFUNDEN) {
+  if (EREIGNIS->type == KeyPress || EREIGNIS->type == KeyRelease) *reinterpret_cast<bool*>(GEFUNDEN) = true;
+  return False;
+}
+
+// True when a key went down or up among the events read so far. The pointer moving over the window
+// sends many events the game has no use for before the tick.
+bool TASTENEREIGNISDA() {
+  bool GEFUNDEN = false;
+  XEvent KEINES;
+  XLOCK();
+  XCheckIfEvent(_xwin.display, &KEINES, TASTENEREIGNIS, reinterpret_cast<XPointer>(&GEFUNDEN));
+  XUNLOCK();
+  return GEFUNDEN;
+}
+
+// The window W lies in; None for a top-level window or when the server does not know W. Called with
+// the library's X lock held.
+Window ELTERNFENSTER(Window W) {
+  Window WURZEL = None, ELTER = None, *KINDER = nullptr;
+  unsigned int ANZAHL = 0;
+  if (!XQueryTree(_xwin.display, W, &WURZEL, &ELTER, &KINDER, &ANZAHL)) return None;
+  if (KINDER != nullptr) XFree(KINDER);
+  return ELTER == WURZEL ? None : ELTER;
+}
+
 // True when the library start went as the contract above says: the X11 driver chose the replaced
 // manager and left exactly one function of the library's own code for the loop.
 bool WIEERWARTET() {
@@ -139,6 +169,28 @@ void ARBEITERLEDIGEN() {
   if (FADENLAEUFT) BIBLIOTHEK.enable_interrupts();
 }
 
+void ERLEDIGENBIS(int64_t ZEITPUNKT) {
+  if (IMSPIEL.empty() || _xwin.display == nullptr) {
+    SCHLAFENBIS(ZEITPUNKT);
+    return;
+  }
+  struct pollfd VERBINDUNG = {ConnectionNumber(_xwin.display), POLLIN, 0};
+  for (;;) {
+    // Events the drawing has already read from the connection would not wake the wait below.
+    if (TASTENEREIGNISDA()) ARBEITERLEDIGEN();
+    const int64_t REST = ZEITPUNKT - UHRZEIT();
+    if (REST <= 0) return;
+    const struct timespec DAUER = {static_cast<time_t>(REST / 1000000000LL), static_cast<long>(REST % 1000000000LL)};
+    VERBINDUNG.revents = 0;
+    const int BEREIT = ppoll(&VERBINDUNG, 1, &DAUER, nullptr);
+    if (BEREIT == 0) return;
+    // A closed or broken connection is for the tick to find; here it would only wake the loop again.
+    if (BEREIT < 0 ? errno != EINTR : (VERBINDUNG.revents & POLLIN) == 0) break;
+    EREIGNISSEDA();
+  }
+  SCHLAFENBIS(ZEITPUNKT);
+}
+
 void BILDSENDEN() {
   if (_xwin.display == nullptr) return;
   XLOCK();
@@ -155,14 +207,21 @@ bool FENSTERHATTASTATUR() {
   // The keyboard may sit on a window inside ours (full screen keeps the picture in one); PointerRoot
   // and None mean no window of ours has it.
   bool UNSER = false;
-  for (Window W = FOKUS; W != None && W != PointerRoot && !UNSER;) {
+  for (Window W = FOKUS; W != None && W != PointerRoot && !UNSER; W = ELTERNFENSTER(W))
     UNSER = W == _xwin.window || W == _xwin.fs_window || W == _xwin.wm_window;
-    Window WURZEL = None, ELTER = None, *KINDER = nullptr;
-    unsigned int ANZAHL = 0;
-    if (UNSER || !XQueryTree(_xwin.display, W, &WURZEL, &ELTER, &KINDER, &ANZAHL)) break;
-    if (KINDER != nullptr) XFree(KINDER);
-    W = ELTER == WURZEL ? None : ELTER;
-  }
   XUNLOCK();
   return UNSER;
+}
+
+void ZEIGERBEWEGUNGENABBESTELLEN() {
+  if (_xwin.display == nullptr) return;
+  XLOCK();
+  // The picture's window and the ones around it that the library made (a window manager's frame
+  // around them has no events of ours to take away).
+  for (Window W = _xwin.window; W != None; W = ELTERNFENSTER(W)) {
+    XWindowAttributes MERKMALE;
+    if (XGetWindowAttributes(_xwin.display, W, &MERKMALE) && (MERKMALE.your_event_mask & PointerMotionMask) != 0)
+      XSelectInput(_xwin.display, W, MERKMALE.your_event_mask & ~PointerMotionMask);
+  }
+  XUNLOCK();
 }

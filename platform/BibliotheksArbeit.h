@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 // The graphics library's background work in the game's own loop. Under X11 the library runs its
 // event handling (keys, the close button, repainting an exposed window) in a background thread that
 // wakes 60 to 1000 times a second whether anything happened or not. Here the handlers it registers
@@ -14,8 +16,13 @@ void BIBLIOTHEKSARBEITUEBERNEHMEN(bool AN);
 // library's own thread. Called by the library start after allegro_init, once the takeover is off.
 void BIBLIOTHEKSARBEITPRUEFEN();
 // Runs the kept handlers when the X server has sent events; sends what the program has drawn.
-// Called by the main loop once per logic tick, before the keys are read.
+// Called by the main loop once per logic tick, before the keys are read, and by ERLEDIGENBIS.
 void ARBEITERLEDIGEN();
+// Waits until UHRZEIT reaches ZEITPUNKT, handling X events as they arrive instead of at the next
+// tick: a key pressed between two ticks is already read when the tick falls due, which then starts
+// at once (the library's handler asks the server for a round trip first). Without kept handlers or
+// a display it only sleeps. Called by the main loop instead of sleeping.
+void ERLEDIGENBIS(int64_t ZEITPUNKT);
 // Sends what the program has drawn to the X server at once, instead of with the next tick's events.
 // Called by the screen output after each copy to the window.
 void BILDSENDEN();
@@ -23,3 +30,8 @@ void BILDSENDEN();
 // The library reports every focus change of its windows as losing the keyboard, also one from its
 // full-screen window to the picture inside it. Called by the input layer after such a report.
 bool FENSTERHATTASTATUR();
+// The library's windows ask the X server for every movement of the pointer over them, which the
+// game, played with keys and pads, has no use for: a mouse moved over the window would wake the
+// waiting loop hundreds of times a second. Takes that request back. Called after each display mode
+// is set.
+void ZEIGERBEWEGUNGENABBESTELLEN();
