@@ -1,5 +1,6 @@
 #include "app/BildschirmFunktionen.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/BibliotheksArbeit.h"
@@ -42,61 +43,111 @@ void ABDUNKELN() {
   draw_trans_sprite(SPIELBILDSCHIRM, BLENDBILD, 0, 0);
 }
 
-// Whole-number enlargement of rows VON to BIS of a 32-bit picture: each pixel becomes a FAKTOR x
-// FAKTOR square. The window is nearly always a whole multiple of 320 x 240 (640 x 480 by default),
-// and this costs a fraction of the library's general stretch. Gives the same pixels.
-bool GANZZAHLIGVERGROESSERN(BITMAP* QUELLE, BITMAP* ZIEL, int32_t X, int32_t FAKTOR, int32_t VON, int32_t BIS) {
+// A part of the picture, in its own pixels: columns LINKS to RECHTS and rows OBEN to UNTEN, inclusive.
+struct AUSSCHNITT {
+  int32_t LINKS, OBEN, RECHTS, UNTEN;
+};
+constexpr AUSSCHNITT GANZESBILD = {0, 0, SPIELBREITE - 1, SPIELHOEHE - 1};
+// A moved piece changes the picture in two places (the piece and its ghost far below it), a score
+// in a third: each goes to the window as a part of its own, as small as the change. Changed rows
+// closer together than ZEILENLUECKE are one part; beyond HOECHSTEAUSSCHNITTE parts the last one grows.
+constexpr int32_t HOECHSTEAUSSCHNITTE = 8;
+constexpr int32_t ZEILENLUECKE = 8;
+
+// Whole-number enlargement of part A of a 32-bit picture, drawn X pixels from ZIEL's left edge: each
+// pixel becomes a FAKTOR x FAKTOR square. The window is nearly always a whole multiple of 320 x 240
+// (640 x 480 by default), and this costs a fraction of the library's general stretch. Gives the same
+// pixels.
+bool GANZZAHLIGVERGROESSERN(BITMAP* QUELLE, BITMAP* ZIEL, int32_t X, int32_t FAKTOR, const AUSSCHNITT& A) {
   if (FAKTOR < 2 || bitmap_color_depth(QUELLE) != 32 || bitmap_color_depth(ZIEL) != 32) return false;
   if (!is_memory_bitmap(QUELLE) || !is_memory_bitmap(ZIEL)) return false;
   if (X < 0 || X + QUELLE->w * FAKTOR > ZIEL->w || QUELLE->h * FAKTOR > ZIEL->h) return false;
-  const size_t ZEILENBYTES = static_cast<size_t>(QUELLE->w) * FAKTOR * sizeof(uint32_t);
-  for (int32_t Y = VON; Y <= BIS; Y++) {
+  const size_t ZEILENBYTES = static_cast<size_t>(A.RECHTS - A.LINKS + 1) * FAKTOR * sizeof(uint32_t);
+  const int32_t LINKS = X + A.LINKS * FAKTOR;
+  for (int32_t Y = A.OBEN; Y <= A.UNTEN; Y++) {
     const uint32_t* QUELLPUNKT = reinterpret_cast<const uint32_t*>(QUELLE->line[Y]);
-    uint32_t* NACH = reinterpret_cast<uint32_t*>(ZIEL->line[Y * FAKTOR]) + X;
-    for (int32_t SPALTE = 0; SPALTE < QUELLE->w; SPALTE++)
+    uint32_t* NACH = reinterpret_cast<uint32_t*>(ZIEL->line[Y * FAKTOR]) + LINKS;
+    for (int32_t SPALTE = A.LINKS; SPALTE <= A.RECHTS; SPALTE++)
       for (int32_t K = 0; K < FAKTOR; K++) *NACH++ = QUELLPUNKT[SPALTE];
     for (int32_t K = 1; K < FAKTOR; K++)
-      std::memcpy(reinterpret_cast<uint32_t*>(ZIEL->line[Y * FAKTOR + K]) + X,
-                  reinterpret_cast<const uint32_t*>(ZIEL->line[Y * FAKTOR]) + X, ZEILENBYTES);
+      std::memcpy(reinterpret_cast<uint32_t*>(ZIEL->line[Y * FAKTOR + K]) + LINKS,
+                  reinterpret_cast<const uint32_t*>(ZIEL->line[Y * FAKTOR]) + LINKS, ZEILENBYTES);
   }
   return true;
 }
 
 // The picture fills the screen's height at 4:3; wider screens keep black bars left and right.
-// Scales rows VON to BIS of the picture and gives the rows of DUNKELBUFFER that changed.
-void SKALIEREN(int32_t VON, int32_t BIS, int32_t& OBEN, int32_t& UNTEN) {
-  int32_t H = DUNKELBUFFER->h;
-  int32_t W = DUNKELBUFFER->w;
-  int32_t BREITE = static_cast<int32_t>(static_cast<double>(H) / SPIELHOEHE * SPIELBREITE);
-  int32_t X = W / 2 - BREITE / 2;
-  OBEN = 0;
-  UNTEN = H;
-  // Only the bars need black: the picture covers the rest (clearing all of a large window every
-  // frame costs as much as the scaling).
-  if (X > 0) rectfill(DUNKELBUFFER, 0, 0, X - 1, H - 1, makecol(0, 0, 0));
-  if (X + BREITE < W) rectfill(DUNKELBUFFER, X + BREITE, 0, W - 1, H - 1, makecol(0, 0, 0));
+struct FENSTERMASS {
+  int32_t X, BREITE, FAKTOR;
+  bool GANZZAHLIG;
+};
+FENSTERMASS FENSTERMASSE() {
+  const int32_t H = DUNKELBUFFER->h;
+  const int32_t BREITE = static_cast<int32_t>(static_cast<double>(H) / SPIELHOEHE * SPIELBREITE);
   const int32_t FAKTOR = H / SPIELHOEHE;
-  const bool GANZZAHLIG = H % SPIELHOEHE == 0 && BREITE == FAKTOR * SPIELBREITE;
-  if (GANZZAHLIG && GANZZAHLIGVERGROESSERN(SPIELBILDSCHIRM, DUNKELBUFFER, X, FAKTOR, VON, BIS)) {
-    OBEN = VON * FAKTOR;
-    UNTEN = (BIS + 1) * FAKTOR;
-    return;
-  }
-  stretch_blit(SPIELBILDSCHIRM, DUNKELBUFFER, 0, 0, SPIELBREITE, SPIELHOEHE, X, 0, BREITE, H);
+  return {DUNKELBUFFER->w / 2 - BREITE / 2, BREITE, FAKTOR, H % SPIELHOEHE == 0 && BREITE == FAKTOR * SPIELBREITE};
 }
 
-// The rows VON to BIS in which the picture differs from the one last shown; false when none does.
-bool GEAENDERTEZEILEN(int32_t& VON, int32_t& BIS) {
-  VON = 0;
-  BIS = SPIELHOEHE - 1;
-  if (!SCHNELLERWEG || GEZEIGT == nullptr || bitmap_color_depth(SPIELBILDSCHIRM) != bitmap_color_depth(GEZEIGT))
-    return true;
-  const size_t BYTES = static_cast<size_t>(SPIELBREITE) * ((bitmap_color_depth(GEZEIGT) + 7) / 8);
-  auto GLEICH = [BYTES](int32_t Y) { return std::memcmp(SPIELBILDSCHIRM->line[Y], GEZEIGT->line[Y], BYTES) == 0; };
-  while (VON < SPIELHOEHE && GLEICH(VON)) VON++;
-  if (VON == SPIELHOEHE) return false;
-  while (GLEICH(BIS)) BIS--;
+// The whole picture, scaled, with its bars, to the window.
+void ALLESZEIGEN() {
+  const FENSTERMASS M = FENSTERMASSE();
+  const int32_t W = DUNKELBUFFER->w, H = DUNKELBUFFER->h;
+  if (M.X > 0) rectfill(DUNKELBUFFER, 0, 0, M.X - 1, H - 1, makecol(0, 0, 0));
+  if (M.X + M.BREITE < W) rectfill(DUNKELBUFFER, M.X + M.BREITE, 0, W - 1, H - 1, makecol(0, 0, 0));
+  if (!M.GANZZAHLIG || !GANZZAHLIGVERGROESSERN(SPIELBILDSCHIRM, DUNKELBUFFER, M.X, M.FAKTOR, GANZESBILD))
+    stretch_blit(SPIELBILDSCHIRM, DUNKELBUFFER, 0, 0, SPIELBREITE, SPIELHOEHE, M.X, 0, M.BREITE, H);
+  blit(DUNKELBUFFER, screen, 0, 0, 0, 0, W, H);
+}
+
+// Only the parts to the window; the bars and everything else there is as the last frame left it.
+// False when the window is no whole multiple of the picture: then only the whole picture will do.
+bool TEILEZEIGEN(const AUSSCHNITT* TEILE, int32_t ANZAHL) {
+  const FENSTERMASS M = FENSTERMASSE();
+  if (!M.GANZZAHLIG) return false;
+  for (int32_t N = 0; N < ANZAHL; N++) {
+    const AUSSCHNITT& A = TEILE[N];
+    if (!GANZZAHLIGVERGROESSERN(SPIELBILDSCHIRM, DUNKELBUFFER, M.X, M.FAKTOR, A)) return false;
+    const int32_t X = M.X + A.LINKS * M.FAKTOR, Y = A.OBEN * M.FAKTOR;
+    blit(DUNKELBUFFER, screen, X, Y, X, Y, (A.RECHTS - A.LINKS + 1) * M.FAKTOR, (A.UNTEN - A.OBEN + 1) * M.FAKTOR);
+  }
   return true;
+}
+
+// The first and last pixel of row Y that differ from the picture last shown; false when none does.
+bool GEAENDERTESPALTEN(int32_t Y, int32_t& LINKS, int32_t& RECHTS) {
+  if (bitmap_color_depth(GEZEIGT) != 32) {
+    const size_t BYTES = static_cast<size_t>(SPIELBREITE) * ((bitmap_color_depth(GEZEIGT) + 7) / 8);
+    LINKS = 0;
+    RECHTS = SPIELBREITE - 1;
+    return std::memcmp(SPIELBILDSCHIRM->line[Y], GEZEIGT->line[Y], BYTES) != 0;
+  }
+  const uint32_t* NEU = reinterpret_cast<const uint32_t*>(SPIELBILDSCHIRM->line[Y]);
+  const uint32_t* ALT = reinterpret_cast<const uint32_t*>(GEZEIGT->line[Y]);
+  if (std::memcmp(NEU, ALT, SPIELBREITE * sizeof(uint32_t)) == 0) return false;
+  for (LINKS = 0; NEU[LINKS] == ALT[LINKS];) LINKS++;
+  for (RECHTS = SPIELBREITE - 1; NEU[RECHTS] == ALT[RECHTS];) RECHTS--;
+  return true;
+}
+
+// The parts in which the picture differs from the one last shown; gives their number, 0 when
+// nothing changed. Without the picture last shown: all of it.
+int32_t GEAENDERTEAUSSCHNITTE(AUSSCHNITT* TEILE) {
+  if (!SCHNELLERWEG || GEZEIGT == nullptr || bitmap_color_depth(SPIELBILDSCHIRM) != bitmap_color_depth(GEZEIGT)) {
+    TEILE[0] = GANZESBILD;
+    return 1;
+  }
+  int32_t ANZAHL = 0;
+  for (int32_t Y = 0, LINKS, RECHTS; Y < SPIELHOEHE; Y++) {
+    if (!GEAENDERTESPALTEN(Y, LINKS, RECHTS)) continue;
+    const bool NEUERTEIL = ANZAHL == 0 || (Y - TEILE[ANZAHL - 1].UNTEN > ZEILENLUECKE && ANZAHL < HOECHSTEAUSSCHNITTE);
+    if (NEUERTEIL) {
+      TEILE[ANZAHL++] = {LINKS, Y, RECHTS, Y};
+      continue;
+    }
+    AUSSCHNITT& A = TEILE[ANZAHL - 1];
+    A = {std::min(A.LINKS, LINKS), A.OBEN, std::max(A.RECHTS, RECHTS), Y};
+  }
+  return ANZAHL;
 }
 
 void ALLESNEUZEIGEN() {
@@ -146,10 +197,12 @@ void BILDSCHIRMAKTUALISIEREN() {
   // A buffer that could not be created (a screen too large for memory) skips the output, not the game.
   if (SPIELBILDSCHIRM == nullptr || DUNKELBUFFER == nullptr || screen == nullptr) return;
   ABDUNKELN();
-  int32_t VON, BIS, OBEN, UNTEN;
-  if (!GEAENDERTEZEILEN(VON, BIS)) return;
-  SKALIEREN(VON, BIS, OBEN, UNTEN);
-  blit(DUNKELBUFFER, screen, 0, OBEN, 0, OBEN, DUNKELBUFFER->w, UNTEN - OBEN);
+  AUSSCHNITT TEILE[HOECHSTEAUSSCHNITTE];
+  const int32_t ANZAHL = GEAENDERTEAUSSCHNITTE(TEILE);
+  if (ANZAHL == 0) return;
+  const bool ALLES = ANZAHL == 1 && TEILE[0].OBEN == 0 && TEILE[0].UNTEN == SPIELHOEHE - 1 && TEILE[0].LINKS == 0 &&
+                     TEILE[0].RECHTS == SPIELBREITE - 1;
+  if (ALLES || !TEILEZEIGEN(TEILE, ANZAHL)) ALLESZEIGEN();
   // The X library would keep the picture until the next tick reads events: a key would show a whole
   // tick late. Sent now, it is on screen within the tick that handled the key.
   BILDSENDEN();
@@ -160,5 +213,7 @@ void BILDSCHIRMAKTUALISIEREN() {
   if (VSYNC != 0 && gfx_driver != nullptr) vsync();
   if (!SCHNELLERWEG) return;
   if (GEZEIGT == nullptr) GEZEIGT = create_bitmap(SPIELBREITE, SPIELHOEHE);
-  if (GEZEIGT != nullptr) blit(SPIELBILDSCHIRM, GEZEIGT, 0, VON, 0, VON, SPIELBREITE, BIS - VON + 1);
+  if (GEZEIGT == nullptr) return;
+  for (int32_t N = 0; N < ANZAHL; N++)
+    blit(SPIELBILDSCHIRM, GEZEIGT, 0, TEILE[N].OBEN, 0, TEILE[N].OBEN, SPIELBREITE, TEILE[N].UNTEN - TEILE[N].OBEN + 1);
 }

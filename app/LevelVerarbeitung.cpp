@@ -107,20 +107,32 @@ void ANSICHTREGEL(double& POS, double GROESSE, int32_t WRAP, double SICHTBAR) {
   }
 }
 
-// The frame is repeated once to the right and below, so an offset view still fills the buffer.
-void BILDRENDERN(const LAYER& L, BITMAP* ZIEL) {
-  BITMAP* V = L.AKTUELL;
-  if (!V) return;
+// The frame is repeated once to the right and below, so an offset view still fills the buffer: up
+// to four pieces of it, each put at its place in the 320 x 240 view.
+struct STUECK {
+  int32_t QX, QY, ZX, ZY, W, H;
+};
+int32_t BILDSTUECKE(BITMAP* V, const LAYER& L, STUECK* S) {
   double LX = LEVELEINSTELLUNG.BILDPOSX + L.XPOS;
   double LY = LEVELEINSTELLUNG.BILDPOSY + L.YPOS;
   if (LX > V->w) LX = static_cast<int32_t>(LX) % V->w;
   if (LY > V->h) LY = static_cast<int32_t>(LY) % V->h;
   const int32_t IX = static_cast<int32_t>(LX), IY = static_cast<int32_t>(LY);
   const int32_t RW = V->w - IX, RH = V->h - IY;
-  blit(V, ZIEL, IX, IY, 0, 0, SPIELBREITE, SPIELHOEHE);
-  if (RW < SPIELBREITE) blit(V, ZIEL, 0, IY, RW, 0, SPIELBREITE - RW, SPIELHOEHE);
-  if (RH < SPIELHOEHE) blit(V, ZIEL, IX, 0, 0, RH, SPIELBREITE, SPIELHOEHE - RH);
-  if (RW < SPIELBREITE && RH < SPIELHOEHE) blit(V, ZIEL, 0, 0, RW, RH, SPIELBREITE - RW, SPIELHOEHE - RH);
+  int32_t ANZAHL = 0;
+  S[ANZAHL++] = {IX, IY, 0, 0, SPIELBREITE, SPIELHOEHE};
+  if (RW < SPIELBREITE) S[ANZAHL++] = {0, IY, RW, 0, SPIELBREITE - RW, SPIELHOEHE};
+  if (RH < SPIELHOEHE) S[ANZAHL++] = {IX, 0, 0, RH, SPIELBREITE, SPIELHOEHE - RH};
+  if (RW < SPIELBREITE && RH < SPIELHOEHE) S[ANZAHL++] = {0, 0, RW, RH, SPIELBREITE - RW, SPIELHOEHE - RH};
+  return ANZAHL;
+}
+
+void BILDRENDERN(const LAYER& L, BITMAP* ZIEL) {
+  BITMAP* V = L.AKTUELL;
+  if (!V) return;
+  STUECK S[4];
+  const int32_t ANZAHL = BILDSTUECKE(V, L, S);
+  for (int32_t N = 0; N < ANZAHL; N++) blit(V, ZIEL, S[N].QX, S[N].QY, S[N].ZX, S[N].ZY, S[N].W, S[N].H);
 }
 
 // The tile number a map cell shows now: an animated tile shows the frame its entry has reached.
@@ -175,6 +187,8 @@ BEREICH ZEICHENBEREICH(BITMAP* ZIEL, BITMAP* QUELLE) {
           std::min(QUELLE->w, ZIEL->clip ? ZIEL->cr : ZIEL->w), std::min(QUELLE->h, ZIEL->clip ? ZIEL->cb : ZIEL->h)};
 }
 
+bool GANZESBILD(BITMAP* B) { return !B->clip || (B->cl <= 0 && B->ct <= 0 && B->cr >= B->w && B->cb >= B->h); }
+
 bool ZWEIUNDDREISSIGBIT(BITMAP* ZIEL, BITMAP* QUELLE) {
   return bitmap_color_depth(ZIEL) == 32 && bitmap_color_depth(QUELLE) == 32 && is_memory_bitmap(ZIEL) &&
          is_memory_bitmap(QUELLE);
@@ -197,13 +211,35 @@ bool ALPHAMISCHEN(BITMAP* ZIEL, BITMAP* QUELLE) {
 
 // draw_sprite at (0, 0): every pixel that is not the mask colour replaces the one below, as in the
 // library; written so that the compiler can do several pixels at a time.
+void MASKIERTEZEILE(const uint32_t* VON, uint32_t* NACH, int32_t ANZAHL) {
+  for (int32_t X = 0; X < ANZAHL; X++) NACH[X] = VON[X] == MASK_COLOR_32 ? NACH[X] : VON[X];
+}
+
 bool MASKIERTKOPIEREN(BITMAP* ZIEL, BITMAP* QUELLE) {
   if (!ZWEIUNDDREISSIGBIT(ZIEL, QUELLE)) return false;
   const BEREICH B = ZEICHENBEREICH(ZIEL, QUELLE);
-  for (int32_t Y = B.OBEN; Y < B.UNTEN; Y++) {
-    const uint32_t* VON = reinterpret_cast<const uint32_t*>(QUELLE->line[Y]);
-    uint32_t* NACH = reinterpret_cast<uint32_t*>(ZIEL->line[Y]);
-    for (int32_t X = B.LINKS; X < B.RECHTS; X++) NACH[X] = VON[X] == MASK_COLOR_32 ? NACH[X] : VON[X];
+  for (int32_t Y = B.OBEN; Y < B.UNTEN; Y++)
+    MASKIERTEZEILE(reinterpret_cast<const uint32_t*>(QUELLE->line[Y]) + B.LINKS,
+                   reinterpret_cast<uint32_t*>(ZIEL->line[Y]) + B.LINKS, B.RECHTS - B.LINKS);
+  return true;
+}
+
+// An opaque picture layer straight onto the picture, without the way through the scratch buffer:
+// the same pixels when its pieces cover the whole view, which they do for a frame at least as
+// large as the view and not moved off its top left corner. False otherwise.
+bool BILDMASKIERTKOPIEREN(BITMAP* ZIEL, const LAYER& L) {
+  BITMAP* V = L.AKTUELL;
+  if (!V || V->w < SPIELBREITE || V->h < SPIELHOEHE || !ZWEIUNDDREISSIGBIT(ZIEL, V)) return false;
+  if (ZIEL->w != SPIELBREITE || ZIEL->h != SPIELHOEHE || !GANZESBILD(ZIEL)) return false;
+  STUECK S[4];
+  const int32_t ANZAHL = BILDSTUECKE(V, L, S);
+  if (S[0].QX < 0 || S[0].QY < 0) return false;
+  for (int32_t N = 0; N < ANZAHL; N++) {
+    // As blit clips: to what the frame has from the piece's corner on.
+    const int32_t W = std::min(S[N].W, V->w - S[N].QX), H = std::min(S[N].H, V->h - S[N].QY);
+    for (int32_t Y = 0; Y < H; Y++)
+      MASKIERTEZEILE(reinterpret_cast<const uint32_t*>(V->line[S[N].QY + Y]) + S[N].QX,
+                     reinterpret_cast<uint32_t*>(ZIEL->line[S[N].ZY + Y]) + S[N].ZX, W);
   }
   return true;
 }
@@ -215,8 +251,6 @@ bool GLEICHESBILD(BITMAP* A, BITMAP* B) {
     if (std::memcmp(A->line[Y], B->line[Y], BYTES) != 0) return false;
   return true;
 }
-
-bool GANZESBILD(BITMAP* B) { return !B->clip || (B->cl <= 0 && B->ct <= 0 && B->cr >= B->w && B->cb >= B->h); }
 
 // Whether the blend of L over the picture as it is now was kept; the kept result is then in place.
 bool GEMERKTEMISCHUNG(const LAYER& L) {
@@ -262,7 +296,7 @@ void LAYERMISCHEN(const LAYER& L, BITMAP* PUFFER) {
     if (!SCHNELLERWEG || !MASKIERTKOPIEREN(SPIELBILDSCHIRM, PUFFER)) draw_sprite(SPIELBILDSCHIRM, PUFFER, 0, 0);
     return;
   }
-  if (L.TRANSPARENZ == -1 && SCHNELLERWEG && (GEMERKTEMISCHUNG(L) || ALPHAMISCHENUNDMERKEN(L, PUFFER))) return;
+  if (L.TRANSPARENZ == -1 && SCHNELLERWEG && ALPHAMISCHENUNDMERKEN(L, PUFFER)) return;
   if (L.TRANSPARENZ == -1)
     set_alpha_blender();
   else
@@ -347,6 +381,9 @@ void LEVELANZEIGEN() {
     for (LAYERLISTELEM* E = LAYERKOPF; E; E = E->NAECHSTER) {
       const LAYER& L = E->LAYERDATEN;
       if (L.PRIORITAET != PASS) continue;
+      // Drawn straight or from the kept blend, the layer needs no way through the scratch buffer.
+      if (SCHNELLERWEG && L.MODUS == 0 && L.TRANSPARENZ == 255 && BILDMASKIERTKOPIEREN(SPIELBILDSCHIRM, L)) continue;
+      if (SCHNELLERWEG && L.TRANSPARENZ == -1 && GEMERKTEMISCHUNG(L)) continue;
       if (L.MODUS == 0)
         BILDRENDERN(L, ALLGEMEINERBUFFER);
       else

@@ -120,29 +120,43 @@ TEST_F(SchnellerWeg, AlphaschichtGleichDerBibliothekBeiJedemAlphawert) {
   destroy_bitmap(SCHICHT);
 }
 
-// A masked layer of random pixels with mask-coloured ones among them, over a random picture.
+// A masked layer of random pixels with mask-coloured ones among them, over a random picture: a
+// frame the size of the view, larger ones seen from an offset (wrapping right and below, and at
+// their very edge) and a smaller one.
 TEST_F(SchnellerWeg, MaskierteSchichtGleichDerBibliothek) {
-  BITMAP* SCHICHT = create_bitmap(SPIELBREITE + 1, SPIELHOEHE);
-  ZUFALLSBILD(SCHICHT);
-  for (int32_t Y = 0; Y < SPIELHOEHE; Y++)
-    for (int32_t X = 1; X <= SPIELBREITE; X++) {
-      uint32_t& P = reinterpret_cast<uint32_t*>(SCHICHT->line[Y])[X];
-      if ((X * 7 + Y * 3) % 5 < 2) P = MASK_COLOR_32;
-      if ((X + Y) % 11 == 0) P = MASK_COLOR_32 | 0xFF000000u;  // not the mask colour: drawn
-    }
-  putpixel(SCHICHT, 0, 0, 0);
-  LAYERHINZUFUEGEN(SCHICHT, "Hintergrund", 0, 0, 0, 0, 0, 255, 1, TILEMAPTYP());
-  ZUFALLSBILD(VORHER);
-  BEIDEWEGE(VORHER, BIBLIOTHEK, EIGEN, [] { LEVELANZEIGEN(); });
-  EXPECT_TRUE(GLEICHEPIXEL(EIGEN, BIBLIOTHEK));
-  BEIDEWEGE(VORHER, BIBLIOTHEK, EIGEN, [] {
-    set_clip_rect(SPIELBILDSCHIRM, 3, 9, 301, 230);
-    LEVELANZEIGEN();
-    set_clip_rect(SPIELBILDSCHIRM, 0, 0, SPIELBREITE - 1, SPIELHOEHE - 1);
-  });
-  EXPECT_TRUE(GLEICHEPIXEL(EIGEN, BIBLIOTHEK));
-  LAYERABBAUEN();
-  destroy_bitmap(SCHICHT);
+  struct FALL {
+    int32_t BREITE, HOEHE;
+    double X, Y;
+  };
+  for (const FALL& F : {FALL{SPIELBREITE, SPIELHOEHE, 0, 0}, FALL{400, 300, 150, 100}, FALL{400, 300, 400, 300},
+                        FALL{400, 300, 7, 0}, FALL{200, 120, 0, 0}}) {
+    SCOPED_TRACE(std::to_string(F.BREITE) + " x " + std::to_string(F.HOEHE) + " from " + std::to_string(F.X) +
+                 ", " + std::to_string(F.Y));
+    BITMAP* SCHICHT = create_bitmap(F.BREITE + 1, F.HOEHE);
+    ZUFALLSBILD(SCHICHT);
+    for (int32_t Y = 0; Y < F.HOEHE; Y++)
+      for (int32_t X = 1; X <= F.BREITE; X++) {
+        uint32_t& P = reinterpret_cast<uint32_t*>(SCHICHT->line[Y])[X];
+        if ((X * 7 + Y * 3) % 5 < 2) P = MASK_COLOR_32;
+        if ((X + Y) % 11 == 0) P = MASK_COLOR_32 | 0xFF000000u;  // not the mask colour: drawn
+      }
+    putpixel(SCHICHT, 0, 0, 0);
+    LAYERHINZUFUEGEN(SCHICHT, "Hintergrund", 0, 0, 0, 0, 0, 255, 1, TILEMAPTYP());
+    LEVELEINSTELLUNG.BILDPOSX = F.X;
+    LEVELEINSTELLUNG.BILDPOSY = F.Y;
+    ZUFALLSBILD(VORHER);
+    BEIDEWEGE(VORHER, BIBLIOTHEK, EIGEN, [] { LEVELANZEIGEN(); });
+    EXPECT_TRUE(GLEICHEPIXEL(EIGEN, BIBLIOTHEK));
+    BEIDEWEGE(VORHER, BIBLIOTHEK, EIGEN, [] {
+      set_clip_rect(SPIELBILDSCHIRM, 3, 9, 301, 230);
+      LEVELANZEIGEN();
+      set_clip_rect(SPIELBILDSCHIRM, 0, 0, SPIELBREITE - 1, SPIELHOEHE - 1);
+    });
+    EXPECT_TRUE(GLEICHEPIXEL(EIGEN, BIBLIOTHEK));
+    LAYERABBAUEN();
+    destroy_bitmap(SCHICHT);
+  }
+  LEVELEINSTELLUNG.BILDPOSX = LEVELEINSTELLUNG.BILDPOSY = 0;
 }
 
 // A busy game: stack, falling piece between rows and its ghost, hold, queue, a row blinking while it
@@ -248,6 +262,41 @@ TEST_F(SchnellerWeg, FensterbildGleichWennNurGeaenderteZeilenGehen) {
   SPIELBILDERERSTELLEN();
   destroy_bitmap(FENSTER[0]);
   destroy_bitmap(FENSTER[1]);
+  SPIELENDE();
+}
+
+// A change in two places far apart (a piece and its ghost) goes to the window as two small parts:
+// the window keeps what it shows beside them and between them.
+TEST_F(SchnellerWeg, NurGeaenderteTeileGehenInsFenster) {
+  BESCHAEFTIGTESSPIEL();
+  BITMAP* FENSTER = create_bitmap(STANDARDBREITE, STANDARDHOEHE);
+  BITMAP* ALTERBILDSCHIRM = screen;
+  screen = FENSTER;
+  BILDSCHIRMLOESCHEN();
+  BILDSCHIRMERSTELLEN();
+  auto BILDZEIGEN = [](bool AENDERN) {
+    BILDSCHIRMLEEREN(makecol(0, 0, 0));
+    STAKKOANZEIGE();
+    if (AENDERN) {
+      rectfill(SPIELBILDSCHIRM, 20, 10, 29, 15, makecol(250, 0, 250));
+      rectfill(SPIELBILDSCHIRM, 200, 200, 209, 205, makecol(250, 0, 250));
+    }
+    BILDSCHIRMAKTUALISIEREN();
+  };
+  BILDZEIGEN(false);
+  const int32_t MARKE = makecol(1, 2, 3);
+  // In the changed rows right of the first change and left of the second, and between them.
+  const int32_t MARKEN[][2] = {{500, 24}, {100, 404}, {300, 200}, {5, 300}};
+  for (const auto& M : MARKEN) putpixel(FENSTER, M[0], M[1], MARKE);
+  BILDZEIGEN(true);
+  for (const auto& M : MARKEN) EXPECT_EQ(getpixel(FENSTER, M[0], M[1]), MARKE) << M[0] << ", " << M[1];
+  // The corners of both changes, doubled in the window.
+  const int32_t ECKEN[][2] = {{40, 20}, {59, 31}, {400, 400}, {419, 411}};
+  for (const auto& E : ECKEN) EXPECT_EQ(getpixel(FENSTER, E[0], E[1]), makecol(250, 0, 250)) << E[0] << ", " << E[1];
+  BILDSCHIRMLOESCHEN();
+  screen = ALTERBILDSCHIRM;
+  SPIELBILDERERSTELLEN();
+  destroy_bitmap(FENSTER);
   SPIELENDE();
 }
 
