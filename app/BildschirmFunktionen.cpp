@@ -46,8 +46,11 @@ void ABDUNKELN() {
 // A part of the picture, in its own pixels: columns LINKS to RECHTS and rows OBEN to UNTEN, inclusive.
 struct AUSSCHNITT {
   int32_t LINKS, OBEN, RECHTS, UNTEN;
+  bool operator==(const AUSSCHNITT& B) const {
+    return LINKS == B.LINKS && OBEN == B.OBEN && RECHTS == B.RECHTS && UNTEN == B.UNTEN;
+  }
 };
-constexpr AUSSCHNITT GANZESBILD = {0, 0, SPIELBREITE - 1, SPIELHOEHE - 1};
+constexpr AUSSCHNITT VOLLERAUSSCHNITT = {0, 0, SPIELBREITE - 1, SPIELHOEHE - 1};
 // A moved piece changes the picture in two places (the piece and its ghost far below it), a score
 // in a third: each goes to the window as a part of its own, as small as the change. Changed rows
 // closer together than ZEILENLUECKE are one part; beyond HOECHSTEAUSSCHNITTE parts the last one grows.
@@ -94,7 +97,7 @@ void ALLESZEIGEN() {
   const int32_t W = DUNKELBUFFER->w, H = DUNKELBUFFER->h;
   if (M.X > 0) rectfill(DUNKELBUFFER, 0, 0, M.X - 1, H - 1, makecol(0, 0, 0));
   if (M.X + M.BREITE < W) rectfill(DUNKELBUFFER, M.X + M.BREITE, 0, W - 1, H - 1, makecol(0, 0, 0));
-  if (!M.GANZZAHLIG || !GANZZAHLIGVERGROESSERN(SPIELBILDSCHIRM, DUNKELBUFFER, M.X, M.FAKTOR, GANZESBILD))
+  if (!M.GANZZAHLIG || !GANZZAHLIGVERGROESSERN(SPIELBILDSCHIRM, DUNKELBUFFER, M.X, M.FAKTOR, VOLLERAUSSCHNITT))
     stretch_blit(SPIELBILDSCHIRM, DUNKELBUFFER, 0, 0, SPIELBREITE, SPIELHOEHE, M.X, 0, M.BREITE, H);
   blit(DUNKELBUFFER, screen, 0, 0, 0, 0, W, H);
 }
@@ -133,7 +136,7 @@ bool GEAENDERTESPALTEN(int32_t Y, int32_t& LINKS, int32_t& RECHTS) {
 // nothing changed. Without the picture last shown: all of it.
 int32_t GEAENDERTEAUSSCHNITTE(AUSSCHNITT* TEILE) {
   if (!SCHNELLERWEG || GEZEIGT == nullptr || bitmap_color_depth(SPIELBILDSCHIRM) != bitmap_color_depth(GEZEIGT)) {
-    TEILE[0] = GANZESBILD;
+    TEILE[0] = VOLLERAUSSCHNITT;
     return 1;
   }
   int32_t ANZAHL = 0;
@@ -200,9 +203,7 @@ void BILDSCHIRMAKTUALISIEREN() {
   AUSSCHNITT TEILE[HOECHSTEAUSSCHNITTE];
   const int32_t ANZAHL = GEAENDERTEAUSSCHNITTE(TEILE);
   if (ANZAHL == 0) return;
-  const bool ALLES = ANZAHL == 1 && TEILE[0].OBEN == 0 && TEILE[0].UNTEN == SPIELHOEHE - 1 && TEILE[0].LINKS == 0 &&
-                     TEILE[0].RECHTS == SPIELBREITE - 1;
-  if (ALLES || !TEILEZEIGEN(TEILE, ANZAHL)) ALLESZEIGEN();
+  if ((ANZAHL == 1 && TEILE[0] == VOLLERAUSSCHNITT) || !TEILEZEIGEN(TEILE, ANZAHL)) ALLESZEIGEN();
   // The X library would keep the picture until the next tick reads events: a key would show a whole
   // tick late. Sent now, it is on screen within the tick that handled the key.
   BILDSENDEN();

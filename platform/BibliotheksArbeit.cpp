@@ -97,8 +97,8 @@ Bool TASTENEREIGNIS(Display*, XEvent* EREIGNIS, XPointer GEFUNDEN) {
   return False;
 }
 
-// True when a key went down or up among the events read so far. The pointer moving over the window
-// sends many events the game has no use for before the tick.
+// True when a key went down or up among the events read so far. Only keys are worth handling before
+// the tick; the pointer crossing the window, focus and exposure wait for it.
 bool TASTENEREIGNISDA() {
   bool GEFUNDEN = false;
   XEvent KEINES;
