@@ -6,6 +6,7 @@
 
 #include "app/LevelVerarbeitung.h"
 #include "app/SpielMain.h"
+#include "game/Zufall.h"
 #include "game/SpielAblauf.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
@@ -139,35 +140,18 @@ namespace {
 constexpr int32_t GARBAGEFARBE = 0x808080;
 constexpr int32_t SCHWARZ = 0x000000;
 
-// ---- Random numbers: splitmix64, seeded from the clock unless a test fixed the seed. ----
+// ---- Random numbers: three streams of the game's own generator, one seed per game. ----
 
-uint64_t ZUFALLSZUSTAND = 0;
-bool ZUFALLGESAET = false;
-bool ZUFALLFEST = false;
+// Stream numbers of one game's seed: the bag, the colours of colour mode, the start garbage.
+enum : uint64_t { STROMBEUTEL = 1, STROMFARBEN = 2, STROMMUELL = 3 };
 
-void ZUFALLAUSUHR() {
-  ZUFALLSZUSTAND = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
-                   static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  ZUFALLGESAET = true;
-}
+ZUFALLSSTROM BEUTELSTROM, FARBSTROM, MUELLSTROM;
+uint64_t FESTESAAT = 0;
+bool SAATFEST = false;
 
-uint32_t ZUFALLSWORT() {
-  // The start garbage is drawn before the first game seeds; it must not repeat from run to run.
-  if (!ZUFALLGESAET) ZUFALLAUSUHR();
-  uint64_t Z = (ZUFALLSZUSTAND += 0x9E3779B97F4A7C15ull);
-  Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBull;
-  return static_cast<uint32_t>((Z ^ (Z >> 31)) >> 32);
-}
-
-// A whole number 0 .. GRENZE - 1, all equally likely (the biased top of the range is thrown away).
-int32_t ZUFALL(int32_t GRENZE) {
-  const uint32_t G = static_cast<uint32_t>(std::max(GRENZE, 1));
-  const uint32_t SCHWELLE = (0u - G) % G;
-  uint32_t W;
-  do W = ZUFALLSWORT();
-  while (W < SCHWELLE);
-  return static_cast<int32_t>(W % G);
+uint64_t UHRSAAT() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 // ---- Small helpers of the rules. ----
@@ -337,7 +321,7 @@ void STAPELAUFFUELLEN() { STEINSTAPEL = {LSTEIN, JSTEIN, OSTEIN, ZSTEIN, SSTEIN,
 
 // Gives all 25 cells of the piece one colour drawn from FARBTABELLE (colour mode 1).
 void STEINEINFAERBEN(STEIN& UMFAERBEN) {
-  const int32_t FARBE = FARBTABELLE[ZUFALL(20)];
+  const int32_t FARBE = FARBTABELLE[STROMZAHL(FARBSTROM, 20)];
   for (int32_t C = 0; C < 5; C++)
     for (int32_t R = 0; R < 5; R++) UMFAERBEN.FORM.ZELLE[C][R].FARBE = FARBE;
 }
@@ -346,7 +330,7 @@ void STEINEINFAERBEN(STEIN& UMFAERBEN) {
 void NEUERSTEIN(int32_t STELLE) {
   if (STELLE < 0 || STELLE > 6) return;
   if (STEINSTAPEL.empty()) STAPELAUFFUELLEN();
-  const int32_t NR = ZUFALL(static_cast<int32_t>(STEINSTAPEL.size()));
+  const int32_t NR = STROMZAHL(BEUTELSTROM, static_cast<int32_t>(STEINSTAPEL.size()));
   STEINFOLGE[STELLE] = STEINSTAPEL[NR];
   if (FARBMODUS == 1) STEINEINFAERBEN(STEINFOLGE[STELLE]);
   STEINSTAPEL.erase(STEINSTAPEL.begin() + NR);
@@ -425,7 +409,7 @@ void FELDFUELLEN() {
     for (int32_t Y = 0; Y < SPIELFELDHOEHE; Y++) SPIELFELD[X][Y].TEXTUR = 0;
   // Nine draws that may repeat a column: a garbage row is never full.
   for (int32_t Y = START; Y < SPIELFELDHOEHE; Y++)
-    for (int32_t I = 0; I < 9; I++) SPIELFELD[ZUFALL(SPIELFELDBREITE)][Y] = BLOCK{1, GARBAGEFARBE};
+    for (int32_t I = 0; I < 9; I++) SPIELFELD[STROMZAHL(MUELLSTROM, SPIELFELDBREITE)][Y] = BLOCK{1, GARBAGEFARBE};
 }
 
 void SPIELGEWONNEN() {
@@ -442,10 +426,21 @@ void SPIELVERLOREN() {
   SPIELMODUS = MODUSVERLOREN;
 }
 
-void ZUFALLSTARTEN(uint32_t SAAT) {
-  ZUFALLSZUSTAND = SAAT;
-  ZUFALLGESAET = true;
-  ZUFALLFEST = true;
+uint64_t SPIELSAAT = 0;
+
+void SPIELSAATSETZEN(uint64_t SAAT) {
+  SPIELSAAT = SAAT;
+  STROMSAEN(BEUTELSTROM, SAAT, STROMBEUTEL);
+  STROMSAEN(FARBSTROM, SAAT, STROMFARBEN);
+  STROMSAEN(MUELLSTROM, SAAT, STROMMUELL);
+}
+
+uint64_t NEUESPIELSAAT() { return SAATFEST ? FESTESAAT : UHRSAAT(); }
+
+void ZUFALLSTARTEN(uint64_t SAAT) {
+  FESTESAAT = SAAT;
+  SAATFEST = true;
+  SPIELSAATSETZEN(SAAT);
 }
 
 // ---- The game tick. ----
@@ -453,7 +448,6 @@ void ZUFALLSTARTEN(uint32_t SAAT) {
 namespace {
 
 void NEUESSPIEL() {
-  if (!ZUFALLFEST) ZUFALLAUSUHR();
   PAUSETIMER = 0;
   REIHENENTFERNEN = AUFLOESENLAEUFT = RESERVEWECHSEL = RESERVEBLOCK = false;
   TSPINMOEGLICH = BTBMOEGLICH = BTBAKTIV = BODENBERUEHRT = false;

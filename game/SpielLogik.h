@@ -138,6 +138,15 @@ void FELDFUELLEN();
 void SPIELGEWONNEN();
 void SPIELVERLOREN();
 
-// Fixes the random generator to SAAT: from then on a new game no longer seeds from the clock.
+// The seed of the game being played: the bag, the colours of colour mode and the start garbage each
+// draw from a stream of their own of it (game/Zufall), so that the seed alone fixes the pieces
+// whatever the options. Set by SPIELSAATSETZEN; the replay records it.
+extern uint64_t SPIELSAAT;
+// Starts the three streams of a game from SAAT. Called by the game start before the start garbage
+// is laid (with NEUESPIELSAAT) and by a replay before it plays its game again.
+void SPIELSAATSETZEN(uint64_t SAAT);
+// The seed of a new game: from the clock, or the one ZUFALLSTARTEN fixed. Called by the game start.
+uint64_t NEUESPIELSAAT();
+// Fixes the seed of every following game to SAAT and starts the streams with it at once.
 // Only tests and benchmarks call it.
-void ZUFALLSTARTEN(uint32_t SAAT);
+void ZUFALLSTARTEN(uint64_t SAAT);
