@@ -73,7 +73,7 @@ void GERAETEUNDFENSTER() {
   set_color_conversion(COLORCONV_TOTAL);
   SOUNDINSTALLIEREN();
   OGGREGISTRIEREN();
-  if (GRAFIKMODUSSETZEN() < 0) ERRORNR = 3;
+  if (GRAFIKMODUSSETZEN() < 0) ERRORNR = FEHLERGRAFIKMODUS;
   allegro_404_char = '?';
   three_finger_flag = 1;
   set_close_button_callback(PROGRAMMBEENDEN);
@@ -122,7 +122,7 @@ void BILDMODUSKLAEREN() {
     if (TEXTBOXPRUEFEN("Bildmodus") != nullptr) return;
     BILDSCHIRMLOESCHEN();
     const int32_t ERGEBNIS = GRAFIKMODUSSETZEN();
-    if (ERGEBNIS < 0) ERRORNR = 5;
+    if (ERGEBNIS < 0) ERRORNR = FEHLERMODUSWECHSEL;
     if (ERGEBNIS == 0) {
       SUBSTATUS = 0;
       UNTERMODUS = HOCHFAHRENENDE;

@@ -29,7 +29,7 @@ volatile bool SPIELBEENDEN = false;
 int32_t SPIELMODUS = MODUSHOCHFAHREN;
 int32_t UNTERMODUS = MODUSANFANG;
 bool TBVORZIEHEN = false;
-int32_t ERRORNR = 0;
+int32_t ERRORNR = FEHLERKEINER;
 std::string DATEIFEHLER;
 
 int32_t MENUEAUSWAHL = 0;
@@ -126,7 +126,7 @@ void FRAME() {
   FPSANPASSEN();
 }
 
-bool FRAMEFAELLIG() { return BILDSCHIRMTICKS > 0 && ERRORNR != 3; }
+bool FRAMEFAELLIG() { return BILDSCHIRMTICKS > 0 && ERRORNR != FEHLERGRAFIKMODUS; }
 
 bool OHNEGROSSKLEIN(const std::string& A, const char* B) {
   size_t N = 0;
@@ -156,7 +156,7 @@ void GLOBALZUSTANDZURUECKSETZEN() {
   UNTERMODUS = MODUSANFANG;
   HGAUSWAHL = 0;
   MUSIKAUSWAHL = 0;
-  ERRORNR = 0;
+  ERRORNR = FEHLERKEINER;
   SPRACHE.clear();
   SPIELHG = DATENPFAD(HAUPTBG);
   HGFRAMES = 1;
@@ -190,13 +190,13 @@ bool SPRACHEGEWAEHLT() { return !SPRACHE.empty() && !OHNEGROSSKLEIN(SPRACHE, "NI
 std::vector<std::string> FEHLERMELDUNGEN() {
   std::vector<std::string> MELDUNGEN;
   if (!DATEIFEHLER.empty()) MELDUNGEN.push_back(DATEIMELDUNG());
-  if (ERRORNR == 0) return MELDUNGEN;
+  if (ERRORNR == FEHLERKEINER) return MELDUNGEN;
   std::string TEXT = FEHLERNUMMERTEXT();
   if (!TEXT.empty()) {
     MELDUNGEN.push_back(TEXT);
     return MELDUNGEN;
   }
   MELDUNGEN.push_back("Error " + std::to_string(ERRORNR) + " - Couldn't load error message from language file.");
-  if (ERRORNR == 4) MELDUNGEN.push_back("Error 4: No valid language file found.");
+  if (ERRORNR == FEHLERSPRACHE) MELDUNGEN.push_back("Error 4: No valid language file found.");
   return MELDUNGEN;
 }

@@ -43,12 +43,24 @@ enum : int32_t {
 // The sub-state a mode is entered with unless its header names another: the first tick builds.
 constexpr int32_t MODUSANFANG = 0;
 
+// The fatal errors kept in ERRORNR and reported at exit; the language files name them "error1".."error5".
+// clang-format off
+enum : int32_t {
+  FEHLERKEINER       = 0,  // none
+  FEHLERBIBLIOTHEK   = 1,  // the library could not be started
+  FEHLERTIMER        = 2,  // the game timers could not be installed
+  FEHLERGRAFIKMODUS  = 3,  // no display mode could be set at start-up
+  FEHLERSPRACHE      = 4,  // no valid language file was found
+  FEHLERMODUSWECHSEL = 5,  // a new display mode from the settings failed, and no other worked either
+};
+// clang-format on
+
 // Mode state of the main loop.
 extern volatile bool SPIELBEENDEN;   // true = end the program after the current pass
 extern int32_t SPIELMODUS;           // current mode, MODUSHOCHFAHREN..MODUSSTEUERUNG
 extern int32_t UNTERMODUS;           // sub-state of the current mode
 extern bool TBVORZIEHEN;             // the mode's display step draws the text boxes itself
-extern int32_t ERRORNR;              // error to report at exit, 0 = none
+extern int32_t ERRORNR;              // error to report at exit, FEHLERKEINER..FEHLERMODUSWECHSEL
 extern std::string DATEIFEHLER;      // first file that could not be opened, empty = none
 
 // Menu state shared by the screens.

@@ -213,7 +213,9 @@ double OHNERUNDUNGSSTAUB(double YPOS) {
 }
 
 // Every successful shift or turn buys half a second, but never more than the ground budget has left.
-void LOCKTIMERERNEUERN() { LOCKTIMER = LOCKCOUNTDOWN > 30 ? 30 : LOCKCOUNTDOWN + 1; }
+void LOCKTIMERERNEUERN() {
+  LOCKTIMER = LOCKCOUNTDOWN > LOCKVERZOEGERUNG ? LOCKVERZOEGERUNG : LOCKCOUNTDOWN + 1;
+}
 
 // One clockwise quarter turn of the square sub-grid START..4 of a piece's grid.
 void MATRIXDREHEN(STEINFORM& FORM, int32_t START) {
@@ -453,8 +455,8 @@ void NEUESSPIEL() {
   TSPINMOEGLICH = BTBMOEGLICH = BTBAKTIV = BODENBERUEHRT = false;
   SOFTDROPBLOCK = true;
   ERSTERSTEIN = true;
-  LOCKTIMER = 120;
-  LOCKCOUNTDOWN = 180;
+  LOCKTIMER = ERSTELOCKVERZOEGERUNG;
+  LOCKCOUNTDOWN = BODENBUDGET;
   DROPPUNKTE = 0;
   // Keys still held from the menus count as held, not as fresh presses.
   for (uint8_t TASTE : {LINKSTASTE, RECHTSTASTE, HARDDROPTASTE, SOFTDROPTASTE, DREHELINKSTASTE, DREHERECHTSTASTE})
@@ -517,8 +519,8 @@ void FALLEN(bool SOFTDROPAKTIV, double YFALL) {
     if (SOFTDROPAKTIV)
       DROPPUNKTE += static_cast<int32_t>(AKTUELLERSTEIN.YPOS + YFALL) - static_cast<int32_t>(AKTUELLERSTEIN.YPOS);
     // The first piece of a game waits longer as long as the player has not touched it.
-    if (LOCKCOUNTDOWN > 30)
-      LOCKTIMER = ERSTERSTEIN ? 120 : 30;
+    if (LOCKCOUNTDOWN > LOCKVERZOEGERUNG)
+      LOCKTIMER = ERSTERSTEIN ? ERSTELOCKVERZOEGERUNG : LOCKVERZOEGERUNG;
     else
       LOCKTIMER = LOCKCOUNTDOWN + 1;
   }
@@ -564,10 +566,10 @@ void RESERVETAUSCHEN() {
 void NAECHSTERSTEIN() {
   if (RESERVEWECHSEL) RESERVETAUSCHEN();
   if (!STEININSPIEL()) FOLGENACHRUECKEN();
-  LOCKTIMER = 30;
+  LOCKTIMER = LOCKVERZOEGERUNG;
   TSPINMOEGLICH = false;
   BODENBERUEHRT = false;
-  LOCKCOUNTDOWN = 180;
+  LOCKCOUNTDOWN = BODENBUDGET;
   UNTERMODUS = PHASEFALLEN;
   // Block out: the new piece has no room at its spawn position.
   if (STEINBLOCKIERT(AKTUELLERSTEIN)) SPIELVERLOREN();

@@ -46,6 +46,13 @@ struct SCOREEINTRAG {
 // Piece templates and tables, exactly as the rules give them.
 extern const STEIN LEERERSTEIN, LSTEIN, JSTEIN, OSTEIN, ZSTEIN, SSTEIN, TSTEIN, ISTEIN, SCHNELLTEST;
 extern const int32_t FARBTABELLE[20];
+// The lock delay in ticks. A piece on the ground locks when LOCKTIMER runs out; every shift or turn
+// buys it LOCKVERZOEGERUNG again (half a second), the first piece of a game waits ERSTELOCKVERZOEGERUNG
+// while the player has not touched it. The ground budget LOCKCOUNTDOWN starts each piece at
+// BODENBUDGET (three seconds) and bounds the lock delay however often the piece is moved.
+constexpr int32_t LOCKVERZOEGERUNG = 30;
+constexpr int32_t ERSTELOCKVERZOEGERUNG = 120;
+constexpr int32_t BODENBUDGET = 180;
 // The trophy grade, 0 (none) to 4, of a final score of game type TYP (0 or 1). Called by the trophy
 // sequence and by both highscore tables.
 int32_t POKALSTUFE(int32_t TYP, int32_t PUNKTZAHL);

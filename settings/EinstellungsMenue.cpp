@@ -307,7 +307,7 @@ void BEHALTEN() {
   }
   BILDSCHIRMLOESCHEN();
   const int32_t ERGEBNIS = GRAFIKMODUSSETZEN();
-  if (ERGEBNIS < 0) ERRORNR = 5;
+  if (ERGEBNIS < 0) ERRORNR = FEHLERMODUSWECHSEL;
   if (ERGEBNIS > 0) NOTBILDMODUSMELDEN();
   BILDSCHIRMERSTELLEN();
   // What is saved is the mode the display took, after any fallback.

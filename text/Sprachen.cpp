@@ -135,7 +135,7 @@ void SPRACHAUSWAHLINIT() {
   if (SPRACHE.empty() && !CODES.empty()) SPRACHE = CODES.front();
   if (CODES.empty()) {
     SPIELBEENDEN = true;
-    ERRORNR = 4;
+    ERRORNR = FEHLERSPRACHE;
   }
   SPRACHGFXLADEN();
   SPRACHEN::PFEILTIMER = 0;

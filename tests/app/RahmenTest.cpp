@@ -31,7 +31,7 @@ void WECHSELZUSECHS() {
 }
 void KEINGRAFIKMODUS() {
   LOGIKMERKEN();
-  ERRORNR = 3;
+  ERRORNR = FEHLERGRAFIKMODUS;
   SPIELBEENDEN = true;
 }
 void BEENDEN() {
@@ -52,7 +52,7 @@ class Schleife : public ::testing::Test {
     SPIELMODUS = MODUSHOCHFAHREN;
     UNTERMODUS = MODUSANFANG;
     SPIELBEENDEN = false;
-    ERRORNR = 0;
+    ERRORNR = FEHLERKEINER;
     DATEIFEHLER.clear();
     TBVORZIEHEN = false;
     SPRACHE = "NIL";
@@ -415,13 +415,13 @@ TEST(Rahmen, ErsterDateifehlerGewinnt) {
 TEST(Rahmen, GrundzustandMitStandardhintergrundUndMusik) {
   PROGRAMMORDNERSETZEN("/spiel/");
   SPIELMODUS = MODUSANPASSEN;
-  ERRORNR = 2;
+  ERRORNR = FEHLERTIMER;
   SPRACHE = "DE";
   DATEIFEHLER = "x";
   SPIELBEENDEN = true;
   GLOBALZUSTANDZURUECKSETZEN();
   EXPECT_EQ(SPIELMODUS, MODUSHOCHFAHREN);
-  EXPECT_EQ(ERRORNR, 0);
+  EXPECT_EQ(ERRORNR, FEHLERKEINER);
   EXPECT_EQ(SPRACHE, "");
   EXPECT_EQ(DATEIFEHLER, "");
   EXPECT_FALSE(SPIELBEENDEN);
@@ -450,7 +450,7 @@ class Meldungen : public ::testing::Test {
     BIBLIOTHEKOHNEANZEIGE();
     PROGRAMMORDNERSETZEN(NEUERORDNER());
     DATEIFEHLER.clear();
-    ERRORNR = 0;
+    ERRORNR = FEHLERKEINER;
     SPRACHE = "NIL";
   }
 };
@@ -463,13 +463,13 @@ TEST_F(Meldungen, OhneSprachdateiDieEingebautenTexte) {
     std::vector<std::string> TEXTE;
   };
   const FALL FAELLE[] = {
-      {"NIL", 0, "", {}},
-      {"DE", 0, "graphics/Stakko-Logo.tga",
+      {"NIL", FEHLERKEINER, "", {}},
+      {"DE", FEHLERKEINER, "graphics/Stakko-Logo.tga",
        {"Error 7: Unable to open file:\n\"graphics/Stakko-Logo.tga\""}},
-      {"XX", 2, "", {"Error 2 - Couldn't load error message from language file."}},
-      {"", 4, "", {"Error 4 - Couldn't load error message from language file.",
+      {"XX", FEHLERTIMER, "", {"Error 2 - Couldn't load error message from language file."}},
+      {"", FEHLERSPRACHE, "", {"Error 4 - Couldn't load error message from language file.",
                    "Error 4: No valid language file found."}},
-      {"nil", 5, "music/a.ogg",
+      {"nil", FEHLERMODUSWECHSEL, "music/a.ogg",
        {"Error 7: Unable to open file:\n\"music/a.ogg\"",
         "Error 5 - Couldn't load error message from language file."}},
   };
@@ -479,7 +479,7 @@ TEST_F(Meldungen, OhneSprachdateiDieEingebautenTexte) {
     DATEIFEHLER = F.DATEI;
     EXPECT_EQ(FEHLERMELDUNGEN(), F.TEXTE) << F.NR << " " << F.DATEI;
   }
-  ERRORNR = 0;
+  ERRORNR = FEHLERKEINER;
   DATEIFEHLER.clear();
 }
 
@@ -494,9 +494,9 @@ TEST_F(Meldungen, TexteAusDerSprachdatei) {
   EXPECT_EQ(FEHLERMELDUNGEN(), (std::vector<std::string>{FEHLER7 + "\n\"sounds/x.wav\""}));
   DATEIFEHLER.clear();
   SPRACHE = "nil";  // no language chosen yet: the error number is told in English
-  ERRORNR = 4;
+  ERRORNR = FEHLERSPRACHE;
   EXPECT_EQ(FEHLERMELDUNGEN(), (std::vector<std::string>{FEHLER4}));
-  ERRORNR = 0;
+  ERRORNR = FEHLERKEINER;
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ class Menue : public ::testing::Test {
     STARTLEVEL = 1;
     STARTHOEHE = 0;
     SPIELBEENDEN = false;
-    ERRORNR = 0;
+    ERRORNR = FEHLERKEINER;
     DATEIFEHLER.clear();
     VOLLBILD = 0;
     BLENDSTUFE = 0;

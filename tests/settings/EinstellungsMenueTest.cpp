@@ -87,7 +87,7 @@ class Einstellungsmenue : public ::testing::Test {
     AUSWAHLERGEBNIS.clear();
     for (int32_t& LAENGE : TASTENLAENGE) LAENGE = 0;
     SPIELBEENDEN = false;
-    ERRORNR = 0;
+    ERRORNR = FEHLERKEINER;
     TBVORZIEHEN = false;
     STARTAUSWAHL = 0;
     GEWUENSCHT.clear();
@@ -380,7 +380,7 @@ TEST_F(Einstellungsmenue, KeepWhenNoModeAtAllWorksEndsWithErrorFive) {
   MENUEAUSWAHL = 10;
   TICK({KEY_ENTER});
   EXPECT_EQ(GEWUENSCHT.size(), 5u) << "the chosen mode and the four fallbacks";
-  EXPECT_EQ(ERRORNR, 5);
+  EXPECT_EQ(ERRORNR, FEHLERMODUSWECHSEL);
   EXPECT_TRUE(SPIELBEENDEN);
 }
 

@@ -33,7 +33,7 @@ class Sprachen : public ::testing::Test {
     PROGRAMMORDNERSETZEN(ORDNER);
     SPRACHE.clear();
     SPIELBEENDEN = false;
-    ERRORNR = 0;
+    ERRORNR = FEHLERKEINER;
     for (int32_t& L : TASTENLAENGE) L = 0;
   }
   void TearDown() override {
@@ -41,7 +41,7 @@ class Sprachen : public ::testing::Test {
     if (SPRACHENAME) destroy_bitmap(SPRACHENAME);
     SPRACHEFLAGGE = SPRACHENAME = nullptr;
     SPIELBEENDEN = false;
-    ERRORNR = 0;
+    ERRORNR = FEHLERKEINER;
     const std::string BEFEHL = "rm -rf '" + ORDNER + "'";
     ASSERT_EQ(system(BEFEHL.c_str()), 0);
   }
@@ -216,7 +216,7 @@ TEST_F(Sprachen, NoValidLanguageEndsTheProgramWithError4) {
   SPRACHAUSWAHLINIT();
   EXPECT_EQ(SPRACHE, "");
   EXPECT_TRUE(SPIELBEENDEN);
-  EXPECT_EQ(ERRORNR, 4);
+  EXPECT_EQ(ERRORNR, FEHLERSPRACHE);
 }
 
 TEST_F(Sprachen, ConfirmCountsOnlyWithoutADirectionHeld) {
