@@ -61,7 +61,7 @@ void BOXSTATUS(const char* NAME, int32_t STATUS) {
   if (BOX != nullptr) BOX->STATUS = STATUS;
 }
 
-void BOXSCHLIESSEN(const char* NAME) { BOXSTATUS(NAME, 3); }
+void BOXSCHLIESSEN(const char* NAME) { BOXSTATUS(NAME, BOXSCHLIESST); }
 
 bool ZWEITICKSGEWARTET(int32_t WARTEN) {
   if (UNTERMODUS >= WARTEN + 2) return true;

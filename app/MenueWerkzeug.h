@@ -53,7 +53,7 @@ int32_t ZEILENABSTAND();
 // LAYOUT as for TEXTANZEIGEN (0 left edge at X, 1 centred).
 void MENUEZEILEZEICHNEN(const std::string& TEXT, int32_t LAYOUT, int32_t X, int32_t Y, bool GEWAEHLT);
 
-// Sets the status of the box of that name, if it exists; status 3 closes it.
+// Sets the state of the box of that name (BOXNEU..BOXANGEHALTEN), if it exists; BOXSCHLIESST closes it.
 void BOXSTATUS(const char* NAME, int32_t STATUS);
 void BOXSCHLIESSEN(const char* NAME);
 // Fresh boxes take two ticks to set themselves up and be drawn before a screen goes on with them (or

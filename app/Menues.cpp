@@ -172,7 +172,7 @@ void LEVELWERTZEIGEN() {
   BOX->TEXT = TEXTFORMATIEREN(BOX->FONT_, LEVELTEXT(true), BOX->BREITE - 18 - 2 * BOX->RAENDER, BOX->HOEHE - 20,
                               static_cast<uint16_t>(BOX->AUTO));
   BOX->TEXTPOS = 1;
-  BOX->STATUS = 2;
+  BOX->STATUS = BOXLAEUFT;
   // The value's colour tag is still in force from the last typing; the label must not inherit it.
   BOX->HAUPTFARBE = WEISS();
   BOX->SCHATTFARBE = SCHWARZ();
@@ -378,8 +378,8 @@ void LEVELAUSWAHLAUFBAUSC() {
       break;
     default:
       if (!ZWEITICKSGEWARTET(LEVELAUSWAHLWARTEN)) break;
-      BOXSTATUS("LevelauswahlMenue1", 6);
-      BOXSTATUS("LevelauswahlMenue2", 6);
+      BOXSTATUS("LevelauswahlMenue1", BOXANGEHALTEN);
+      BOXSTATUS("LevelauswahlMenue2", BOXANGEHALTEN);
       UNTERMODUS = MODUSANFANG;
       SPIELMODUS = MODUSLEVELAUSWAHL;
       break;
@@ -390,7 +390,7 @@ void LEVELAUSWAHLSC() {
   LEVELVERARBEITEN();
   PFEILTIMER = (PFEILTIMER + 1) % 50;
   // The height box follows left and right only while the cursor is on it.
-  BOXSTATUS("LevelauswahlMenue2", MENUEAUSWAHL == 1 ? 2 : 6);
+  BOXSTATUS("LevelauswahlMenue2", MENUEAUSWAHL == 1 ? BOXLAEUFT : BOXANGEHALTEN);
   LEVELWERTAENDERN();
   CURSORBEWEGEN(LETZTEZEILE(), CURSORSOUND, 26);
   LEVELWERTZEIGEN();
@@ -434,7 +434,7 @@ void CREDITSSC() {
   }
   const bool DURCH = BOX != nullptr && -BOX->YZIEL >= BOX->HOEHE;
   if (!DURCH && !GERADEGEDRUECKT(AUSWAHLTASTE) && !GERADEGEDRUECKT(ABBRUCHTASTE)) return;
-  if (BOX != nullptr) BOX->STATUS = 3;
+  if (BOX != nullptr) BOX->STATUS = BOXSCHLIESST;
   ZUMHAUPTMENUE(2);
 }
 

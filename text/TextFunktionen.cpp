@@ -681,7 +681,7 @@ void BOXEINRICHTEN(TBTYP& TB) {
   VERTIKALZENTRIEREN(TB);
   TB.TEXTBITMAP = MASKENBILD(TEXTFLAECHENBREITE(TB), TB.HOEHE - 18);
   TB.BOXBITMAP = MASKENBILD(TB.BREITE, TB.HOEHE);
-  TB.STATUS = 1;
+  TB.STATUS = BOXOHNERAHMEN;
 }
 
 // The centre tile stretched over everything, the edges stretched along the sides, the corners as they are.
@@ -700,7 +700,7 @@ void RAHMENZEICHNEN(TBTYP& TB) {
     masked_blit(T, B, 0, 18, 0, H - 8, 8, 8);
     masked_blit(T, B, 18, 18, W - 8, H - 8, 8, 8);
   }
-  TB.STATUS = 2;
+  TB.STATUS = BOXLAEUFT;
 }
 
 // Types one character in the colours of its place: the selected choice in the selection colours.
@@ -757,7 +757,7 @@ void CODEAUSFUEHREN(TBTYP& TB, size_t I, int32_t& AUSWAHLANZEIGEN) {
       if (TB.OPTIONMAX > 0) TB.WARTEN = -2;
       AUSWAHLANZEIGEN = 0;
       return;
-    case HALTCODE: TB.WARTEN = 2; TB.STATUS = 6; return;
+    case HALTCODE: TB.WARTEN = 2; TB.STATUS = BOXANGEHALTEN; return;
     default: return;
   }
 }
@@ -826,31 +826,35 @@ void BOXLAUFEN(TBTYP& TB) {
   // Only a running or closing box moves on: one that a choice callback already set to be
   // removed must stay removable.
   const bool AUSGELESEN = TB.TEXTPOS < 1 || static_cast<size_t>(TB.TEXTPOS) > TB.TEXT.size();
-  if (AUSGELESEN && TB.WARTEN == 0 && (TB.STATUS == 2 || TB.STATUS == 3)) TB.STATUS += 1;
+  if (!AUSGELESEN || TB.WARTEN != 0) return;
+  if (TB.STATUS == BOXLAEUFT)
+    TB.STATUS = BOXSCHLIESST;
+  else if (TB.STATUS == BOXSCHLIESST)
+    TB.STATUS = BOXWEG;
 }
 
-// Status 3: the box lets go of its pictures; the list takes it off at status 4.
+// Closing: the box lets go of its pictures; the list takes it off as BOXWEG.
 void BOXABBAUEN(TBTYP& TB) {
   BILDFREIGEBEN(TB.TEXTBITMAP);
   BILDFREIGEBEN(TB.BOXBITMAP);
-  TB.STATUS = 4;
+  TB.STATUS = BOXWEG;
 }
 
 void BOXLOGIK(TBTYP& TB) {
   switch (TB.STATUS) {
-    case 0: BOXEINRICHTEN(TB); return;
-    case 1: RAHMENZEICHNEN(TB); return;
-    case 2: BOXLAUFEN(TB); return;
-    case 3: BOXABBAUEN(TB); return;
+    case BOXNEU: BOXEINRICHTEN(TB); return;
+    case BOXOHNERAHMEN: RAHMENZEICHNEN(TB); return;
+    case BOXLAEUFT: BOXLAUFEN(TB); return;
+    case BOXSCHLIESST: BOXABBAUEN(TB); return;
     default: return;
   }
 }
 
 void BOXZEICHNEN(BITMAP* ZIEL, const TBTYP& TB) {
-  if (!ZIEL || (TB.STATUS != 2 && TB.STATUS != 6)) return;
+  if (!ZIEL || (TB.STATUS != BOXLAEUFT && TB.STATUS != BOXANGEHALTEN)) return;
   set_alpha_blender();
   if (TB.BOXBITMAP) draw_trans_sprite(ZIEL, TB.BOXBITMAP, TB.XZIEL, TB.YZIEL);
-  const bool LAEUFT = TB.STATUS == 2;
+  const bool LAEUFT = TB.STATUS == BOXLAEUFT;
   const int32_t TEXTY = LAEUFT ? TB.YZIEL + TB.VERTMITTE + 9 + (TB.HOEHE & 1) : TB.YZIEL + 10;
   if (TB.TEXTBITMAP)
     masked_blit(TB.TEXTBITMAP, ZIEL, 0, 0, TB.XZIEL + 9 + TB.RAENDER, TEXTY, TB.TEXTBITMAP->w, TB.TEXTBITMAP->h);
@@ -878,7 +882,7 @@ void TEXTBOXERSTELLEN(const std::string& INNAME, const std::string& INTEXT, FONT
   TBZEIGER NEU = new TBLISTELEM();
   TBTYP& TB = NEU->TEXTBOX;
   TB.NAME = INNAME;
-  TB.STATUS = 0;
+  TB.STATUS = BOXNEU;
   TB.TEXT = INTEXT;
   TB.FONT_ = INFONT;
   TB.TEXTPOS = 1;
@@ -918,7 +922,7 @@ void TEXTBOXLISTE(BITMAP* ZIEL, int32_t FRAME) {
   TBZEIGER* GLIED = &TBKOPF;
   while (*GLIED) {
     TEXTBOXANZEIGEN(ZIEL, (*GLIED)->TEXTBOX, FRAME);
-    if ((*GLIED)->TEXTBOX.STATUS == 4) {
+    if ((*GLIED)->TEXTBOX.STATUS == BOXWEG) {
       TBZEIGER WEG = *GLIED;
       *GLIED = WEG->NAECHSTE;
       ELEMENTFREIGEBEN(WEG);
@@ -936,7 +940,7 @@ TBTYPZEIGER TEXTBOXPRUEFEN(const std::string& NAME) {
 
 void ALLEELIMINIEREN(const std::string& NAME) {
   for (TBZEIGER E = TBKOPF; E; E = E->NAECHSTE)
-    if (E->TEXTBOX.NAME == NAME) E->TEXTBOX.STATUS = 3;
+    if (E->TEXTBOX.NAME == NAME) E->TEXTBOX.STATUS = BOXSCHLIESST;
 }
 
 void TBLABBAUEN() {

@@ -47,9 +47,22 @@ void SUBSTREXTRAHIEREN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t
 // A choice callback: true accepts the choice, false refuses it and the box keeps waiting.
 typedef bool (*FUNKTIONSTYP)(int32_t AUSWAHL);
 
-// One text box. STATUS: 0 set-up pending, 1 frame pending, 2 running, 3 closing, 4 to be removed,
-// 6 halted. Screens close a box by setting 3 (or 4 to drop it at once). The font field carries an
-// underscore because FONT is Allegro's type.
+// The states of a text box (TBTYP::STATUS), in the order a box goes through them. Screens close a
+// box by setting BOXSCHLIESST (or BOXWEG to drop it at once). 5 is not used: a box halts from
+// anywhere in its text, and a running one that reaches its end goes on to closing.
+// clang-format off
+enum : int32_t {
+  BOXNEU        = 0,  // set-up pending: the text is laid out and the pictures made in its first tick
+  BOXOHNERAHMEN = 1,  // the frame is drawn in the next tick
+  BOXLAEUFT     = 2,  // running: typing, waiting for a key or for a choice
+  BOXSCHLIESST  = 3,  // closing: lets go of its pictures in the next tick
+  BOXWEG        = 4,  // to be taken off the list
+  BOXANGEHALTEN = 6,  // halted at a halt tag: shown as it is, typing nothing, until a screen changes it
+};
+// clang-format on
+
+// One text box, its state in STATUS (BOXNEU..BOXANGEHALTEN). The font field carries an underscore
+// because FONT is Allegro's type.
 struct TBTYP {
   std::string NAME;
   int32_t STATUS;

@@ -78,7 +78,7 @@ void DRUECKEN(uint8_t AKTION) {
 // The box of that name that is still open (replaced boxes are closing under the same name).
 TBTYPZEIGER OFFENEBOX(const std::string& NAME) {
   for (TBZEIGER ELEMENT = TBKOPF; ELEMENT != nullptr; ELEMENT = ELEMENT->NAECHSTE)
-    if (ELEMENT->TEXTBOX.NAME == NAME && ELEMENT->TEXTBOX.STATUS != 3 && ELEMENT->TEXTBOX.STATUS != 4)
+    if (ELEMENT->TEXTBOX.NAME == NAME && ELEMENT->TEXTBOX.STATUS != BOXSCHLIESST && ELEMENT->TEXTBOX.STATUS != BOXWEG)
       return &ELEMENT->TEXTBOX;
   return nullptr;
 }

@@ -69,7 +69,7 @@ void TICKS(int ANZAHL) {
 // The box of that name that is still open (a closed one may linger for a tick under its name).
 TBTYPZEIGER OFFENEBOX(const std::string& NAME) {
   for (TBZEIGER ELEMENT = TBKOPF; ELEMENT != nullptr; ELEMENT = ELEMENT->NAECHSTE)
-    if (ELEMENT->TEXTBOX.NAME == NAME && ELEMENT->TEXTBOX.STATUS != 3 && ELEMENT->TEXTBOX.STATUS != 4)
+    if (ELEMENT->TEXTBOX.NAME == NAME && ELEMENT->TEXTBOX.STATUS != BOXSCHLIESST && ELEMENT->TEXTBOX.STATUS != BOXWEG)
       return &ELEMENT->TEXTBOX;
   return nullptr;
 }

@@ -64,7 +64,7 @@ void TIPPEN(int TASTE) {
 // The box of that name that is still open (a closed one lingers while it closes).
 TBTYPZEIGER OFFENEBOX(const std::string& NAME) {
   for (TBZEIGER E = TBKOPF; E != nullptr; E = E->NAECHSTE)
-    if (E->TEXTBOX.NAME == NAME && E->TEXTBOX.STATUS != 3 && E->TEXTBOX.STATUS != 4) return &E->TEXTBOX;
+    if (E->TEXTBOX.NAME == NAME && E->TEXTBOX.STATUS != BOXSCHLIESST && E->TEXTBOX.STATUS != BOXWEG) return &E->TEXTBOX;
   return nullptr;
 }
 

@@ -473,7 +473,7 @@ TEST_F(Anpassen, AcceptAfterPreviewsHandsOverTheLoadedPictureAndTrack) {
   EXPECT_TRUE(HINTERGRUNDLISTE.empty() && MUSIKLISTE.empty());
   for (const char* NAME : {"AnpassenTitel", "AnpassenHintergrund1", "AnpassenHintergrund2", "AnpassenMenue"}) {
     TBTYPZEIGER BOX = TEXTBOXPRUEFEN(NAME);
-    EXPECT_TRUE(BOX == nullptr || BOX->STATUS >= 3) << NAME << " is still open";
+    EXPECT_TRUE(BOX == nullptr || BOX->STATUS >= BOXSCHLIESST) << NAME << " is still open";
   }
 }
 

@@ -68,15 +68,15 @@ class Textbox : public ::testing::Test {
 
 TEST_F(Textbox, StatusRunsFromSetUpToRemoval) {
   TBTYPZEIGER TB = BOX("Hi");
-  EXPECT_EQ(TB->STATUS, 0);
+  EXPECT_EQ(TB->STATUS, BOXNEU);
   TICK();
-  EXPECT_EQ(TB->STATUS, 1);
+  EXPECT_EQ(TB->STATUS, BOXOHNERAHMEN);
   ASSERT_NE(TB->TEXTBITMAP, nullptr);
   EXPECT_EQ(LESBAR(TB->TEXT), "<0,0>Hi");
   TICK();
-  EXPECT_EQ(TB->STATUS, 2);
+  EXPECT_EQ(TB->STATUS, BOXLAEUFT);
   TICK();  // speed 0: typed at once and used up
-  EXPECT_EQ(TB->STATUS, 3);
+  EXPECT_EQ(TB->STATUS, BOXSCHLIESST);
   TICK();
   EXPECT_EQ(TEXTBOXPRUEFEN("Box"), nullptr);
   EXPECT_EQ(TBKOPF, nullptr);
@@ -104,7 +104,7 @@ TEST_F(Textbox, Speed2TypesEverySecondTickWithOneSoundPerCharacter) {
   // The text starts behind its 5-byte position code: "a" is byte 6.
   EXPECT_EQ(POSITIONEN, (std::vector<int32_t>{7, 7, 8, 8, 9, 9}));
   EXPECT_EQ(GESPIELT[&TIPPEN], 3);
-  EXPECT_EQ(TB->STATUS, 3);
+  EXPECT_EQ(TB->STATUS, BOXSCHLIESST);
 }
 
 TEST_F(Textbox, Speed0TypesUpToTheFirstWaitSilently) {
@@ -115,7 +115,7 @@ TEST_F(Textbox, Speed0TypesUpToTheFirstWaitSilently) {
   TICKS(2);
   EXPECT_EQ(TB->WARTEN, 0);
   TICK();
-  EXPECT_EQ(TB->STATUS, 3);
+  EXPECT_EQ(TB->STATUS, BOXSCHLIESST);
   EXPECT_EQ(GESPIELT[&TIPPEN], 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(Textbox, ButtonWaitsForConfirmWithABlinkingArrow) {
   EXPECT_EQ(TB->WARTEN, 0);
   EXPECT_EQ(TB->PFEILTIMER, 0);
   TICK();
-  EXPECT_EQ(TB->STATUS, 3);
+  EXPECT_EQ(TB->STATUS, BOXSCHLIESST);
   destroy_bitmap(BILD);
   destroy_bitmap(PFEIL);
 }
@@ -161,7 +161,7 @@ TEST_F(Textbox, AFullPageWaitsForConfirmThenStartsClean) {
   EXPECT_GT(PIXEL(*TB, WEISS, 0, 10), 0);
   TICK(AUSWAHLTASTE);
   TICK();
-  EXPECT_EQ(TB->STATUS, 3);  // typed "bbb" on the cleared page and closed
+  EXPECT_EQ(TB->STATUS, BOXSCHLIESST);  // typed "bbb" on the cleared page and closed
 }
 
 TEST_F(Textbox, AMultiByteCharacterIsTypedAsOneWithOneSound) {
@@ -177,7 +177,7 @@ TEST_F(Textbox, AMultiByteCharacterIsTypedAsOneWithOneSound) {
 TEST_F(Textbox, HaltKeepsTheBoxUntilItIsClosedByName) {
   TBTYPZEIGER TB = BOX("Titel[halt]");
   TICKS(10);
-  EXPECT_EQ(TB->STATUS, 6);
+  EXPECT_EQ(TB->STATUS, BOXANGEHALTEN);
   ALLEELIMINIEREN("Box");
   TICKS(2);
   EXPECT_EQ(TEXTBOXPRUEFEN("Box"), nullptr);
@@ -208,7 +208,7 @@ TEST_F(Textbox, ChoicesWrapAroundUpAndDownAndRedrawTheSelection) {
   EXPECT_EQ(PIXEL(*TB, GELB, 22, 33), 0);
   EXPECT_GT(PIXEL(*TB, WEISS, 0, 11), 0);
   EXPECT_EQ(GESPIELT[&BEWEGEN], 6);  // left and right do nothing with a step of 0
-  EXPECT_EQ(TB->STATUS, 2);
+  EXPECT_EQ(TB->STATUS, BOXLAEUFT);
 }
 
 TEST_F(Textbox, HeldDirectionRepeatsOnlyByTheMenuRhythm) {
@@ -228,7 +228,7 @@ TEST_F(Textbox, AcceptedChoiceGoesOnAfterTheBlock) {
   EXPECT_EQ(AUFRUFE, (std::vector<int32_t>{1}));
   EXPECT_EQ(GESPIELT[&AUSWAHL], 1);
   TICK();
-  EXPECT_EQ(TB->STATUS, 6);
+  EXPECT_EQ(TB->STATUS, BOXANGEHALTEN);
 }
 
 TEST_F(Textbox, AcceptedChoiceClosesTheBoxWhenNothingFollows) {
@@ -236,7 +236,7 @@ TEST_F(Textbox, AcceptedChoiceClosesTheBoxWhenNothingFollows) {
   TBTYPZEIGER TB = BOX(DREIWAHL);
   TICKS(3);
   TICK(AUSWAHLTASTE);
-  EXPECT_EQ(TB->STATUS, 3);
+  EXPECT_EQ(TB->STATUS, BOXSCHLIESST);
 }
 
 TEST_F(Textbox, RefusedChoiceKeepsWaiting) {
@@ -249,7 +249,7 @@ TEST_F(Textbox, RefusedChoiceKeepsWaiting) {
   EXPECT_EQ(GESPIELT[&FEHLER], 1);
   EXPECT_EQ(GESPIELT[&AUSWAHL], 0);
   EXPECT_EQ(TB->WARTEN, -2);
-  EXPECT_EQ(TB->STATUS, 2);
+  EXPECT_EQ(TB->STATUS, BOXLAEUFT);
 }
 
 TEST_F(Textbox, ConfirmIsIgnoredWhileADirectionIsHeld) {
@@ -299,7 +299,7 @@ TEST_F(Textbox, AWaitInsideAChoiceBlockIsCancelledAtTheEndOfTheTick) {
 }
 
 bool SCHLIESSTSICH(int32_t) {
-  TEXTBOXPRUEFEN("Box")->STATUS = 4;
+  TEXTBOXPRUEFEN("Box")->STATUS = BOXWEG;
   return true;
 }
 
