@@ -2,6 +2,7 @@
 // read, in the state of a game without assets: no font file, no sounds, no pictures.
 #include "app/BildschirmFunktionen.h"
 #include "app/SpielMain.h"
+#include "platform/BibliotheksArbeit.h"
 #include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
@@ -15,3 +16,8 @@ volatile bool SPIELBEENDEN = false;
 int32_t ERRORNR = FEHLERKEINER;
 
 int32_t LAUTSTAERKE(int32_t PROZENT) { return PROZENT * 255 / 100; }
+
+// No font file is loaded under the fuzzer: the library's own font stands in, as in the game.
+FONT* HAUPTSCHRIFT() { return font; }
+// No window: the keyboard never moves to another one.
+bool FENSTERHATTASTATUR() { return true; }
