@@ -188,21 +188,37 @@ bool BYTERUNPRUEFEN(LESER& L, int64_t ZEILE) {
   return true;
 }
 
-// An IFF ILBM: chunks of even sizes inside the file, the header first, at most 256 colours, one to
-// eight planes without a mask plane, and a body that holds every line of every plane.
+// The body holds every line of every plane: plain, or packed with ByteRun1 within its chunk.
+bool LBMKOERPERPRUEFEN(std::FILE* F, int64_t W, int64_t H, int64_t EBENEN, int64_t PACKUNG, int64_t POS,
+                       int64_t GROESSE) {
+  const int64_t ZEILE = (W + 15) / 16 * 2;
+  if (PACKUNG == 0) return GROESSE >= ZEILE * EBENEN * H;
+  LESER L{F};
+  for (int64_t ZEILEN = 0; ZEILEN < H * EBENEN; ++ZEILEN)
+    if (!BYTERUNPRUEFEN(L, ZEILE)) return false;
+  return std::ftell(F) <= POS + 8 + GROESSE;
+}
+
+// An IFF ILBM: chunks of even sizes inside the file, the header first, a colour map of at most 256
+// colours, one to eight planes without a mask plane, and one body that holds every line of every
+// plane. The library's reader goes on past the body, and past the end of the form, so every chunk to
+// the end of the file is walked. Found by the fuzzer: a packed picture without a colour map and any
+// bytes behind its body kept the reader busy for twelve seconds (without a colour map it never loads
+// one anyway).
 bool LBMPRUEFEN(std::FILE* F, int64_t DATEIGROESSE) {
   unsigned char B[20];
   if (std::fseek(F, 0, SEEK_SET) != 0 || std::fread(B, 1, 12, F) != 12 || std::memcmp(B, "FORM", 4) != 0 ||
       std::memcmp(B + 8, "ILBM", 4) != 0)
     return false;
-  const int64_t ENDE = std::min<int64_t>(DATEIGROESSE, 8 + (int64_t(B[4]) << 24 | B[5] << 16 | B[6] << 8 | B[7]));
   int64_t W = 0, H = 0, EBENEN = 0, PACKUNG = 0;
-  for (int64_t POS = 12; POS + 8 <= ENDE;) {
+  bool KOERPER = false, FARBEN = false;
+  for (int64_t POS = 12; POS + 8 <= DATEIGROESSE;) {
     if (std::fseek(F, static_cast<long>(POS), SEEK_SET) != 0 || std::fread(B, 1, 8, F) != 8) return false;
     const int64_t GROESSE = int64_t(B[4]) << 24 | B[5] << 16 | B[6] << 8 | B[7];
     if ((GROESSE & 1) || POS + 8 + GROESSE > DATEIGROESSE) return false;
     if (std::memcmp(B, "BMHD", 4) == 0) {
-      if (GROESSE < 20 || std::fread(B, 1, 20, F) != 20) return false;
+      // A second header behind the body would describe a picture that was never checked.
+      if (KOERPER || GROESSE < 20 || std::fread(B, 1, 20, F) != 20) return false;
       W = B[0] << 8 | B[1];
       H = B[2] << 8 | B[3];
       EBENEN = B[8];
@@ -214,18 +230,14 @@ bool LBMPRUEFEN(std::FILE* F, int64_t DATEIGROESSE) {
         return false;
     } else if (std::memcmp(B, "CMAP", 4) == 0) {
       if (GROESSE > 256 * 3) return false;
+      FARBEN = true;
     } else if (std::memcmp(B, "BODY", 4) == 0) {
-      if (EBENEN == 0) return false;
-      const int64_t ZEILE = (W + 15) / 16 * 2;
-      if (PACKUNG == 0) return GROESSE >= ZEILE * EBENEN * H;
-      LESER L{F};
-      for (int64_t ZEILEN = 0; ZEILEN < H * EBENEN; ++ZEILEN)
-        if (!BYTERUNPRUEFEN(L, ZEILE)) return false;
-      return std::ftell(F) <= POS + 8 + GROESSE;
+      if (KOERPER || EBENEN == 0 || !LBMKOERPERPRUEFEN(F, W, H, EBENEN, PACKUNG, POS, GROESSE)) return false;
+      KOERPER = true;
     }
     POS += 8 + GROESSE;
   }
-  return false;
+  return KOERPER && FARBEN;
 }
 
 // Allegro's BMP reader reads as many palette entries as the header's pixel offset or colour count
@@ -322,7 +334,10 @@ bool VOCKOPFGUELTIG(const std::string& PFAD) {
   if (int64_t(30) + LAENGE > GROESSE) return false;
   if (TYP == 1) return LAENGE > 2;
   const uint32_t BITS = KOPFBYTE(K, 34), KANAELE = KOPFBYTE(K, 35);
-  return TYP == 9 && LAENGE > 12 && LE16(K, 30) > 0 && (BITS == 8 || BITS == 16) && (KANAELE == 1 || KANAELE == 2);
+  // Behind the block's 12 header bytes at least one whole sample frame: less loads as a sample of
+  // length 0.
+  return TYP == 9 && LE16(K, 30) > 0 && (BITS == 8 || BITS == 16) && (KANAELE == 1 || KANAELE == 2) &&
+         LAENGE >= 12 + BITS / 8 * KANAELE;
 }
 
 bool BILDMASSELESEN(const std::string& PFAD, int32_t& BREITE, int32_t& HOEHE) {

@@ -113,6 +113,16 @@ TEST_F(NUTZERBILD, FilesThatWouldTakeTheLibrarysReadersAstrayAreRefusedAtOnce) {
       {"LBM: body too short", "e.lbm", LBM.substr(0, LBM.size() - 10)},
       {"LBM: a packed run past the line", "f.lbm", ERSETZT(LBMGEPACKT, GBODY + 8, "\x85")},
       {"LBM: no header before the body", "g.lbm", ERSETZT(LBM, 12, "XXXX")},
+      // Found by the fuzzer: a packed picture without a colour map, with bytes behind its body, kept
+      // the library's reader busy for twelve seconds.
+      {"LBM: no colour map, bytes behind a packed body (fuzzer)", "i.lbm",
+       HEX("464f524d000000d8494c424d424d4844000000140010000c000000000400010000000a0b0010000c434d41f4000000300000ff10"
+           "08fe2010fd3018fc4020fb5028fa6030f97038f88040f79048f6a050f5b058f4c060f3d068f2e070f1f078f0424f445900000078"
+           "ff55ff66ff2d001c00e3ffaaff33ff960071008eff55ff99ff4b00c70038ffaaffccffa5009c0063ff55ff66ffd2003100ceffaa"
+           "ff33ff6900e70018ff55ff99ffb4008c0073ffaaffccff5a003900c6ff55ff66ff2d00e3001cffaaffffffffffffffffffffffff"
+           "ffffffffffffff33ff96008e0071ff55ff99ff4b003800c7ffaaffccffa50063009c")},
+      {"LBM: a chunk behind the body claiming 4 GB", "j.lbm", LBM + "XXXX" + std::string("\xFF\xFF\xFF\xF0", 4) + "abcd"},
+      {"LBM: a second body", "k.lbm", LBM + LBM.substr(BODY)},
       // Found by the fuzzer: colour-mapped without a colour map.
       {"TGA: colour-mapped without a map (fuzzer)", "a.tga", HEX("000001008070a09099454545454545454545454545454545454545454545454545f5")},
       {"TGA: a palette of 300 colours", "b.tga", ERSETZT(KORPUS("tga", "allegro8.tga"), 5, std::string("\x2C\x01", 2))},

@@ -319,6 +319,8 @@ TEST_F(WAV, VocFilesReachTheLibrarysReaderOnlyWithASaneFirstBlock) {
       {"a first block longer than the file", MIT(TYP1, 27, "\xFF\xFF\x7F")},
       {"type 9 shorter than its header", MIT(TYP9, 27, std::string("\x0B\0\0", 3))},
       {"type 9 of 12 bits", MIT(TYP9, 34, "\x0C")},
+      // Found by the content fuzzer: less than one sample frame loaded as a sample of length 0.
+      {"type 9 of 16 bits holding one byte (fuzzer)", MIT(TYP9, 27, std::string("\x0D\0\0", 3))},
       {"type 9 at 0 Hz", MIT(TYP9, 30, std::string(4, '\0'))},
       {"a block of another type first", MIT(TYP1, 26, "\x05")},
       {"cut inside the header", TYP1.substr(0, 30)},
