@@ -31,16 +31,36 @@ enum : int32_t {
   CREDITSRUHEN = 1,
 };
 
+// The choices of the main menu, in the order of its box; a screen left for the main menu names the
+// one the cursor comes back to.
+// clang-format off
+enum : int32_t {
+  HAUPTMENUESPIELEN   = 0,  // on to the game-mode menu
+  HAUPTMENUEOPTIONEN  = 1,  // the settings
+  HAUPTMENUECREDITS   = 2,  // the credits
+  HAUPTMENUEBEENDEN   = 3,  // end the program
+  HAUPTMENUEWAHLEN    = 4,
+};
+// The choices of the game-mode menu: the game types first, each by its number, then customise and back.
+enum : int32_t {
+  SPIELMODUSENDLOS    = 0,  // endless game
+  SPIELMODUSVIERZIG   = 1,  // forty lines
+  SPIELMODUSANPASSEN  = 2,  // the customise screen
+  SPIELMODUSZURUECK   = 3,  // back to the main menu
+  SPIELMODUSWAHLEN    = 4,
+};
+// clang-format on
+
 void INTROLOGOVERARBEITEN();   // MODUSINTRO, logic: waits, fades in, shows the logo, fades out
 void INTROLOGOANZEIGEN();      // MODUSINTRO, display: the maker's logo, centred
 void HAUPTMENUEAUFBAUSC();     // MODUSHAUPTMENUEAUFBAU, logic: menu music and background once, then the menu box
 void HAUPTMENUESC();           // MODUSHAUPTMENUE, logic: advances the scene
 void HAUPTMENUEBC();           // MODUSHAUPTMENUE, display: the scene and the title logo
-// Choice routine of the main-menu box, called by the box: 0 play, 1 settings, 2 credits, 3 quit.
+// Choice routine of the main-menu box, called by the box with HAUPTMENUESPIELEN..HAUPTMENUEBEENDEN.
 bool HAUPTMENUE(int32_t AUSWAHL);
 void SPIELMODUSAUFBAUSC();     // MODUSSPIELMODUSAUFBAU, logic: builds the game-mode menu
 void SPIELMODUSSC();           // MODUSSPIELMODUS, logic: instructions follow the cursor; cancel goes back
-// Choice routine of the game-mode box, called by the box: 0/1 game type, 2 customise, 3 back.
+// Choice routine of the game-mode box, called by the box with SPIELMODUSENDLOS..SPIELMODUSZURUECK.
 bool SPIELMODUSMENUE(int32_t AUSWAHL);
 void LEVELAUSWAHLAUFBAUSC();   // MODUSLEVELAUSWAHLAUFBAU, logic: builds the level select with the highscores
 void LEVELAUSWAHLSC();         // MODUSLEVELAUSWAHL, logic: start level, start height, start and back

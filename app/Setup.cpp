@@ -19,7 +19,7 @@
 #include "text/TextFunktionen.h"
 #include "text/VorbisFile.h"
 
-int32_t SUBSTATUS = 0;
+int32_t SUBSTATUS = SUBSTATUSANFANG;
 int (*GRAFIKMODUSAUFRUF)(int KARTE, int BREITE, int HOEHE, int VIRTUELLBREITE, int VIRTUELLHOEHE) = set_gfx_mode;
 
 namespace {
@@ -80,21 +80,21 @@ void GERAETEUNDFENSTER() {
   // The music follows in the intro: decoding it here kept the window black for seconds.
   BILDERUNDKLAENGELADEN();
   HIGHSCORESLADEN();
-  SUBSTATUS = 0;
+  SUBSTATUS = SUBSTATUSANFANG;
   UNTERMODUS = HOCHFAHRENSPRACHE;
 }
 
 void SPRACHEGEWAEHLTWEITER() {
-  SUBSTATUS = 0;
+  SUBSTATUS = SUBSTATUSANFANG;
   UNTERMODUS = HOCHFAHRENBILDMODUS;
   FONTLADEN();
 }
 
 // HOCHFAHRENSPRACHE: keep a valid stored language, otherwise let the player choose one.
 void SPRACHEKLAEREN() {
-  if (SUBSTATUS == 0) {
+  if (SUBSTATUS == SUBSTATUSANFANG) {
     if (!SPRACHEGEWAEHLT() || SPRACHENSTRING(SPRACHE, "name").empty()) {
-      SUBSTATUS = 1;
+      SUBSTATUS = SUBSTATUSFRAGE;
       SPRACHAUSWAHLINIT();
     } else {
       SPRACHEGEWAEHLTWEITER();
@@ -107,7 +107,7 @@ void SPRACHEKLAEREN() {
 
 // HOCHFAHRENBILDMODUS: the display-mode question, asked only while the settings file has no answer yet.
 void BILDMODUSKLAEREN() {
-  if (SUBSTATUS == 0) {
+  if (SUBSTATUS == SUBSTATUSANFANG) {
     VOLLBILD = get_config_int("screen", "fullscreen", -1);
     if (VOLLBILD != -1) {
       UNTERMODUS = HOCHFAHRENENDE;
@@ -117,21 +117,21 @@ void BILDMODUSKLAEREN() {
     STARTBOXERSTELLEN("Bildmodus", "str1", SOUNDEFFEKTE[CURSORSOUND], SOUNDEFFEKTE[AUSWAHLSOUND], makecol(255, 255, 255),
                       makecol(150, 0, 0));
     AUSWAHLERGEBNIS.assign(2, BILDAUSWAHL);
-    SUBSTATUS = 1;
-  } else if (SUBSTATUS == 1) {
+    SUBSTATUS = SUBSTATUSFRAGE;
+  } else if (SUBSTATUS == SUBSTATUSFRAGE) {
     if (TEXTBOXPRUEFEN("Bildmodus") != nullptr) return;
     BILDSCHIRMLOESCHEN();
     const int32_t ERGEBNIS = GRAFIKMODUSSETZEN();
     if (ERGEBNIS < 0) ERRORNR = FEHLERMODUSWECHSEL;
     if (ERGEBNIS == 0) {
-      SUBSTATUS = 0;
+      SUBSTATUS = SUBSTATUSANFANG;
       UNTERMODUS = HOCHFAHRENENDE;
     } else {
-      SUBSTATUS = 2;
+      SUBSTATUS = SUBSTATUSHINWEIS;
       STARTBOXERSTELLEN("Error6", "str2", nullptr, nullptr, 0, 0);
     }
   } else if (TEXTBOXPRUEFEN("Error6") == nullptr) {
-    SUBSTATUS = 0;
+    SUBSTATUS = SUBSTATUSANFANG;
     UNTERMODUS = HOCHFAHRENENDE;
   }
 }
@@ -183,7 +183,7 @@ void EINSTELLUNGENSC() {
 }
 
 void EINSTELLUNGENBC() {
-  if (UNTERMODUS == HOCHFAHRENSPRACHE && SUBSTATUS == 1) SPRACHAUSWAHLBC();
+  if (UNTERMODUS == HOCHFAHRENSPRACHE && SUBSTATUS == SUBSTATUSFRAGE) SPRACHAUSWAHLBC();
 }
 
 bool BILDAUSWAHL(int32_t AUSWAHL) {

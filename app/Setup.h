@@ -9,7 +9,12 @@ enum : int32_t {
   HOCHFAHRENBILDMODUS = 2,  // the display-mode question of the first run
   HOCHFAHRENENDE = 3,       // the answers saved, over to the intro
 };
-// Second-level sub-state inside HOCHFAHRENSPRACHE and HOCHFAHRENBILDMODUS.
+// Steps inside HOCHFAHRENSPRACHE and HOCHFAHRENBILDMODUS, kept in SUBSTATUS.
+enum : int32_t {
+  SUBSTATUSANFANG = 0,   // is an answer stored already? If not, the question is put
+  SUBSTATUSFRAGE = 1,    // the language choice or the display-mode box waits for the player
+  SUBSTATUSHINWEIS = 2,  // the display mode asked for failed: the notice of the mode used instead
+};
 extern int32_t SUBSTATUS;
 
 // Logic step of MODUSHOCHFAHREN. Called by the main loop once per tick while SPIELMODUS is MODUSHOCHFAHREN.

@@ -23,14 +23,6 @@ POSEINTRAG MENUEPOS[MENUEZEILEN];
 
 namespace {
 
-// The lines of the screen, by number; STEUERUNGSZEILE (4) is in the header.
-constexpr int32_t SPRACHZEILE = 3;
-constexpr int32_t MUSIKZEILE = 5;
-constexpr int32_t SOUNDZEILE = 6;
-constexpr int32_t AUFLOESUNGSZEILE = 7;
-constexpr int32_t BEHALTENZEILE = 10;
-constexpr int32_t VERWERFENZEILE = 11;
-
 // STRINGLISTE of this screen: the twelve labels, then the texts the values are made of.
 constexpr int32_t EINTEXT = 12;
 constexpr int32_t AUSTEXT = 13;
@@ -96,16 +88,16 @@ std::string GROESSENTEXT(int32_t BREITE, int32_t HOEHE) {
 }
 
 void WERTTEXTESETZEN() {
-  MENUEPOS[0].STATUS = EINAUS(FARBMODUS == 1);
-  MENUEPOS[1].STATUS = EINAUS(HARDDROPAUS == 0);
-  MENUEPOS[2].STATUS = EINAUS(SCHATTENAUS == 0);
+  MENUEPOS[FARBZEILE].STATUS = EINAUS(FARBMODUS == 1);
+  MENUEPOS[HARDDROPZEILE].STATUS = EINAUS(HARDDROPAUS == 0);
+  MENUEPOS[SCHATTENZEILE].STATUS = EINAUS(SCHATTENAUS == 0);
   MENUEPOS[SPRACHZEILE].STATUS = SPRACHTEXT("name");
   MENUEPOS[STEUERUNGSZEILE].STATUS.clear();
   MENUEPOS[MUSIKZEILE].STATUS = LAUTSTAERKETEXT(MUSIKVOL);
   MENUEPOS[SOUNDZEILE].STATUS = LAUTSTAERKETEXT(SOUNDVOL);
   MENUEPOS[AUFLOESUNGSZEILE].STATUS = GROESSENTEXT(FENSTERBREITE, FENSTERHOEHE);
-  MENUEPOS[8].STATUS = EINAUS(VOLLBILD == 1);
-  MENUEPOS[9].STATUS = EINAUS(VSYNC == 1);
+  MENUEPOS[VOLLBILDZEILE].STATUS = EINAUS(VOLLBILD == 1);
+  MENUEPOS[VSYNCZEILE].STATUS = EINAUS(VSYNC == 1);
   MENUEPOS[BEHALTENZEILE].STATUS.clear();
   MENUEPOS[VERWERFENZEILE].STATUS.clear();
 }
@@ -139,7 +131,7 @@ void BOXENAUFBAUEN() {
                      GRAU(), SCHWARZ()});
 }
 
-// Lines 0..9 start at the left of their column; keep and discard are centred in their box.
+// The option lines start at the left of their column; keep and discard are centred in their box.
 void ZEILENPLATZIEREN() {
   for (int32_t Z = 0; Z < MENUEZEILEN; ++Z) {
     TBTYPZEIGER BOX = TEXTBOXPRUEFEN(ZEILENPLAETZE[Z].BOX);
@@ -155,25 +147,24 @@ void ZEILENPLATZIEREN() {
 // ---- Moving ----
 
 int32_t ZEILEHOCH(int32_t ZEILE) {
-  --ZEILE;
-  if (ZEILE == -1 || ZEILE == 6) return VERWERFENZEILE;
-  if (ZEILE == 9) return SOUNDZEILE;
-  return ZEILE;
+  if (ZEILE == FARBZEILE || ZEILE == AUFLOESUNGSZEILE) return VERWERFENZEILE;
+  if (ZEILE == BEHALTENZEILE) return SOUNDZEILE;
+  return ZEILE - 1;
 }
 
 int32_t ZEILERUNTER(int32_t ZEILE) {
-  ++ZEILE;
-  if (ZEILE == 7) return BEHALTENZEILE;
-  if (ZEILE == 12) return 0;
-  return ZEILE;
+  if (ZEILE == SOUNDZEILE) return BEHALTENZEILE;
+  if (ZEILE == VERWERFENZEILE) return FARBZEILE;
+  return ZEILE + 1;
 }
 
 // Between the columns: the game options face the display options row by row, the system and volume
 // lines all lead to the last display line; keep and discard span both columns.
 int32_t ZEILESEITWAERTS(int32_t ZEILE) {
-  if (ZEILE >= 0 && ZEILE <= 2) return ZEILE + 7;
-  if (ZEILE >= 3 && ZEILE <= 6) return 9;
-  if (ZEILE >= 7 && ZEILE <= 9) return ZEILE - 7;
+  constexpr int32_t GEGENUEBER = AUFLOESUNGSZEILE - FARBZEILE;
+  if (ZEILE >= FARBZEILE && ZEILE <= SCHATTENZEILE) return ZEILE + GEGENUEBER;
+  if (ZEILE >= SPRACHZEILE && ZEILE <= SOUNDZEILE) return VSYNCZEILE;
+  if (ZEILE >= AUFLOESUNGSZEILE && ZEILE <= VSYNCZEILE) return ZEILE - GEGENUEBER;
   return ZEILE;
 }
 
@@ -246,9 +237,9 @@ void ZEILEWAEHLEN() {
   if (MENUEAUSWAHL < 0 || MENUEAUSWAHL >= BEHALTENZEILE) return;
   SOUNDSPIELEN(AUSWAHLSOUND);
   switch (MENUEAUSWAHL) {
-    case 0: FARBMODUS = UMSCHALTEN(FARBMODUS); break;
-    case 1: HARDDROPAUS = UMSCHALTEN(HARDDROPAUS); break;
-    case 2: SCHATTENAUS = UMSCHALTEN(SCHATTENAUS); break;
+    case FARBZEILE: FARBMODUS = UMSCHALTEN(FARBMODUS); break;
+    case HARDDROPZEILE: HARDDROPAUS = UMSCHALTEN(HARDDROPAUS); break;
+    case SCHATTENZEILE: SCHATTENAUS = UMSCHALTEN(SCHATTENAUS); break;
     case SPRACHZEILE:
       SPRACHAUSWAHLINIT();
       BILDSCHIRMWECHSELN(MODUSSPRACHE);
@@ -257,7 +248,7 @@ void ZEILEWAEHLEN() {
     case MUSIKZEILE:
     case SOUNDZEILE: LAUTSTAERKEBOXOEFFNEN(); return;
     case AUFLOESUNGSZEILE: AUFLOESUNGSBOXOEFFNEN(); return;
-    case 8: VOLLBILD = UMSCHALTEN(VOLLBILD); break;
+    case VOLLBILDZEILE: VOLLBILD = UMSCHALTEN(VOLLBILD); break;
     default: VSYNC = UMSCHALTEN(VSYNC); break;
   }
   WERTTEXTESETZEN();
@@ -292,7 +283,7 @@ void WERTBOXSC() {
 
 void NOTBILDMODUSMELDEN() {
   MITTIGEBOX("Error6", SPRACHTEXT("str2"), 300, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS());
-  STARTAUSWAHL = 1;
+  STARTAUSWAHL = HAUPTMENUEOPTIONEN;
   UNTERMODUS = MODUSANFANG;
   SPIELMODUS = MODUSHINWEIS;
 }
@@ -339,7 +330,7 @@ void VERLASSEN() {
   else
     BEHALTEN();
   TBVORZIEHEN = false;
-  STARTAUSWAHL = 1;
+  STARTAUSWAHL = HAUPTMENUEOPTIONEN;
 }
 
 }  // namespace

@@ -17,8 +17,25 @@ struct POSEINTRAG {
 constexpr int32_t MENUEZEILEN = 12;
 extern POSEINTRAG MENUEPOS[MENUEZEILEN];  // the lines of the open settings or controls screen
 
-// The line of the settings screen that opens the controls screen, selected again on the way back.
-constexpr int32_t STEUERUNGSZEILE = 4;
+// The lines of the settings screen, in MENUEPOS and in the labels of STRINGLISTE: the game options,
+// the language, the controls and the volumes in the left box, the display lines in the right one,
+// keep and discard below.
+// clang-format off
+enum : int32_t {
+  FARBZEILE        =  0,  // colour mode on or off
+  HARDDROPZEILE    =  1,  // hard drop on or off
+  SCHATTENZEILE    =  2,  // ghost piece on or off
+  SPRACHZEILE      =  3,  // opens the language choice
+  STEUERUNGSZEILE  =  4,  // opens the controls screen, selected again on the way back
+  MUSIKZEILE       =  5,  // music volume box
+  SOUNDZEILE       =  6,  // sound volume box
+  AUFLOESUNGSZEILE =  7,  // resolution list
+  VOLLBILDZEILE    =  8,  // full screen on or off
+  VSYNCZEILE       =  9,  // vertical sync on or off
+  BEHALTENZEILE    = 10,  // keep the changes
+  VERWERFENZEILE   = 11,  // discard them
+};
+// clang-format on
 
 // Sub-states of the settings screen.
 enum : int32_t {

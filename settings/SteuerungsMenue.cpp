@@ -15,11 +15,6 @@
 
 namespace {
 
-// Lines of the screen, top to bottom.
-constexpr int32_t TASTENZEILE = 0;
-constexpr int32_t GAMEPADZEILE = 1;
-constexpr int32_t KNOPFZEILE = 2;
-constexpr int32_t ZURUECKZEILE = 3;
 constexpr int32_t ZEILENANZAHL = 4;
 // A capture that receives nothing gives up after five seconds.
 constexpr int32_t FANGDAUER = 300;

@@ -11,6 +11,14 @@ enum : int32_t {
   KNOPFWARTEN = 2,  // waiting for the new gamepad input of the action on the button line
 };
 
+// The lines of the controls screen, top to bottom, in MENUEPOS.
+enum : int32_t {
+  TASTENZEILE = 0,   // the action shown and its key
+  GAMEPADZEILE = 1,  // the gamepad chosen
+  KNOPFZEILE = 2,    // the action's input on that gamepad
+  ZURUECKZEILE = 3,  // back to the settings screen
+};
+
 void STEUERUNGAUFBAUSC();  // MODUSSTEUERUNGAUFBAU, logic: builds the screen in one tick, then MODUSSTEUERUNG
 void STEUERUNGSC();        // MODUSSTEUERUNG, logic: browsing, waiting for a key, waiting for a gamepad input
 void STEUERUNGBC();        // MODUSSTEUERUNG, display: scene, boxes, the four lines with arrows, the capture box

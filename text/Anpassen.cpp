@@ -5,6 +5,7 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
+#include "app/Menues.h"
 #include "app/SpielMain.h"
 #include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
@@ -96,7 +97,7 @@ void VERLASSEN() {
   VORSCHAUENDE();
   BOXENSCHLIESSEN({"AnpassenTitel", "AnpassenHintergrund1", "AnpassenHintergrund2", "AnpassenMenue"});
   TBVORZIEHEN = false;
-  STARTAUSWAHL = 2;
+  STARTAUSWAHL = SPIELMODUSANPASSEN;
   HINTERGRUNDLISTE.clear();
   MUSIKLISTE.clear();
   UNTERMODUS = MODUSANFANG;

@@ -206,10 +206,10 @@ TEST_F(Menue, MainMenuChoicesLeadToTheirScreens) {
     int32_t AUSWAHL, MODUS;
     bool ENDE;
   };
-  const FALL FAELLE[] = {{0, MODUSSPIELMODUSAUFBAU, false},
-                         {1, MODUSOPTIONENAUFBAU, false},
-                         {2, MODUSCREDITSAUFBAU, false},
-                         {3, MODUSHOCHFAHREN, true},
+  const FALL FAELLE[] = {{HAUPTMENUESPIELEN, MODUSSPIELMODUSAUFBAU, false},
+                         {HAUPTMENUEOPTIONEN, MODUSOPTIONENAUFBAU, false},
+                         {HAUPTMENUECREDITS, MODUSCREDITSAUFBAU, false},
+                         {HAUPTMENUEBEENDEN, MODUSHOCHFAHREN, true},
                          {7, MODUSHOCHFAHREN, false}};
   for (const FALL& F : FAELLE) {
     SPIELMODUS = MODUSHOCHFAHREN;
@@ -230,20 +230,20 @@ TEST_F(Menue, InstructionsFollowTheCursorWithWrapAround) {
   TICK();
   TICK();
   TICK({HOCHTASTE});
-  EXPECT_EQ(OFFENEBOX("Spielmodus")->OPTION, 3);
-  EXPECT_TRUE(ANLEITUNGZEIGT(3)) << "up from the first option shows the last";
+  EXPECT_EQ(OFFENEBOX("Spielmodus")->OPTION, SPIELMODUSZURUECK);
+  EXPECT_TRUE(ANLEITUNGZEIGT(SPIELMODUSZURUECK)) << "up from the first option shows the last";
   TICK();
   TICK({RUNTERTASTE});
-  EXPECT_EQ(OFFENEBOX("Spielmodus")->OPTION, 0);
-  EXPECT_TRUE(ANLEITUNGZEIGT(0)) << "down from the last option shows the first";
+  EXPECT_EQ(OFFENEBOX("Spielmodus")->OPTION, SPIELMODUSENDLOS);
+  EXPECT_TRUE(ANLEITUNGZEIGT(SPIELMODUSENDLOS)) << "down from the last option shows the first";
 }
 
 TEST_F(Menue, ReturningFromTheLevelSelectOpensOnTheSameGameType) {
-  STARTAUSWAHL = 1;
+  STARTAUSWAHL = SPIELMODUSVIERZIG;
   SPIELMODUS = MODUSSPIELMODUSAUFBAU;
   TICK();
-  EXPECT_EQ(OFFENEBOX("Spielmodus")->OPTION, 1);
-  EXPECT_TRUE(ANLEITUNGZEIGT(1));
+  EXPECT_EQ(OFFENEBOX("Spielmodus")->OPTION, SPIELMODUSVIERZIG);
+  EXPECT_TRUE(ANLEITUNGZEIGT(SPIELMODUSVIERZIG));
   EXPECT_EQ(STARTLEVEL, 1);
   EXPECT_EQ(STARTHOEHE, 0);
 }
@@ -259,7 +259,7 @@ TEST_F(Menue, CancelGoesBackToTheMainMenuButNotWhileAnArrowIsHeld) {
   TICK({ABBRUCHTASTE});
   EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
   EXPECT_EQ(UNTERMODUS, HAUPTMENUEBOX);
-  EXPECT_EQ(STARTAUSWAHL, 0);
+  EXPECT_EQ(STARTAUSWAHL, HAUPTMENUESPIELEN);
 }
 
 TEST_F(Menue, ChoosingAGameTypeOpensItsLevelSelect) {
@@ -317,7 +317,7 @@ TEST_F(Menue, SelectAndCancelTogetherGoBackInsteadOfStarting) {
   LEVELAUSWAHLOEFFNEN(1);
   TICK({AUSWAHLTASTE, ABBRUCHTASTE});
   EXPECT_EQ(SPIELMODUS, MODUSSPIELMODUSAUFBAU);
-  EXPECT_EQ(STARTAUSWAHL, 1);
+  EXPECT_EQ(STARTAUSWAHL, SPIELMODUSVIERZIG);
 }
 
 TEST_F(Menue, CancelWhileAnArrowIsHeldDoesNothing) {
@@ -385,7 +385,7 @@ int CREDITSTICKS(int32_t HOEHE, bool RUNTER) {
 
 TEST_F(Menue, CreditsAsTallAsThePictureLeaveAfterFourHundredEightyMoves) {
   EXPECT_EQ(CREDITSTICKS(240, false), 959) << "the 480th move comes in tick 959";
-  EXPECT_EQ(STARTAUSWAHL, 2);
+  EXPECT_EQ(STARTAUSWAHL, HAUPTMENUECREDITS);
   EXPECT_EQ(UNTERMODUS, HAUPTMENUEBOX);
 }
 
@@ -401,7 +401,7 @@ TEST_F(Menue, SelectEndsTheCreditsOnTheCreditsLine) {
   EXPECT_GE(TEXTBOXPRUEFEN("Credits")->XZIEL, 0);
   TICK({AUSWAHLTASTE});
   EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
-  EXPECT_EQ(STARTAUSWAHL, 2);
+  EXPECT_EQ(STARTAUSWAHL, HAUPTMENUECREDITS);
   EXPECT_EQ(OFFENEBOX("Credits"), nullptr) << "the credits box closes itself";
 }
 
@@ -440,13 +440,13 @@ TEST_F(Menue, StoredLanguageNilInAnyCaseLeadsToTheLanguageChoice) {
     SPRACHE = CODE;
     SPIELMODUS = MODUSHOCHFAHREN;
     UNTERMODUS = HOCHFAHRENSPRACHE;
-    SUBSTATUS = 0;
+    SUBSTATUS = SUBSTATUSANFANG;
     EINSTELLUNGENSC();
-    EXPECT_EQ(SUBSTATUS, 1) << CODE;
+    EXPECT_EQ(SUBSTATUS, SUBSTATUSFRAGE) << CODE;
     EXPECT_EQ(UNTERMODUS, HOCHFAHRENSPRACHE) << CODE;
   }
   SPRACHE = "EN";
-  SUBSTATUS = 0;
+  SUBSTATUS = SUBSTATUSANFANG;
   EINSTELLUNGENSC();
   EXPECT_EQ(UNTERMODUS, HOCHFAHRENBILDMODUS) << "a valid stored language skips the choice";
 }
@@ -454,9 +454,9 @@ TEST_F(Menue, StoredLanguageNilInAnyCaseLeadsToTheLanguageChoice) {
 TEST_F(Menue, FirstRunAsksForTheDisplayModeOnce) {
   SPIELMODUS = MODUSHOCHFAHREN;
   UNTERMODUS = HOCHFAHRENBILDMODUS;
-  SUBSTATUS = 0;
+  SUBSTATUS = SUBSTATUSANFANG;
   EINSTELLUNGENSC();
-  EXPECT_EQ(SUBSTATUS, 1);
+  EXPECT_EQ(SUBSTATUS, SUBSTATUSFRAGE);
   EXPECT_EQ(VOLLBILD, 0);
   ASSERT_NE(TEXTBOXPRUEFEN("Bildmodus"), nullptr);
   ASSERT_EQ(AUSWAHLERGEBNIS.size(), 2u);
@@ -466,7 +466,7 @@ TEST_F(Menue, FirstRunAsksForTheDisplayModeOnce) {
   TBLABBAUEN();
   const char EINSTELLUNG[] = "[screen]\nfullscreen = 1\n";
   set_config_data(EINSTELLUNG, sizeof EINSTELLUNG - 1);
-  SUBSTATUS = 0;
+  SUBSTATUS = SUBSTATUSANFANG;
   EINSTELLUNGENSC();
   EXPECT_EQ(UNTERMODUS, HOCHFAHRENENDE) << "an answer in the settings file skips the question";
   EXPECT_EQ(TEXTBOXPRUEFEN("Bildmodus"), nullptr);

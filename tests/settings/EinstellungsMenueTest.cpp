@@ -123,7 +123,7 @@ class Einstellungsmenue : public ::testing::Test {
   // The main menu's settings entry opens the screen with the first line selected.
   void OEFFNEN(const std::string& INHALT = "[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n") {
     STARTEN(INHALT);
-    MENUEAUSWAHL = 0;
+    MENUEAUSWAHL = FARBZEILE;
     SPIELMODUS = MODUSOPTIONENAUFBAU;
     UNTERMODUS = MODUSANFANG;
     TICK();
@@ -162,10 +162,25 @@ TEST_F(Einstellungsmenue, TheCursorMovesBetweenTheColumnsByTheTable) {
     int32_t NACH;
   };
   const FALL FAELLE[] = {
-      {0, KEY_UP, 11},   {11, KEY_DOWN, 0},  {6, KEY_DOWN, 10},  {10, KEY_UP, 6},   {4, KEY_LEFT, 9},
-      {8, KEY_RIGHT, 1}, {7, KEY_UP, 11},    {9, KEY_DOWN, 10},  {0, KEY_RIGHT, 7}, {2, KEY_LEFT, 9},
-      {3, KEY_RIGHT, 9}, {6, KEY_LEFT, 9},   {9, KEY_LEFT, 2},   {10, KEY_LEFT, 10}, {11, KEY_RIGHT, 11},
-      {3, KEY_UP, 2},    {5, KEY_UP, 4},     {8, KEY_UP, 7},     {2, KEY_DOWN, 3},
+      {FARBZEILE, KEY_UP, VERWERFENZEILE},
+      {VERWERFENZEILE, KEY_DOWN, FARBZEILE},
+      {SOUNDZEILE, KEY_DOWN, BEHALTENZEILE},
+      {BEHALTENZEILE, KEY_UP, SOUNDZEILE},
+      {STEUERUNGSZEILE, KEY_LEFT, VSYNCZEILE},
+      {VOLLBILDZEILE, KEY_RIGHT, HARDDROPZEILE},
+      {AUFLOESUNGSZEILE, KEY_UP, VERWERFENZEILE},
+      {VSYNCZEILE, KEY_DOWN, BEHALTENZEILE},
+      {FARBZEILE, KEY_RIGHT, AUFLOESUNGSZEILE},
+      {SCHATTENZEILE, KEY_LEFT, VSYNCZEILE},
+      {SPRACHZEILE, KEY_RIGHT, VSYNCZEILE},
+      {SOUNDZEILE, KEY_LEFT, VSYNCZEILE},
+      {VSYNCZEILE, KEY_LEFT, SCHATTENZEILE},
+      {BEHALTENZEILE, KEY_LEFT, BEHALTENZEILE},
+      {VERWERFENZEILE, KEY_RIGHT, VERWERFENZEILE},
+      {SPRACHZEILE, KEY_UP, SCHATTENZEILE},
+      {MUSIKZEILE, KEY_UP, STEUERUNGSZEILE},
+      {VOLLBILDZEILE, KEY_UP, AUFLOESUNGSZEILE},
+      {SCHATTENZEILE, KEY_DOWN, SPRACHZEILE},
   };
   for (const FALL& F : FAELLE) {
     MENUEAUSWAHL = F.VON;
@@ -176,38 +191,39 @@ TEST_F(Einstellungsmenue, TheCursorMovesBetweenTheColumnsByTheTable) {
   }
   // Down runs through the first column, keep and discard; the second column joins at keep.
   std::vector<int32_t> WEG;
-  MENUEAUSWAHL = 0;
+  MENUEAUSWAHL = FARBZEILE;
   for (int I = 0; I < 9; ++I) {
     DRUECKEN(KEY_DOWN);
     WEG.push_back(MENUEAUSWAHL);
   }
-  EXPECT_EQ(WEG, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 10, 11, 0}));
-  MENUEAUSWAHL = 1;
+  EXPECT_EQ(WEG, (std::vector<int32_t>{HARDDROPZEILE, SCHATTENZEILE, SPRACHZEILE, STEUERUNGSZEILE, MUSIKZEILE,
+                                       SOUNDZEILE, BEHALTENZEILE, VERWERFENZEILE, FARBZEILE}));
+  MENUEAUSWAHL = HARDDROPZEILE;
   TICK({KEY_LEFT, KEY_RIGHT});
   TICK();
-  EXPECT_EQ(MENUEAUSWAHL, 8) << "left and right in one tick make one step";
+  EXPECT_EQ(MENUEAUSWAHL, VOLLBILDZEILE) << "left and right in one tick make one step";
   EXPECT_EQ(SPIELMODUS, MODUSOPTIONEN);
 }
 
 TEST_F(Einstellungsmenue, SelectWithADirectionOrWithCancelChoosesNothing) {
   OEFFNEN();
-  MENUEAUSWAHL = 1;
+  MENUEAUSWAHL = HARDDROPZEILE;
   TICK({KEY_ENTER, KEY_UP});
   TICK();
-  EXPECT_EQ(MENUEAUSWAHL, 0);
+  EXPECT_EQ(MENUEAUSWAHL, FARBZEILE);
   EXPECT_EQ(FARBMODUS, 0);
   EXPECT_EQ(HARDDROPAUS, 0);
-  MENUEAUSWAHL = 10;
+  MENUEAUSWAHL = BEHALTENZEILE;
   TICK({KEY_ENTER, KEY_LEFT});
   TICK();
   EXPECT_EQ(SPIELMODUS, MODUSOPTIONEN) << "keep is not taken while a direction is held";
-  MENUEAUSWAHL = 5;
+  MENUEAUSWAHL = MUSIKZEILE;
   TICK({KEY_ENTER, KEY_RIGHT});
   TICK();
   EXPECT_EQ(UNTERMODUS, ZEILENWAHL) << "no volume box";
   EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[1]), 0) << "no select sound at all";
   // Select with cancel leaves by discarding; the line under the cursor is not chosen on the way.
-  MENUEAUSWAHL = 0;
+  MENUEAUSWAHL = FARBZEILE;
   TICK({KEY_ENTER, KEY_ESC});
   EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
   EXPECT_EQ(FARBMODUS, 0);
@@ -223,11 +239,12 @@ TEST_F(Einstellungsmenue, FlagsFlipAndShowTheirText) {
     int32_t NACHHER;
     const char* TEXT;
   };
-  const FALL FAELLE[] = {{0, &FARBMODUS, 1, "on"}, {1, &HARDDROPAUS, 1, "off"}, {2, &SCHATTENAUS, 1, "off"},
-                         {8, &VOLLBILD, 1, "on"},  {9, &VSYNC, 0, "off"}};
-  EXPECT_EQ(MENUEPOS[0].STATUS, "off");
-  EXPECT_EQ(MENUEPOS[1].STATUS, "on") << "hard drop is stored as switched off";
-  EXPECT_EQ(MENUEPOS[9].STATUS, "on");
+  const FALL FAELLE[] = {{FARBZEILE, &FARBMODUS, 1, "on"},    {HARDDROPZEILE, &HARDDROPAUS, 1, "off"},
+                         {SCHATTENZEILE, &SCHATTENAUS, 1, "off"}, {VOLLBILDZEILE, &VOLLBILD, 1, "on"},
+                         {VSYNCZEILE, &VSYNC, 0, "off"}};
+  EXPECT_EQ(MENUEPOS[FARBZEILE].STATUS, "off");
+  EXPECT_EQ(MENUEPOS[HARDDROPZEILE].STATUS, "on") << "hard drop is stored as switched off";
+  EXPECT_EQ(MENUEPOS[VSYNCZEILE].STATUS, "on");
   for (const FALL& F : FAELLE) {
     MENUEAUSWAHL = F.ZEILE;
     DRUECKEN(KEY_ENTER);
@@ -236,18 +253,18 @@ TEST_F(Einstellungsmenue, FlagsFlipAndShowTheirText) {
   }
   EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[1]), 5);
   EXPECT_TRUE(GEWUENSCHT.empty()) << "full screen waits for the keep line";
-  MENUEAUSWAHL = 0;
+  MENUEAUSWAHL = FARBZEILE;
   DRUECKEN(KEY_ENTER);
   EXPECT_EQ(FARBMODUS, 0);
-  EXPECT_EQ(MENUEPOS[0].STATUS, "off");
+  EXPECT_EQ(MENUEPOS[FARBZEILE].STATUS, "off");
 }
 
 TEST_F(Einstellungsmenue, VolumeStepsByFiveWithinTheEndsAndIsHeardAtOnce) {
   OHNEKLICKS();
   OEFFNEN("[game]\nbgmvolume = 3\nsoundvolume = 98\n[system]\nlanguage = EN\n");
-  EXPECT_EQ(MENUEPOS[5].STATUS, "  3%");
-  EXPECT_EQ(MENUEPOS[6].STATUS, " 98%");
-  VOLUMENBOXOEFFNEN(5);
+  EXPECT_EQ(MENUEPOS[MUSIKZEILE].STATUS, "  3%");
+  EXPECT_EQ(MENUEPOS[SOUNDZEILE].STATUS, " 98%");
+  VOLUMENBOXOEFFNEN(MUSIKZEILE);
   EXPECT_EQ(PFEILTIMER, 27) << "the arrows show from the first frame (26, and one tick since)";
   DRUECKEN(KEY_LEFT);
   EXPECT_EQ(MUSIKVOL, 0);
@@ -258,22 +275,22 @@ TEST_F(Einstellungsmenue, VolumeStepsByFiveWithinTheEndsAndIsHeardAtOnce) {
   EXPECT_EQ(MUSIKVOL, 5);
   EXPECT_EQ(KLANG::PEGELVON(MUSIK), 12);
   EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MUSIK));
-  EXPECT_EQ(MENUEPOS[5].STATUS, "  3%") << "the line changes when the box is closed";
+  EXPECT_EQ(MENUEPOS[MUSIKZEILE].STATUS, "  3%") << "the line changes when the box is closed";
   DRUECKEN(KEY_ESC);
   EXPECT_EQ(SPIELMODUS, MODUSOPTIONEN) << "cancel does not close the volume box";
   DRUECKEN(KEY_ENTER);
   EXPECT_EQ(UNTERMODUS, ZEILENWAHL);
   EXPECT_EQ(OFFENEBOX("EinstellungenModifikation"), nullptr);
-  EXPECT_EQ(MENUEPOS[5].STATUS, "  5%");
+  EXPECT_EQ(MENUEPOS[MUSIKZEILE].STATUS, "  5%");
 
-  VOLUMENBOXOEFFNEN(6);
+  VOLUMENBOXOEFFNEN(SOUNDZEILE);
   DRUECKEN(KEY_RIGHT);
   EXPECT_EQ(SOUNDVOL, 100);
   DRUECKEN(KEY_RIGHT);
   EXPECT_EQ(SOUNDVOL, 100);
   EXPECT_EQ(KLANG::PEGELVON(MUSIK), 12) << "the sound volume leaves the music alone";
   DRUECKEN(KEY_ENTER);
-  EXPECT_EQ(MENUEPOS[6].STATUS, "100%");
+  EXPECT_EQ(MENUEPOS[SOUNDZEILE].STATUS, "100%");
   EXPECT_EQ(MUSIKVOL, 5);
 }
 
@@ -289,7 +306,7 @@ TEST_F(Einstellungsmenue, ResolutionListPreselectsTheCurrentSize) {
   for (const FALL& F : FAELLE) {
     TBLABBAUEN();
     OEFFNEN(std::string("[screen]\nfullscreen = 0\n") + F.GROESSE + "[system]\nlanguage = EN\n");
-    MENUEAUSWAHL = 7;
+    MENUEAUSWAHL = AUFLOESUNGSZEILE;
     DRUECKEN(KEY_ENTER);
     TICK();
     TBTYPZEIGER BOX = OFFENEBOX("EinstellungenModifikation");
@@ -302,7 +319,7 @@ TEST_F(Einstellungsmenue, ResolutionListPreselectsTheCurrentSize) {
   DRUECKEN(KEY_ENTER);
   EXPECT_EQ(FENSTERBREITE, 1024);
   EXPECT_EQ(FENSTERHOEHE, 768);
-  EXPECT_EQ(MENUEPOS[7].STATUS, "1024x768");
+  EXPECT_EQ(MENUEPOS[AUFLOESUNGSZEILE].STATUS, "1024x768");
   EXPECT_EQ(UNTERMODUS, ZEILENWAHL);
   TICK();
   EXPECT_EQ(OFFENEBOX("EinstellungenModifikation"), nullptr) << "the list closes itself";
@@ -314,15 +331,15 @@ TEST_F(Einstellungsmenue, ResolutionListPreselectsTheCurrentSize) {
 TEST_F(Einstellungsmenue, KeepWithTheSameModeSavesWithoutANewScreen) {
   OEFFNEN("[screen]\nfullscreen = 0\nvsync = 1\nwindowwidth = 640\nwindowheight = 480\n[system]\nlanguage = EN\n");
   BITMAP* BILD = SPIELBILDSCHIRM;
-  MENUEAUSWAHL = 9;
+  MENUEAUSWAHL = VSYNCZEILE;
   DRUECKEN(KEY_ENTER);
-  MENUEAUSWAHL = 2;
+  MENUEAUSWAHL = SCHATTENZEILE;
   DRUECKEN(KEY_ENTER);
-  MENUEAUSWAHL = 10;
+  MENUEAUSWAHL = BEHALTENZEILE;
   TICK({KEY_ENTER});
   EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
   EXPECT_EQ(UNTERMODUS, HAUPTMENUEBOX);
-  EXPECT_EQ(STARTAUSWAHL, 1) << "the main menu opens on its settings line";
+  EXPECT_EQ(STARTAUSWAHL, HAUPTMENUEOPTIONEN) << "the main menu opens on its settings line";
   EXPECT_FALSE(TBVORZIEHEN);
   EXPECT_TRUE(GEWUENSCHT.empty()) << "vertical sync needs no new mode";
   EXPECT_EQ(SPIELBILDSCHIRM, BILD);
@@ -333,21 +350,21 @@ TEST_F(Einstellungsmenue, KeepWithTheSameModeSavesWithoutANewScreen) {
     EXPECT_EQ(OFFENEBOX(NAME), nullptr) << NAME;
   TICKS(3);
   ASSERT_EQ(SPIELMODUS, MODUSHAUPTMENUE);
-  EXPECT_EQ(OFFENEBOX("Hauptmenue")->OPTION, 1);
+  EXPECT_EQ(OFFENEBOX("Hauptmenue")->OPTION, HAUPTMENUEOPTIONEN);
 }
 
 TEST_F(Einstellungsmenue, KeepWithAFullScreenSizeTheDisplayRefusesEndsInAWindowWithTheNotice) {
   OEFFNEN("[screen]\nfullscreen = 0\nwindowwidth = 640\nwindowheight = 480\n[system]\nlanguage = EN\n");
   ANZEIGEREGEL = 1;
-  MENUEAUSWAHL = 8;
+  MENUEAUSWAHL = VOLLBILDZEILE;
   DRUECKEN(KEY_ENTER);
-  MENUEAUSWAHL = 7;
+  MENUEAUSWAHL = AUFLOESUNGSZEILE;
   DRUECKEN(KEY_ENTER);
   TICK();
   for (int I = 0; I < 4; ++I) DRUECKEN(KEY_DOWN);  // choice 1 to choice 9, 1920 x 1080
   DRUECKEN(KEY_ENTER);
   ASSERT_EQ(FENSTERBREITE, 1920);
-  MENUEAUSWAHL = 10;
+  MENUEAUSWAHL = BEHALTENZEILE;
   TICK({KEY_ENTER});
   ASSERT_EQ(GEWUENSCHT.size(), 2u);
   EXPECT_EQ(GEWUENSCHT[0].KARTE, GFX_AUTODETECT_FULLSCREEN);
@@ -368,16 +385,16 @@ TEST_F(Einstellungsmenue, KeepWithAFullScreenSizeTheDisplayRefusesEndsInAWindowW
   DRUECKEN(KEY_ENTER);
   TICKS(4);
   ASSERT_EQ(SPIELMODUS, MODUSHAUPTMENUE);
-  EXPECT_EQ(OFFENEBOX("Hauptmenue")->OPTION, 1);
+  EXPECT_EQ(OFFENEBOX("Hauptmenue")->OPTION, HAUPTMENUEOPTIONEN);
   EXPECT_FALSE(SPIELBEENDEN);
 }
 
 TEST_F(Einstellungsmenue, KeepWhenNoModeAtAllWorksEndsWithErrorFive) {
   OEFFNEN();
   ANZEIGEREGEL = 2;
-  MENUEAUSWAHL = 8;
+  MENUEAUSWAHL = VOLLBILDZEILE;
   DRUECKEN(KEY_ENTER);
-  MENUEAUSWAHL = 10;
+  MENUEAUSWAHL = BEHALTENZEILE;
   TICK({KEY_ENTER});
   EXPECT_EQ(GEWUENSCHT.size(), 5u) << "the chosen mode and the four fallbacks";
   EXPECT_EQ(ERRORNR, FEHLERMODUSWECHSEL);
@@ -388,16 +405,16 @@ TEST_F(Einstellungsmenue, DiscardRestoresTheFileAndTheMusicVolumeAtOnce) {
   const std::string INHALT = "[game]\nbgmvolume = 80\n[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n";
   OHNEKLICKS();
   OEFFNEN(INHALT);
-  VOLUMENBOXOEFFNEN(5);
+  VOLUMENBOXOEFFNEN(MUSIKZEILE);
   DRUECKEN(KEY_LEFT);
   DRUECKEN(KEY_LEFT);
   DRUECKEN(KEY_ENTER);
   EXPECT_EQ(KLANG::PEGELVON(MUSIK), 178);
-  MENUEAUSWAHL = 0;
+  MENUEAUSWAHL = FARBZEILE;
   DRUECKEN(KEY_ENTER);
   TICK({KEY_ESC});
   EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
-  EXPECT_EQ(STARTAUSWAHL, 1);
+  EXPECT_EQ(STARTAUSWAHL, HAUPTMENUEOPTIONEN);
   EXPECT_EQ(MUSIKVOL, 80);
   EXPECT_EQ(KLANG::PEGELVON(MUSIK), 204) << "80 % is heard again at once";
   EXPECT_EQ(FARBMODUS, 0);
@@ -409,12 +426,12 @@ TEST_F(Einstellungsmenue, DiscardRestoresTheFileAndTheMusicVolumeAtOnce) {
   DRUECKEN(KEY_ENTER);
   TICKS(3);
   ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
-  EXPECT_EQ(MENUEAUSWAHL, 0);
-  MENUEAUSWAHL = 5;
+  EXPECT_EQ(MENUEAUSWAHL, FARBZEILE);
+  MENUEAUSWAHL = MUSIKZEILE;
   DRUECKEN(KEY_ENTER);
   DRUECKEN(KEY_RIGHT);
   DRUECKEN(KEY_ENTER);
-  MENUEAUSWAHL = 11;
+  MENUEAUSWAHL = VERWERFENZEILE;
   TICK({KEY_ENTER});
   EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUEAUFBAU);
   EXPECT_EQ(MUSIKVOL, 80);
@@ -425,15 +442,15 @@ TEST_F(Einstellungsmenue, DiscardRestoresTheFileAndTheMusicVolumeAtOnce) {
 // screen in the language chosen there; discarding afterwards brings the stored language back whole.
 TEST_F(Einstellungsmenue, LanguageAndControlsReturnToTheirLineAndDiscardBringsTheOldLanguageBack) {
   OEFFNEN();
-  MENUEAUSWAHL = 4;
+  MENUEAUSWAHL = STEUERUNGSZEILE;
   TICK({KEY_ENTER});
   EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNGAUFBAU);
   for (int I = 0; I < 600 && SPIELMODUS != MODUSOPTIONEN; ++I) TICK(I % 2 == 0 ? std::initializer_list<int>{KEY_ESC}
                                                                       : std::initializer_list<int>{});
   ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
-  EXPECT_EQ(MENUEAUSWAHL, 4);
+  EXPECT_EQ(MENUEAUSWAHL, STEUERUNGSZEILE);
 
-  MENUEAUSWAHL = 3;
+  MENUEAUSWAHL = SPRACHZEILE;
   TICK({KEY_ENTER});
   EXPECT_EQ(SPIELMODUS, MODUSSPRACHE);
   TICKS(2);
@@ -441,11 +458,11 @@ TEST_F(Einstellungsmenue, LanguageAndControlsReturnToTheirLineAndDiscardBringsTh
   DRUECKEN(KEY_ENTER);
   TICK();
   ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
-  EXPECT_EQ(MENUEAUSWAHL, 3);
+  EXPECT_EQ(MENUEAUSWAHL, SPRACHZEILE);
   const std::string NEU = SPRACHE;
   ASSERT_NE(NEU, "EN");
   EXPECT_EQ(STRINGLISTE[0], SPRACHENSTRING(NEU, "str48")) << "the screen is rebuilt in the chosen language";
-  EXPECT_EQ(MENUEPOS[3].STATUS, SPRACHENSTRING(NEU, "name"));
+  EXPECT_EQ(MENUEPOS[SPRACHZEILE].STATUS, SPRACHENSTRING(NEU, "name"));
 
   TICKS(3);
   TICK({KEY_ESC});
@@ -468,10 +485,10 @@ TEST_F(Einstellungsmenue, KeepWithAnUnwritableFolderGoesOnWithTheNewValues) {
   OHNEKLICKS();
   OEFFNEN(INHALT);
   std::filesystem::create_directory(DATEI + ".tmp");
-  VOLUMENBOXOEFFNEN(5);
+  VOLUMENBOXOEFFNEN(MUSIKZEILE);
   DRUECKEN(KEY_LEFT);
   DRUECKEN(KEY_ENTER);
-  MENUEAUSWAHL = 10;
+  MENUEAUSWAHL = BEHALTENZEILE;
   DRUECKEN(KEY_ENTER);
   EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUE);
   EXPECT_FALSE(SPIELBEENDEN);
@@ -483,7 +500,7 @@ TEST_F(Einstellungsmenue, KeepWithAnUnwritableFolderGoesOnWithTheNewValues) {
   DRUECKEN(KEY_ENTER);
   TICKS(3);
   ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
-  EXPECT_EQ(MENUEPOS[5].STATUS, " 75%");
+  EXPECT_EQ(MENUEPOS[MUSIKZEILE].STATUS, " 75%");
   DRUECKEN(KEY_ESC);
   EXPECT_EQ(MUSIKVOL, 75);
 }

@@ -90,7 +90,7 @@ class Steuerung : public ::testing::Test {
     LAYERABBAUEN();
     SPRACHE = "EN";
     TBVORZIEHEN = false;
-    MENUEAUSWAHL = 4;
+    MENUEAUSWAHL = STEUERUNGSZEILE;
     UNTERMODUS = MODUSANFANG;
     SPIELMODUS = MODUSSTEUERUNGAUFBAU;
     TICK();
@@ -128,20 +128,20 @@ class Steuerung : public ::testing::Test {
 TEST_F(Steuerung, AufbauZeigtErsteAktionUndFuehrtInsBlaettern) {
   EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
   EXPECT_EQ(UNTERMODUS, BLAETTERN);
-  EXPECT_EQ(MENUEAUSWAHL, 0);
+  EXPECT_EQ(MENUEAUSWAHL, TASTENZEILE);
   EXPECT_TRUE(TBVORZIEHEN);
   for (const char* NAME : {"SteuerungTitel", "SteuerungHintergrund1", "SteuerungHintergrund2", "SteuerungMenue"})
     EXPECT_NE(OFFENEBOX(NAME), nullptr) << NAME;
-  EXPECT_EQ(WERT(0), "ENTER");
-  EXPECT_EQ(WERT(1), "0 - none found");
-  EXPECT_EQ(WERT(2), "no gamepad");
-  EXPECT_EQ(WERT(3), "");
+  EXPECT_EQ(WERT(TASTENZEILE), "ENTER");
+  EXPECT_EQ(WERT(GAMEPADZEILE), "0 - none found");
+  EXPECT_EQ(WERT(KNOPFZEILE), "no gamepad");
+  EXPECT_EQ(WERT(ZURUECKZEILE), "");
   // Line 0 sits in the keyboard panel, lines 1 and 2 above and below the gamepad panel's middle.
   TBTYPZEIGER TASTATUR = OFFENEBOX("SteuerungHintergrund1");
   TBTYPZEIGER GAMEPAD = OFFENEBOX("SteuerungHintergrund2");
-  EXPECT_EQ(MENUEPOS[0].POSITION.Y, TASTATUR->YZIEL + 45);
-  EXPECT_LT(MENUEPOS[1].POSITION.Y, GAMEPAD->YZIEL + 45);
-  EXPECT_GT(MENUEPOS[2].POSITION.Y, GAMEPAD->YZIEL + 45);
+  EXPECT_EQ(MENUEPOS[TASTENZEILE].POSITION.Y, TASTATUR->YZIEL + 45);
+  EXPECT_LT(MENUEPOS[GAMEPADZEILE].POSITION.Y, GAMEPAD->YZIEL + 45);
+  EXPECT_GT(MENUEPOS[KNOPFZEILE].POSITION.Y, GAMEPAD->YZIEL + 45);
 }
 
 // What line 0 shows, action by action, for bindings of the menu and the play actions.
@@ -160,12 +160,12 @@ TEST_F(Steuerung, TastennamenMitFesterMenuetasteDavor) {
     TASTENKONFIG[F.AKTION] = F.TASTE;
     DRUECKEN(KEY_RIGHT, F.AKTION - 1);
     TICK();
-    EXPECT_EQ(WERT(0), F.WERT) << "action " << F.AKTION;
+    EXPECT_EQ(WERT(TASTENZEILE), F.WERT) << "action " << F.AKTION;
     DRUECKEN(KEY_LEFT, F.AKTION - 1);
     TASTENKONFIG[F.AKTION] = STANDARDTASTEN[F.AKTION];
   }
   DRUECKEN(KEY_LEFT);  // from action 1 round to action 12
-  EXPECT_EQ(WERT(0), "DOWN");
+  EXPECT_EQ(WERT(TASTENZEILE), "DOWN");
 }
 
 // Binding a menu action swaps keys with the menu action that had it; Esc and Enter are taken as keys.
@@ -180,7 +180,7 @@ TEST_F(Steuerung, MenueaktionenTauschenIhreTasten) {
   EXPECT_EQ(TASTENKONFIG[AUSWAHLTASTE], KEY_ESC);
   EXPECT_EQ(TASTENKONFIG[ABBRUCHTASTE], KEY_ENTER);
   EXPECT_EQ(TASTENKONFIG[PAUSETASTE], KEY_ESC);  // a play action is never part of a swap
-  EXPECT_EQ(WERT(0), "ENTER");  // Esc keeps cancelling: the binding does nothing, so it goes unnamed
+  EXPECT_EQ(WERT(TASTENZEILE), "ENTER");  // Esc keeps cancelling: the binding does nothing, so it goes unnamed
 
   // Left takes the key of down; down gets the old key of left.
   DRUECKEN(KEY_RIGHT, 8);
@@ -189,7 +189,7 @@ TEST_F(Steuerung, MenueaktionenTauschenIhreTasten) {
   EXPECT_EQ(TASTENKONFIG[LINKSTASTE], KEY_DOWN);
   EXPECT_EQ(TASTENKONFIG[RUNTERTASTE], KEY_LEFT);
   EXPECT_EQ(TASTENKONFIG[SOFTDROPTASTE], KEY_DOWN);
-  EXPECT_EQ(WERT(0), "LEFT");  // the Down arrow stays down's own key
+  EXPECT_EQ(WERT(TASTENZEILE), "LEFT");  // the Down arrow stays down's own key
 }
 
 TEST_F(Steuerung, SpielaktionenTeilenTasten) {
@@ -214,7 +214,7 @@ TEST_F(Steuerung, SpielaktionenTeilenTasten) {
 TEST_F(Steuerung, GamepadwahlMitZweiGamepadsUndOhne) {
   DRUECKEN(KEY_DOWN);
   for (int32_t I = 0; I < 3; I++) DRUECKEN(KEY_LEFT);
-  EXPECT_EQ(WERT(1), "0 - none found");
+  EXPECT_EQ(WERT(GAMEPADZEILE), "0 - none found");
   EXPECT_EQ(GAMEPADNR, -1);
   DRUECKEN(KEY_RIGHT);
   EXPECT_EQ(GAMEPADNR, -1);
@@ -223,25 +223,25 @@ TEST_F(Steuerung, GamepadwahlMitZweiGamepadsUndOhne) {
   const char* const RECHTS[] = {"1", "2", "0 - none chosen", "1"};
   for (const char* ERWARTET : RECHTS) {
     DRUECKEN(KEY_RIGHT);
-    EXPECT_EQ(WERT(1), ERWARTET);
+    EXPECT_EQ(WERT(GAMEPADZEILE), ERWARTET);
   }
   DRUECKEN(KEY_LEFT, 2);
-  EXPECT_EQ(WERT(1), "2");
+  EXPECT_EQ(WERT(GAMEPADZEILE), "2");
   EXPECT_EQ(GAMEPADNR, 1);
   // Line 2 names the chosen gamepad's inputs: a button, an axis with its direction.
   DRUECKEN(KEY_DOWN);
-  EXPECT_EQ(WERT(2), "B1");
+  EXPECT_EQ(WERT(KNOPFZEILE), "B1");
   DRUECKEN(KEY_LEFT, 2);  // down, then up
-  EXPECT_EQ(WERT(2), "Y -");
+  EXPECT_EQ(WERT(KNOPFZEILE), "Y -");
   DRUECKEN(KEY_LEFT);
-  EXPECT_EQ(WERT(2), "X +");
+  EXPECT_EQ(WERT(KNOPFZEILE), "X +");
   // An axis without a name is named by its stick; a button the gamepad lacks by its number.
   joy[1].stick[0].axis[0].name = "";
   TICK();
-  EXPECT_EQ(WERT(2), "Stick +");
+  EXPECT_EQ(WERT(KNOPFZEILE), "Stick +");
   GAMEPADKONFIG[RECHTSTASTE] = {9, 0, 0, 0};
   TICK();
-  EXPECT_EQ(WERT(2), "9");
+  EXPECT_EQ(WERT(KNOPFZEILE), "9");
 }
 
 TEST_F(Steuerung, OhneGamepadStartetZeileZweiKeinenFang) {
@@ -281,7 +281,7 @@ TEST_F(SteuerungMitGamepad, GehaltenerKnopfZaehltErstNachErneutemDruck) {
   EXPECT_EQ(UNTERMODUS, BLAETTERN);
   EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
   EXPECT_EQ(GAMEPADKONFIG[HARDDROPTASTE].TASTE, 3);
-  EXPECT_EQ(WERT(2), "B4");
+  EXPECT_EQ(WERT(KNOPFZEILE), "B4");
 }
 
 TEST_F(SteuerungMitGamepad, AchseWirdMitIhrerRichtungGefangen) {
@@ -302,14 +302,14 @@ TEST_F(SteuerungMitGamepad, AchseWirdMitIhrerRichtungGefangen) {
   EXPECT_EQ(B.STICK, 1);
   EXPECT_EQ(B.ACHSE, 0);
   EXPECT_EQ(B.RICHTUNG, -1);
-  EXPECT_EQ(WERT(2), "Z -");
+  EXPECT_EQ(WERT(KNOPFZEILE), "Z -");
   // The other axis of that stick has no name: the stick's stands in, here pushed the other way.
   joy[0].stick[1].axis[0].pos = 0;
   TICK();
   DRUECKEN(KEY_ENTER);
   joy[0].stick[1].axis[1].pos = 100;
   TICK();
-  EXPECT_EQ(WERT(2), "Hat +");
+  EXPECT_EQ(WERT(KNOPFZEILE), "Hat +");
 }
 
 // A pad whose triggers rest at one end and whose stick rests off centre, chosen on this screen: the
@@ -341,14 +341,14 @@ TEST_F(Steuerung, RuhendeTriggerLassenDieMenuesBedienbar) {
   joy[0].stick[1].axis[1].pos = -127;
   TICK();
   DRUECKEN(KEY_DOWN);  // the menu moves on: no direction is held
-  EXPECT_EQ(MENUEAUSWAHL, 3);
+  EXPECT_EQ(MENUEAUSWAHL, ZURUECKZEILE);
   DRUECKEN(KEY_ENTER);
   EXPECT_EQ(SPIELMODUS, MODUSOPTIONENAUFBAU);
 }
 
 // A pad plugged in after the start is there when the screen opens; the number the settings chose stays.
 TEST_F(Steuerung, SpaeterAngestecktesGamepadErscheint) {
-  EXPECT_EQ(WERT(1), "0 - none found");
+  EXPECT_EQ(WERT(GAMEPADZEILE), "0 - none found");
   int (*const SUCHLAUF)() = GAMEPADSUCHLAUF;
   ZWEIGAMEPADS();
   num_joysticks = 0;  // not plugged in yet
@@ -362,7 +362,7 @@ TEST_F(Steuerung, SpaeterAngestecktesGamepadErscheint) {
   TICK();
   GAMEPADSUCHLAUF = SUCHLAUF;
   EXPECT_EQ(GAMEPADNR, 1);
-  EXPECT_EQ(WERT(1), "2");
+  EXPECT_EQ(WERT(GAMEPADZEILE), "2");
 }
 
 TEST_F(SteuerungMitGamepad, MenueaktionenTauschenIhreGamepadeingaben) {
@@ -407,10 +407,10 @@ TEST_F(SteuerungMitGamepad, FangEndetNachGenau300Ticks) {
 
 TEST_F(Steuerung, ZurueckFuehrtZurEinstellungszeileVier) {
   DRUECKEN(KEY_UP);
-  EXPECT_EQ(MENUEAUSWAHL, 3);
+  EXPECT_EQ(MENUEAUSWAHL, ZURUECKZEILE);
   TICK({KEY_ENTER});
   EXPECT_EQ(SPIELMODUS, MODUSOPTIONENAUFBAU);
-  EXPECT_EQ(MENUEAUSWAHL, 4);
+  EXPECT_EQ(MENUEAUSWAHL, STEUERUNGSZEILE);
   EXPECT_FALSE(TBVORZIEHEN);
   for (const char* NAME : {"SteuerungTitel", "SteuerungHintergrund1", "SteuerungHintergrund2", "SteuerungMenue"})
     EXPECT_EQ(OFFENEBOX(NAME), nullptr) << NAME;
@@ -420,7 +420,7 @@ TEST_F(Steuerung, AuswahlMitRichtungImSelbenTickWaehltNichts) {
   TICK({KEY_ENTER, KEY_DOWN});
   TICK();
   EXPECT_EQ(UNTERMODUS, BLAETTERN);
-  EXPECT_EQ(MENUEAUSWAHL, 1);
+  EXPECT_EQ(MENUEAUSWAHL, GAMEPADZEILE);
   TICK({KEY_ESC, KEY_UP});
   EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
 }
@@ -432,9 +432,9 @@ TEST_F(Steuerung, NeueMenuetasteWirktSofort) {
   TIPPEN(KEY_S);
   EXPECT_EQ(TASTENKONFIG[RUNTERTASTE], KEY_S);
   DRUECKEN(KEY_S);
-  EXPECT_EQ(MENUEAUSWAHL, 1);
+  EXPECT_EQ(MENUEAUSWAHL, GAMEPADZEILE);
   DRUECKEN(KEY_DOWN);  // the arrow still works beside it
-  EXPECT_EQ(MENUEAUSWAHL, 2);
+  EXPECT_EQ(MENUEAUSWAHL, KNOPFZEILE);
 }
 
 // The worst bindings captures can make: select on Esc and cancel on Enter, left on Right and right
@@ -461,14 +461,14 @@ TEST_F(Steuerung, SchlimmsteBelegungLaesstDieMenuesBedienbar) {
                                                KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_RIGHT,
                                                KEY_LEFT,  KEY_DOWN,  KEY_UP};
   for (int N = 1; N <= AKTIONSANZAHL; N++) ASSERT_EQ(TASTENKONFIG[N], ERWARTET[N]) << N;
-  EXPECT_EQ(WERT(0), "LEFT");  // action 9: its binding to Right does nothing
+  EXPECT_EQ(WERT(TASTENZEILE), "LEFT");  // action 9: its binding to Right does nothing
 
   DRUECKEN(KEY_LEFT);
-  EXPECT_EQ(WERT(0), "ENTER");  // action 8, one step back
+  EXPECT_EQ(WERT(TASTENZEILE), "ENTER");  // action 8, one step back
   DRUECKEN(KEY_RIGHT, 2);
-  EXPECT_EQ(WERT(0), "RIGHT");  // action 10
+  EXPECT_EQ(WERT(TASTENZEILE), "RIGHT");  // action 10
   DRUECKEN(KEY_DOWN);
-  EXPECT_EQ(MENUEAUSWAHL, 1);
+  EXPECT_EQ(MENUEAUSWAHL, GAMEPADZEILE);
   DRUECKEN(KEY_UP);
   DRUECKEN(KEY_ENTER);  // select starts a capture, it does not leave
   EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
@@ -477,7 +477,7 @@ TEST_F(Steuerung, SchlimmsteBelegungLaesstDieMenuesBedienbar) {
   ASSERT_EQ(UNTERMODUS, BLAETTERN);
   DRUECKEN(KEY_ESC);  // cancel leaves
   EXPECT_EQ(SPIELMODUS, MODUSOPTIONENAUFBAU);
-  EXPECT_EQ(MENUEAUSWAHL, 4);
+  EXPECT_EQ(MENUEAUSWAHL, STEUERUNGSZEILE);
 }
 
 // A value too wide is cut from its end, whole characters only; the label stays whole.
@@ -489,19 +489,19 @@ TEST_F(Steuerung, WertWirdAufGanzeZeichenGekuerzt) {
   GAMEPADNR = 0;
   DRUECKEN(KEY_DOWN, 2);
   const std::string LABEL = "Confirm: ";
-  const std::string ZEILE = LABEL + WERT(2);
-  ASSERT_LT(WERT(2).size(), LANG.size());
-  EXPECT_EQ(LANG.compare(0, WERT(2).size(), WERT(2)), 0);
+  const std::string ZEILE = LABEL + WERT(KNOPFZEILE);
+  ASSERT_LT(WERT(KNOPFZEILE).size(), LANG.size());
+  EXPECT_EQ(LANG.compare(0, WERT(KNOPFZEILE).size(), WERT(KNOPFZEILE)), 0);
   EXPECT_LT(text_length(HAUPTFONT, ZEILE.c_str()), 250);
-  const size_t NAECHSTES = WERT(2).size() + UTFLAENGE(LANG, static_cast<int32_t>(WERT(2).size()) + 1);
+  const size_t NAECHSTES = WERT(KNOPFZEILE).size() + UTFLAENGE(LANG, static_cast<int32_t>(WERT(KNOPFZEILE).size()) + 1);
   EXPECT_GE(text_length(HAUPTFONT, (LABEL + LANG.substr(0, NAECHSTES)).c_str()), 250);
-  EXPECT_EQ(WERT(2).size() % 2, 0u);  // whole characters only
+  EXPECT_EQ(WERT(KNOPFZEILE).size() % 2, 0u);  // whole characters only
   // A label wider than the limit leaves no room for any value, and stays whole itself.
   joy[0].button[0].name = "B";
   STRINGLISTE[4] = std::string(40, 'W') + ": ";
   TICK();
-  EXPECT_EQ(WERT(2), "");
-  EXPECT_EQ(WERT(0), "");
+  EXPECT_EQ(WERT(KNOPFZEILE), "");
+  EXPECT_EQ(WERT(TASTENZEILE), "");
 }
 
 TEST(Textkuerzen, GanzeZeichenBisUnterDieBreite) {
@@ -532,9 +532,9 @@ TEST_F(Steuerung, PfeileNebenDemWert) {
   clear_to_color(SPIELBILDSCHIRM, 0);
   STEUERUNGBC();
   const BITMAP* PFEIL = GLOBALEGRAFIKEN[2];
-  const int32_t X = MENUEPOS[0].POSITION.X;
-  const int32_t W = text_length(HAUPTFONT, (STRINGLISTE[4] + WERT(0)).c_str());
-  const int32_t OBEN = MENUEPOS[0].POSITION.Y + text_height(HAUPTFONT) / 2 - PFEIL->h / 2 - 1;
+  const int32_t X = MENUEPOS[TASTENZEILE].POSITION.X;
+  const int32_t W = text_length(HAUPTFONT, (STRINGLISTE[4] + WERT(TASTENZEILE)).c_str());
+  const int32_t OBEN = MENUEPOS[TASTENZEILE].POSITION.Y + text_height(HAUPTFONT) / 2 - PFEIL->h / 2 - 1;
   const int32_t LINKS = X - 2 - PFEIL->w;
   const int32_t RECHTS = X + W / 2 + W / 2 + 1;
   int32_t IMLINKEN = 0, IMRECHTEN = 0, ANDERSWO = 0;

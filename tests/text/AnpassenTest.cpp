@@ -15,6 +15,7 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
+#include "app/Menues.h"
 #include "app/SpielMain.h"
 #include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
@@ -458,7 +459,7 @@ TEST_F(Anpassen, AcceptAfterPreviewsHandsOverTheLoadedPictureAndTrack) {
   DRUECKEN(RUNTERTASTE, 2);
   DRUECKEN(AUSWAHLTASTE);
   EXPECT_EQ(SPIELMODUS, MODUSSPIELMODUSAUFBAU);
-  EXPECT_EQ(STARTAUSWAHL, 2) << "the game-mode menu opens on customise";
+  EXPECT_EQ(STARTAUSWAHL, SPIELMODUSANPASSEN) << "the game-mode menu opens on customise";
   EXPECT_EQ(PFADUMSETZEN(SPIELHG), BILDPFAD("Sky[animate=4,9].bmp"));
   EXPECT_EQ(HGFRAMES, 4);
   EXPECT_EQ(HGDAUER, 9);
