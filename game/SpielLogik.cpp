@@ -473,16 +473,23 @@ void DREHEN(uint8_t TASTE, int32_t RICHTUNG) {
   SOUNDSPIELEN(DREHSOUND);  // also for a turn that found no room
 }
 
+// A repeat with an ARR of 0 shifts as far as the piece goes, column by column, in one tick and with
+// one sound.
 void SCHIEBEN(uint8_t TASTE, int32_t RICHTUNG) {
-  if (!DASTASTE(TASTE)) return;
+  const int32_t SCHRITTE = DASSCHRITTE(TASTE);
+  if (SCHRITTE == 0) return;
   ERSTERSTEIN = false;
-  STEIN TEMPSTEIN = AKTUELLERSTEIN;
-  TEMPSTEIN.XPOS += RICHTUNG;
-  if (STEINBLOCKIERT(TEMPSTEIN)) return;
-  TSPINMOEGLICH = false;
-  LOCKTIMERERNEUERN();
-  AKTUELLERSTEIN = TEMPSTEIN;
-  SOUNDSPIELEN(BEWEGENSOUND);
+  bool GESCHOBEN = false;
+  for (int32_t I = 0; I < SCHRITTE; I++) {
+    STEIN TEMPSTEIN = AKTUELLERSTEIN;
+    TEMPSTEIN.XPOS += RICHTUNG;
+    if (STEINBLOCKIERT(TEMPSTEIN)) break;
+    TSPINMOEGLICH = false;
+    LOCKTIMERERNEUERN();
+    AKTUELLERSTEIN = TEMPSTEIN;
+    GESCHOBEN = true;
+  }
+  if (GESCHOBEN) SOUNDSPIELEN(BEWEGENSOUND);
 }
 
 void STEINFESTSETZEN() {

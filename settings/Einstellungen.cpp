@@ -14,6 +14,7 @@
 #include "app/FrameSteuerung.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
+#include "settings/Handhabung.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
@@ -140,6 +141,14 @@ void BELEGUNGLESEN() {
   }
 }
 
+// Missing or broken entries take the classic value, values out of range the nearest end.
+void HANDHABUNGLESEN() {
+  HANDHABUNGSWERTE WERTE = HANDHABUNGKLASSISCH;
+  for (const HANDHABUNGSFELD& FELD : HANDHABUNGSFELDER)
+    WERTE.*FELD.WERT = ZAHLLESEN("handling", FELD.SCHLUESSEL, HANDHABUNGKLASSISCH.*FELD.WERT);
+  HANDHABUNG = HANDHABUNGBEGRENZT(WERTE);
+}
+
 // The entries of one section (or of the part before the first section when ABSCHNITT is null) as
 // lines of the file.
 std::string ABSCHNITTSTEXT(const char* ABSCHNITT) {
@@ -210,6 +219,7 @@ void SETTINGSLADEN() {
   SPRACHE = SPRACHCODEPRUEFEN(CODE != nullptr ? CODE : "NIL");
   GAMEPADNUMMERLESEN();
   BELEGUNGLESEN();
+  HANDHABUNGLESEN();
 }
 
 // Before allegro_init the library's configuration routines cannot read the file yet, so the stored
@@ -239,6 +249,9 @@ bool SETTINGSSPEICHERN() {
     set_config_int("keyboard", EINTRAGSNAME("key", N).c_str(), TASTENKONFIG[N]);
     set_config_string("gamepad", EINTRAGSNAME("button", N).c_str(), BINDUNGSTEXT(GAMEPADKONFIG[N]).c_str());
   }
+  // A section of its own, which older versions of the game read past and keep when they save.
+  for (const HANDHABUNGSFELD& FELD : HANDHABUNGSFELDER)
+    set_config_int("handling", FELD.SCHLUESSEL, HANDHABUNG.*FELD.WERT);
   // The old file stays as it was until the new one is complete on the disk.
   return DATEIERSETZEN(SETTINGSPFAD, KONFIGURATIONSTEXT());
 }

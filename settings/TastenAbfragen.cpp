@@ -6,6 +6,7 @@
 #include "app/Testzugang.h"
 #include "platform/BibliotheksArbeit.h"
 #include "platform/Plattform.h"
+#include "settings/Handhabung.h"
 
 int32_t TASTENKONFIG[AKTIONSANZAHL + 1] = {0, KEY_ENTER, KEY_ESC, KEY_A, KEY_S, KEY_ESC, KEY_DOWN,
                                            KEY_UP, KEY_SPACE, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
@@ -293,10 +294,20 @@ bool CURSORTASTE(uint8_t TASTE) {
   return C == 1 || (C > 30 && C % 3 == 0);
 }
 
+// The press shifts at once; the first repeat comes DAS ticks later, then one every ARR ticks, or
+// every tick with an ARR of 0 (each of them a shift to the wall).
 bool DASTASTE(uint8_t TASTE) {
   if (TASTE < 1 || TASTE > AKTIONSANZAHL) return false;
-  int32_t C = TASTENLAENGE[TASTE];
-  return C == 1 || (C >= 11 && (C - 11) % 5 == 0);
+  const int32_t C = TASTENLAENGE[TASTE];
+  if (C == 1) return true;
+  const int32_t ERSTEWIEDERHOLUNG = 1 + HANDHABUNG.DAS;
+  if (HANDHABUNG.DAS < 1 || C < ERSTEWIEDERHOLUNG) return false;
+  return HANDHABUNG.ARR <= 0 || (C - ERSTEWIEDERHOLUNG) % HANDHABUNG.ARR == 0;
+}
+
+int32_t DASSCHRITTE(uint8_t TASTE) {
+  if (!DASTASTE(TASTE)) return 0;
+  return TASTENLAENGE[TASTE] > 1 && HANDHABUNG.ARR <= 0 ? DASBISZURWAND : 1;
 }
 
 bool ERMITTLETASTE(int32_t& TASTE) {

@@ -38,9 +38,14 @@ void TASTENAKTUALISIEREN();
 // Menu repeat, true in held ticks 1, 33, 36, 39, ... Called by the menus and text boxes in their
 // logic step to move a cursor.
 bool CURSORTASTE(uint8_t TASTE);
-// Piece-shift repeat (delayed auto shift), true in held ticks 1, 11, 16, 21, ... Called by the game
-// tick for left and right.
+// Piece-shift repeat (delayed auto shift) by the handling values: true in held tick 1, then in held
+// tick 1 + DAS and every ARR ticks after it (every tick with an ARR of 0); with the classic values in
+// held ticks 1, 11, 16, 21, ... Called by DASSCHRITTE and the tests.
 bool DASTASTE(uint8_t TASTE);
+// Columns the piece shifts in this tick for a held direction: 0, 1, or DASBISZURWAND for a repeat with
+// an ARR of 0 (as far as it goes). Called by the game tick for left and right.
+constexpr int32_t DASBISZURWAND = 1000;
+int32_t DASSCHRITTE(uint8_t TASTE);
 // True while any of the four directions is held. Called by every menu and box before it takes a choice.
 bool RICHTUNGGEHALTEN();
 // True in the tick the action was pressed.

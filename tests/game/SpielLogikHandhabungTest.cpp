@@ -7,12 +7,103 @@
 
 #include "game/SpielAnzeigeHilfen.h"
 #include "game/SpielLogikTreiber.h"
+#include "settings/Handhabung.h"
 
 using namespace treiber;
 
 namespace {
 
 typedef std::vector<std::string> BILD;
+
+// ---- Through the real input: keys held on the keyboard, the input layer's update, the game tick. ----
+
+// The keys of the classic bindings.
+const int32_t TASTEN[AKTIONSANZAHL + 1] = {0,       KEY_ENTER, KEY_ESC,  KEY_A,     KEY_S,    KEY_ESC, KEY_DOWN,
+                                           KEY_UP,  KEY_SPACE, KEY_LEFT, KEY_RIGHT, KEY_UP,   KEY_DOWN};
+
+// One tick with the keys of the actions GEHALTEN held and every other key up.
+void ECHTERTICK(std::initializer_list<uint8_t> GEHALTEN = {}) {
+  for (int32_t A = 1; A <= AKTIONSANZAHL; A++) key[TASTEN[A]] = 0;
+  for (uint8_t A : GEHALTEN) key[TASTEN[A]] = 1;
+  TASTENAKTUALISIEREN();
+  STAKKOLOGIK();
+}
+
+// A test of the handling values: the classic bindings, the given values, everything let go.
+class Handhabung : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ALLEGROOHNEANZEIGE();
+    for (int32_t A = 1; A <= AKTIONSANZAHL; A++) TASTENKONFIG[A] = TASTEN[A];
+    for (int32_t N = 0; N < KEY_MAX; N++) key[N] = 0;
+    GAMEPADNR = -1;
+    TASTENAKTUALISIEREN();
+    HANDHABUNG = HANDHABUNGKLASSISCH;
+  }
+  void TearDown() override {
+    HANDHABUNG = HANDHABUNGKLASSISCH;
+    for (int32_t N = 0; N < KEY_MAX; N++) key[N] = 0;
+    TASTENAKTUALISIEREN();
+  }
+  // A new game with the given values; its first piece is replaced by VORLAGE at (X, Y).
+  void SPIELMIT(const HANDHABUNGSWERTE& WERTE, const STEIN& VORLAGE, double X, double Y, int32_t STUFE = 1) {
+    for (int32_t N = 0; N < KEY_MAX; N++) key[N] = 0;
+    TASTENAKTUALISIEREN();
+    NEUESSPIEL(STUFE);
+    HANDHABUNG = WERTE;
+    STEINHINSETZEN(VORLAGE, X, Y);
+  }
+};
+
+HANDHABUNGSWERTE MIT(int32_t DAS, int32_t ARR) {
+  HANDHABUNGSWERTE W = HANDHABUNGKLASSISCH;
+  W.DAS = DAS;
+  W.ARR = ARR;
+  return W;
+}
+
+}  // namespace
+
+// A T held to the right from column 3: the ticks in which it moved and where it was after each.
+TEST_F(Handhabung, SchiebenNachVerzoegerungUndRate) {
+  struct FALL {
+    int32_t DAS, ARR;
+    std::vector<int> TICKS;  // ticks in which the piece moved
+    double NACH5, NACH24;    // its position after five and after 24 ticks
+  };
+  const FALL FAELLE[] = {
+      {10, 5, {1, 11, 16, 21}, 3, 6},
+      {4, 0, {1, 5}, 6, 6},  // the first repeat goes to the wall in one tick
+      {1, 0, {1, 2}, 6, 6},
+      {2, 1, {1, 3, 4, 5}, 6, 6},
+      {6, 2, {1, 7, 9, 11}, 3, 6},
+      {30, 10, {1}, 3, 3},
+  };
+  for (const FALL& F : FAELLE) {
+    SPIELMIT(MIT(F.DAS, F.ARR), TSTEIN, 2, -1);
+    std::vector<int> ZUEGE;
+    double NACH5 = 0;
+    for (int T = 1; T <= 24; T++) {
+      const double VORHER = AKTUELLERSTEIN.XPOS;
+      ECHTERTICK({RECHTSTASTE});
+      if (AKTUELLERSTEIN.XPOS != VORHER) ZUEGE.push_back(T);
+      if (T == 5) NACH5 = AKTUELLERSTEIN.XPOS;
+    }
+    EXPECT_EQ(ZUEGE, F.TICKS) << F.DAS << "/" << F.ARR;
+    EXPECT_EQ(NACH5, F.NACH5) << F.DAS << "/" << F.ARR;
+    EXPECT_EQ(AKTUELLERSTEIN.XPOS, F.NACH24) << F.DAS << "/" << F.ARR;
+  }
+}
+
+// An ARR of 0 stops at the stack, not only at the wall, and plays the move sound once.
+TEST_F(Handhabung, ArrNullHaeltAmStapel) {
+  SPIELMIT(MIT(4, 0), TSTEIN, 2, 19);
+  FELDZEICHNEN({"X.........", "X........."});
+  for (int T = 1; T <= 8; T++) ECHTERTICK({LINKSTASTE});
+  EXPECT_EQ(AKTUELLERSTEIN.XPOS, 0);  // cells in columns 1 to 3, beside the stack in column 0
+}
+
+namespace {
 
 // ---- A recorded game: the same inputs must give the same game. ----
 

@@ -9,6 +9,7 @@
 #include "app/RahmenHilfen.h"
 #include "game/SpielLogik.h"
 #include "settings/Einstellungen.h"
+#include "settings/Handhabung.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Sprachen.h"
 
@@ -63,7 +64,9 @@ TEST_F(Einstellungen, ErsterStartSchreibtAlleEintraegeInFesterReihenfolge) {
       "button11 = -1,0,1,-1\nbutton12 = -1,0,1,1\n"
       "\n[keyboard]\n"
       "key1 = 67\nkey2 = 59\nkey3 = 1\nkey4 = 19\nkey5 = 59\nkey6 = 85\nkey7 = 84\nkey8 = 75\n"
-      "key9 = 82\nkey10 = 83\nkey11 = 84\nkey12 = 85\n";
+      "key9 = 82\nkey10 = 83\nkey11 = 84\nkey12 = 85\n"
+      "\n[handling]\n"
+      "das = 10\narr = 5\nsoftdrop = 30\ndcd = 0\nlinedelay = 81\nirs = 0\nihs = 0\n";
   EXPECT_EQ(DATEILESEN(DATEI), ERWARTET);
 }
 
@@ -302,6 +305,58 @@ TEST_F(Einstellungen, ErstmalsGespeicherteWerteBleibenInIhremAbschnitt) {
   EXPECT_EQ(USERFPS, 30);
   EXPECT_EQ(MUSIKVOL, 40);
   EXPECT_EQ(SPRACHE, "EN");
+}
+
+// The handling section by hand: a missing entry or one that is not a number takes the classic
+// value, one out of its range the nearest end of it.
+TEST_F(Einstellungen, HandhabungFehlendKaputtUndAusserhalb) {
+  struct FALL {
+    const char* DATEI;
+    HANDHABUNGSWERTE WERTE;
+  };
+  const FALL FAELLE[] = {
+      {"", HANDHABUNGKLASSISCH},
+      {"[handling]\n", HANDHABUNGKLASSISCH},
+      {"[handling]\ndas=4\narr=0\n", {4, 0, 30, 0, 81, 0, 0}},
+      {"[handling]\ndas=7\narr=0\nsoftdrop=1200\ndcd=1\nlinedelay=0\nirs=1\nihs=1\n", HANDHABUNGMODERN},
+      {"[handling]\ndas=0\narr=-3\nsoftdrop=0\ndcd=-1\nlinedelay=-81\nirs=-1\nihs=-5\n", {1, 0, 1, 0, 0, 0, 0}},
+      {"[handling]\ndas=31\narr=11\nsoftdrop=99999999999\ndcd=21\nlinedelay=82\nirs=2\nihs=9\n",
+       {30, 10, 1200, 20, 81, 1, 1}},
+      {"[handling]\ndas=zehn\narr=\nsoftdrop=3o\ndcd=0x5\nlinedelay=40 ticks\nirs=ja\nihs=1.0\n", HANDHABUNGKLASSISCH},
+      {"[handling]\ndas = 012\nlinedelay= 40\n[game]\ndas=3\n", {12, 5, 30, 0, 40, 0, 0}},
+  };
+  for (const FALL& F : FAELLE) {
+    HANDHABUNG = HANDHABUNGMODERN;
+    LADEN(F.DATEI);
+    EXPECT_TRUE(GLEICHEHANDHABUNG(HANDHABUNG, F.WERTE)) << F.DATEI;
+    for (const HANDHABUNGSFELD& FELD : HANDHABUNGSFELDER)
+      EXPECT_EQ(HANDHABUNG.*FELD.WERT, F.WERTE.*FELD.WERT) << F.DATEI << FELD.SCHLUESSEL;
+  }
+  HANDHABUNG = HANDHABUNGKLASSISCH;
+}
+
+// Saved and read again; the entries older versions of the game know keep their sections and their
+// order in front of the new one, which such a version reads past and keeps when it saves.
+TEST_F(Einstellungen, HandhabungWirdGespeichertUndAlteEintraegeBleibenWieSie) {
+  LADEN("[game]\nbgmvolume = 40\n");
+  HANDHABUNG = {4, 0, 600, 3, 40, 1, 0};
+  EXPECT_TRUE(SETTINGSSPEICHERN());
+  const std::string GESCHRIEBEN = DATEILESEN(DATEI);
+  EXPECT_EQ(GESCHRIEBEN.rfind("[game]\nbgmvolume = 40\ncolormode = 0\n", 0), 0u) << GESCHRIEBEN;
+  const size_t NEU = GESCHRIEBEN.find("\n[handling]\ndas = 4\narr = 0\nsoftdrop = 600\ndcd = 3\nlinedelay = 40\n");
+  EXPECT_NE(NEU, std::string::npos) << GESCHRIEBEN;
+  EXPECT_GT(NEU, GESCHRIEBEN.find("[keyboard]"));
+  HANDHABUNG = HANDHABUNGKLASSISCH;
+  SETTINGSDATEISETZEN(DATEI);
+  SETTINGSLADEN();
+  EXPECT_TRUE(GLEICHEHANDHABUNG(HANDHABUNG, {4, 0, 600, 3, 40, 1, 0}));
+  EXPECT_EQ(MUSIKVOL, 40);
+  // What an older version saves (its own entries only, the others as it found them) still holds them.
+  set_config_int("game", "bgmvolume", 55);
+  HANDHABUNG = HANDHABUNGKLASSISCH;
+  SETTINGSLADEN();
+  EXPECT_EQ(HANDHABUNG.SOFTDROP, 600);
+  HANDHABUNG = HANDHABUNGKLASSISCH;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/RahmenHilfen.h"
 #include "app/Testzugang.h"
+#include "settings/Handhabung.h"
 #include "settings/TastenAbfragen.h"
 
 namespace {
@@ -51,6 +52,47 @@ TEST_F(Tasten, MenueWiederholungBeiGehaltenemLinks) {
 
 TEST_F(Tasten, SchiebeWiederholungBeiGehaltenemLinks) {
   EXPECT_EQ(HALTEN(KEY_LEFT, LINKSTASTE, 40, DASTASTE), (std::vector<int>{1, 11, 16, 21, 26, 31, 36}));
+}
+
+// The repeat of a held direction by the player's delay and rate; the menus keep their own.
+TEST_F(Tasten, SchiebeWiederholungNachVerzoegerungUndRate) {
+  struct FALL {
+    int32_t DAS, ARR;
+    std::vector<int> TICKS;
+  };
+  // Every tick from VON to 24.
+  auto AB = [](std::vector<int> VORHER, int VON) {
+    for (int T = VON; T <= 24; T++) VORHER.push_back(T);
+    return VORHER;
+  };
+  const FALL FAELLE[] = {
+      {10, 5, {1, 11, 16, 21}},
+      {4, 0, AB({1}, 5)},
+      {1, 0, AB({}, 1)},
+      {1, 1, AB({}, 1)},
+      {2, 3, {1, 3, 6, 9, 12, 15, 18, 21, 24}},
+      {6, 10, {1, 7, 17}},
+      {30, 10, {1}},
+  };
+  for (const FALL& F : FAELLE) {
+    HANDHABUNG.DAS = F.DAS;
+    HANDHABUNG.ARR = F.ARR;
+    EXPECT_EQ(HALTEN(KEY_RIGHT, RECHTSTASTE, 24, DASTASTE), F.TICKS) << F.DAS << "/" << F.ARR;
+    EXPECT_EQ(HALTEN(KEY_LEFT, LINKSTASTE, 40, CURSORTASTE), (std::vector<int>{1, 33, 36, 39}));
+    TASTENAKTUALISIEREN();
+  }
+  // An ARR of 0 asks for the wall in every repeat; the press itself is one column.
+  HANDHABUNG.DAS = 4;
+  HANDHABUNG.ARR = 0;
+  std::vector<int> SCHRITTE;
+  key[KEY_LEFT] = 1;
+  for (int T = 1; T <= 6; T++) {
+    TASTENAKTUALISIEREN();
+    SCHRITTE.push_back(DASSCHRITTE(LINKSTASTE));
+  }
+  key[KEY_LEFT] = 0;
+  EXPECT_EQ(SCHRITTE, (std::vector<int>{1, 0, 0, 0, DASBISZURWAND, DASBISZURWAND}));
+  HANDHABUNG = HANDHABUNGKLASSISCH;
 }
 
 TEST_F(Tasten, LoslassenSetztZurueckUndNaechsterDruckIstNeu) {
