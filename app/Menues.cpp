@@ -224,6 +224,7 @@ void INTROLOGOVERARBEITEN() {
         HINTERGRUNDFARBE = makecol(0, 0, 0);
         BLENDSTUFE = 255;
         BLENDGESCHW = -BLENDSCHRITT;
+        INTROKLANGSPIELEN();  // the chime rings as the logo comes up
         UNTERMODUS = INTROEINBLENDEN;
       } else {
         --INTROWARTEN;

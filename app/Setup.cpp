@@ -57,7 +57,13 @@ void GERAETEINSTALLIEREN() {
   GAMEPADSINSTALLIEREN();
 }
 
+// The library halves each voice once per step of this scale.
+constexpr int STIMMENANTEIL = 1;
+
 void SOUNDINSTALLIEREN() {
+  // Each voice at half of full scale (the library's own default, held here because the shipped
+  // sounds are made for it: music and three effects at their peaks together stay below full scale).
+  set_volume_per_voice(STIMMENANTEIL);
   // Without a sound card the game simply runs silent.
   if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) != 0)
     install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);

@@ -38,6 +38,11 @@ extern const char* const SFXDATEIEN[SFXANZAHL + 1];
 extern const char* const GFXDATEIEN[GFXANZAHL + 1];
 extern const MUSIKDATEI MUSIKDATEIEN[MUSIKANZAHL + 1];
 
+// The maker's chime under the intro logo: beside the sound table, which it does not belong to (no
+// screen plays it by number). Loaded and freed with the table.
+extern const char* const INTROKLANGDATEI;
+extern SAMPLE* INTROKLANG;
+
 extern SAMPLE* SOUNDEFFEKTE[SFXANZAHL + 1];
 extern BITMAP* GLOBALEGRAFIKEN[GFXANZAHL + 1];
 extern SAMPLE* GLOBALEMUSIK[MUSIKANZAHL + 1];
@@ -71,6 +76,7 @@ SAMPLE* KLANGDATEILADEN(const std::string& PFAD);
 int32_t LAUTSTAERKE(int32_t PROZENT);
 // Playing by the volume rule; a sample that is not loaded is skipped.
 void SOUNDSPIELEN(int32_t NR);                 // sound effect NR once at the sound volume; by every screen
+void INTROKLANGSPIELEN();                      // the chime once at the sound volume; by the intro
 void MUSIKSPIELEN(SAMPLE* MUSIK);              // music looping at the music volume; by menus and game start
 void MUSIKEINMALSPIELEN(SAMPLE* MUSIK);        // music once at the music volume; by the victory animation
 void MUSIKSTOPPEN(SAMPLE* MUSIK);              // stops MUSIK; by whoever switches the music

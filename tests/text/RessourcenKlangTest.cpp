@@ -3,6 +3,7 @@
 // ends of the effects, seamless loops, and the memory the decoded music takes.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "RessourcenHilfe.h"
@@ -80,21 +81,67 @@ void NAHTPRUEFEN(const SAMPLE* S, const char* NAME) {
   }
 }
 
-TEST_F(GELADEN, EffectsAreShortMonoPcmThatStartAndEndInSilence) {
-  for (int I = 0; I < 14; ++I) {
-    const SAMPLE* S = SOUNDEFFEKTE[I];
-    ASSERT_NE(S, nullptr) << SFXDATEIEN[I];
-    EXPECT_EQ(S->bits, 16) << SFXDATEIEN[I];
-    EXPECT_TRUE(S->freq == 44100 || S->freq == 22050) << SFXDATEIEN[I];
-    EXPECT_LT(S->len, unsigned(S->freq) * 5 / 2) << SFXDATEIEN[I];
+// The effects of the sound table and the intro chime, with their names.
+std::vector<std::pair<const SAMPLE*, const char*>> EFFEKTE() {
+  std::vector<std::pair<const SAMPLE*, const char*>> LISTE;
+  for (int I = 0; I < 14; ++I) LISTE.push_back({SOUNDEFFEKTE[I], SFXDATEIEN[I]});
+  LISTE.push_back({INTROKLANG, INTROKLANGDATEI});
+  return LISTE;
+}
+
+TEST_F(GELADEN, EffectsAreShortStereoPcmThatStartAndEndInSilence) {
+  for (const auto& [S, NAME] : EFFEKTE()) {
+    ASSERT_NE(S, nullptr) << NAME;
+    EXPECT_NE(S->stereo, 0) << NAME;
+    EXPECT_EQ(S->bits, 16) << NAME;
+    EXPECT_TRUE(S->freq == 44100 || S->freq == 22050) << NAME;
+    EXPECT_LT(S->len, unsigned(S->freq) * 3) << NAME;
     const PEGEL P = MESSEN(S);
-    EXPECT_LT(P.SPITZE, 0.98) << SFXDATEIEN[I];
-    EXPECT_GT(P.SPITZE, 0.1) << SFXDATEIEN[I];
-    EXPECT_LT(std::fabs(P.MITTEL), 0.01) << SFXDATEIEN[I];
+    EXPECT_GT(P.SPITZE, 0.1) << NAME;
+    EXPECT_LT(std::fabs(P.MITTEL), 0.01) << NAME;
     // No click: the first and the last frame are as good as silent.
-    EXPECT_LT(std::fabs(WERT(S, 0, 0)), 0.01) << SFXDATEIEN[I];
-    EXPECT_LT(std::fabs(WERT(S, S->len - 1, 0)), 0.01) << SFXDATEIEN[I];
+    for (int K = 0; K < 2; ++K) {
+      EXPECT_LT(std::fabs(WERT(S, 0, K)), 0.01) << NAME;
+      EXPECT_LT(std::fabs(WERT(S, S->len - 1, K)), 0.01) << NAME;
+    }
   }
+}
+
+// The library mixes every voice at half of full scale (the start-up holds it so) and adds them up.
+// Where the game's music and two or three effects meet, their peaks may fall on one frame: even
+// then the sum, at the highest volumes, stays below full scale. Every track that plays as music
+// (the five and the trophy fanfares) with every pair and every triple of effects.
+TEST_F(GELADEN, MusicWithAnyTwoOrThreeEffectsStaysBelowFullScale) {
+  constexpr double STIMMENANTEIL = 0.5;
+  constexpr double VOLL = 32767.0 / 32768.0;
+  double MUSIKSPITZE = 0;
+  const char* LAUTESTESTUECK = "";
+  for (int I = 0; I <= MUSIKANZAHL + 4; ++I) {
+    const SAMPLE* S = I <= MUSIKANZAHL ? GLOBALEMUSIK[I] : SOUNDEFFEKTE[14 + I - MUSIKANZAHL - 1];
+    ASSERT_NE(S, nullptr);
+    const double SPITZE = MESSEN(S).SPITZE;
+    if (SPITZE > MUSIKSPITZE) {
+      MUSIKSPITZE = SPITZE;
+      LAUTESTESTUECK = I <= MUSIKANZAHL ? MUSIKDATEIEN[I].DATEINAME : SFXDATEIEN[14 + I - MUSIKANZAHL - 1];
+    }
+  }
+  const auto LISTE = EFFEKTE();
+  std::vector<double> SPITZEN;
+  for (const auto& [S, NAME] : LISTE) SPITZEN.push_back(MESSEN(S).SPITZE);
+  const size_t N = SPITZEN.size();
+  double LAUTESTE = 0;
+  for (size_t A = 0; A < N; ++A)
+    for (size_t B = A + 1; B < N; ++B) {
+      const double PAAR = STIMMENANTEIL * (MUSIKSPITZE + SPITZEN[A] + SPITZEN[B]);
+      EXPECT_LT(PAAR, VOLL) << LAUTESTESTUECK << " with " << LISTE[A].second << " and " << LISTE[B].second;
+      for (size_t C = B + 1; C < N; ++C) {
+        const double DREI = STIMMENANTEIL * (MUSIKSPITZE + SPITZEN[A] + SPITZEN[B] + SPITZEN[C]);
+        EXPECT_LT(DREI, VOLL) << LAUTESTESTUECK << " with " << LISTE[A].second << ", " << LISTE[B].second << " and "
+                              << LISTE[C].second;
+        LAUTESTE = std::max(LAUTESTE, DREI);
+      }
+    }
+  std::printf("loudest moment possible: %.3f of full scale (%.2f dBFS)\n", LAUTESTE, 20 * std::log10(LAUTESTE));
 }
 
 TEST_F(GELADEN, MusicIsStereoAtCdRateWithHeadroomAndNoOffset) {
@@ -103,11 +150,11 @@ TEST_F(GELADEN, MusicIsStereoAtCdRateWithHeadroomAndNoOffset) {
   for (int I = 14; I <= 17; ++I) STUECKE.push_back({SOUNDEFFEKTE[I], SFXDATEIEN[I]});
   for (const auto& [S, NAME] : STUECKE) {
     ASSERT_NE(S, nullptr) << NAME;
-    EXPECT_EQ(S->stereo, 1) << NAME;
+    EXPECT_NE(S->stereo, 0) << NAME;
     EXPECT_EQ(S->freq, 44100) << NAME;
     const PEGEL P = MESSEN(S);
     EXPECT_LT(P.SPITZE, 0.98) << NAME;
-    EXPECT_GT(P.SPITZE, 0.5) << NAME;
+    EXPECT_GT(P.SPITZE, 0.4) << NAME;
     EXPECT_LT(std::fabs(P.MITTEL), 0.01) << NAME;
   }
 }

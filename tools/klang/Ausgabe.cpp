@@ -42,24 +42,41 @@ void BLOECKEAUSGEBEN(vorbis_dsp_state& VD, vorbis_block& VB, ogg_stream_state& O
 
 }  // namespace
 
-bool WAVSCHREIBEN(const std::string& PFAD, const std::vector<float>& WERTE, int32_t RATE_) {
+namespace {
+
+// The channels interleaved, all of the same length.
+bool WAVKANAELESCHREIBEN(const std::string& PFAD, const std::vector<const std::vector<float>*>& KANAELE, int32_t RATE_) {
   std::FILE* F = std::fopen(PFAD.c_str(), "wb");
   if (!F) return false;
-  const uint32_t DATENBYTES = static_cast<uint32_t>(WERTE.size() * 2);
+  const uint16_t ANZAHL = static_cast<uint16_t>(KANAELE.size());
+  const size_t FRAMES = KANAELE[0]->size();
+  const uint32_t DATENBYTES = static_cast<uint32_t>(FRAMES * 2 * ANZAHL);
   std::fwrite("RIFF", 1, 4, F);
   WORT32(F, 36 + DATENBYTES);
   std::fwrite("WAVEfmt ", 1, 8, F);
   WORT32(F, 16);
   WORT16(F, 1);                              // PCM
-  WORT16(F, 1);                              // mono
+  WORT16(F, ANZAHL);
   WORT32(F, static_cast<uint32_t>(RATE_));
-  WORT32(F, static_cast<uint32_t>(RATE_) * 2);
-  WORT16(F, 2);                              // bytes per frame
+  WORT32(F, static_cast<uint32_t>(RATE_) * 2 * ANZAHL);
+  WORT16(F, static_cast<uint16_t>(2 * ANZAHL));   // bytes per frame
   WORT16(F, 16);
   std::fwrite("data", 1, 4, F);
   WORT32(F, DATENBYTES);
-  for (float X : WERTE) WORT16(F, static_cast<uint16_t>(ALS16BIT(X)));
+  for (size_t I = 0; I < FRAMES; ++I)
+    for (const std::vector<float>* K : KANAELE) WORT16(F, static_cast<uint16_t>(ALS16BIT((*K)[I])));
   return std::fclose(F) == 0;
+}
+
+}  // namespace
+
+bool WAVSCHREIBEN(const std::string& PFAD, const std::vector<float>& WERTE, int32_t RATE_) {
+  return WAVKANAELESCHREIBEN(PFAD, {&WERTE}, RATE_);
+}
+
+bool WAVSCHREIBEN(const std::string& PFAD, const std::vector<float>& LINKS, const std::vector<float>& RECHTS, int32_t RATE_) {
+  if (LINKS.size() != RECHTS.size()) return false;
+  return WAVKANAELESCHREIBEN(PFAD, {&LINKS, &RECHTS}, RATE_);
 }
 
 bool OGGSCHREIBEN(const std::string& PFAD, const std::vector<const float*>& KANAELE, size_t FRAMES, int32_t RATE_,

@@ -13,11 +13,17 @@ void TON(MISCHPULT& M, const KLANGFARBE& K, double AB, double DAUER, float HOEHE
   NOTESPIELEN(M, K, FRAMES(AB), FRAMES(DAUER), HOEHE, STAERKE);
 }
 
-// Notes one after another, SCHRITT seconds apart, each DAUER long.
+// Notes one after another, SCHRITT seconds apart, each DAUER long, stepping from left to right
+// around the instrument's own place.
 void LAUF(MISCHPULT& M, const KLANGFARBE& K, double AB, double SCHRITT, double DAUER, std::initializer_list<float> TOENE) {
+  KLANGFARBE WANDERND = K;
+  const float ANZAHL = static_cast<float>(TOENE.size());
+  float NR = 0.0f;
   for (float HOEHE : TOENE) {
-    TON(M, K, AB, DAUER, HOEHE);
+    WANDERND.PAN = std::max(-1.0f, std::min(1.0f, K.PAN + (ANZAHL > 1 ? 0.6f * (NR / (ANZAHL - 1) - 0.5f) : 0.0f)));
+    TON(M, WANDERND, AB, DAUER, HOEHE);
     AB += SCHRITT;
+    NR += 1.0f;
   }
 }
 
@@ -131,10 +137,26 @@ void RUECKENAMRUECKEN(MISCHPULT& M) {
   TON(M, BLIP(0.25f, 0.1f), 0.12, 0.1, 84, 0.6f);
 }
 
+// The maker's logo: a soft, rising bell chord over a low swell, ringing out as the logo fades.
+void INTRO(MISCHPULT& M) {
+  KLANGFARBE SCHWELLEN = FLAECHE();
+  SCHWELLEN.LAUTSTAERKE = 0.12f, SCHWELLEN.A = 0.4f, SCHWELLEN.R = 0.9f;
+  TON(M, SCHWELLEN, 0, 1.2, 60);
+  TON(M, SCHWELLEN, 0, 1.2, 67);
+  float PAN = -0.5f;
+  double AB = 0.25;
+  for (float HOEHE : {72.0f, 76.0f, 79.0f, 84.0f, 88.0f}) {
+    TON(M, GLOCKE(PAN), AB, 0.6, HOEHE, 0.9f);
+    AB += 0.11;
+    PAN += 0.25f;
+  }
+  TROMMELSPIELEN(M, CRASH, FRAMES(0.69), 0.25f);
+}
+
 struct EFFEKTEINTRAG {
   void (*SPIELEN)(MISCHPULT&);
   float LAENGE;   // seconds
-  float SPITZE;   // loudness relative to the others
+  float SPITZE;   // loudness relative to the others (the peak before the limiter)
 };
 
 const EFFEKTEINTRAG EFFEKTE[EFFEKTANZAHL] = {
@@ -152,21 +174,25 @@ const EFFEKTEINTRAG EFFEKTE[EFFEKTANZAHL] = {
     {RESERVE, 0.15f, 0.5f},           // 11 hold
     {TSPIN, 0.6f, 0.65f},             // 12 T-spin
     {RUECKENAMRUECKEN, 0.75f, 0.7f},  // 13 back-to-back
+    {INTRO, 2.6f, 0.6f},              // 14 the maker's logo
 };
 
 }  // namespace
 
-std::vector<float> EFFEKT(int32_t NR) {
+MISCHPULT EFFEKT(int32_t NR) {
   const EFFEKTEINTRAG& E = EFFEKTE[NR];
   MISCHPULT M = MISCHPULTANLEGEN(FRAMES(E.LAENGE), -1);
   E.SPIELEN(M);
   RAUMKLANG RAUM;
   RAUM.ECHOZEIT = 0.09f, RAUM.ECHORUECK = 0.2f, RAUM.ECHOANTEIL = 0.15f, RAUM.HALLANTEIL = 0.2f;
   RAUMANWENDEN(M, RAUM);
-  NORMALISIEREN(M, E.SPITZE);
+  // The table's loudness drives the limiter: the loud ones are held at the common peak, the quiet
+  // ones stay below it.
+  KLANGBILD BILD;
+  BILD.SPITZE = EFFEKTSPITZE;
+  BILD.ANTRIEB = std::max(1.0f, E.SPITZE * 1.6f / EFFEKTSPITZE);
+  MEISTERN(M, BILD);
   // A short fade at both ends: no click when the sound starts or is cut off by its own end.
   RAENDERGLAETTEN(M, 0.002f, std::min(0.03f, E.LAENGE * 0.3f));
-  std::vector<float> MONO(M.LAENGE);
-  for (int64_t I = 0; I < M.LAENGE; ++I) MONO[I] = 0.5f * (M.L[I] + M.R[I]);
-  return MONO;
+  return M;
 }

@@ -13,7 +13,9 @@ std::string MAL(const std::string& TEXT, int32_t ANZAHL) {
 
 MISCHPULT FERTIG(STUECK& S, const RAUMKLANG& RAUM) {
   RAUMANWENDEN(S.M, RAUM);
-  NORMALISIEREN(S.M, 0.89f);
+  KLANGBILD BILD;
+  BILD.SPITZE = MUSIKSPITZE;
+  MEISTERN(S.M, BILD);
   return std::move(S.M);
 }
 

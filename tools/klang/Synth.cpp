@@ -405,3 +405,106 @@ void RAENDERGLAETTEN(MISCHPULT& M, float EINBLENDEN, float AUSBLENDEN) {
     M.R[M.LAENGE - 1 - I] *= F * F;
   }
 }
+
+namespace {
+
+// A one-pole low-pass: the split between the lows, the middle and the highs.
+struct EINPOL {
+  float A, Y = 0.0f;
+  explicit EINPOL(float HZ) : A(1.0f - std::exp(-2.0f * PI * HZ / RATE)) {}
+  float SCHRITT(float X) { return Y += A * (X - Y); }
+};
+
+// Walks a mix with a filter that keeps state: a loop is walked twice, so that its start hears what
+// its end leaves in the filter, as on every later pass (SCHRITT gets the frame and whether to write).
+template <class F>
+void DURCHLAUFEN(const MISCHPULT& M, F SCHRITT) {
+  const bool SCHLEIFE = M.SCHLEIFE >= 0 && M.SCHLEIFE < M.LAENGE;
+  for (int64_t I = 0; I < M.LAENGE; ++I) SCHRITT(I, !SCHLEIFE || I < M.SCHLEIFE);
+  if (!SCHLEIFE) return;
+  for (int64_t I = M.SCHLEIFE; I < M.LAENGE; ++I) SCHRITT(I, true);
+}
+
+// The frame D frames before I as the game plays it: from the loop's end before the loop start,
+// silence before the start of the sound (-1).
+int64_t VORGAENGER(const MISCHPULT& M, int64_t I, int64_t D) {
+  if (I - D >= 0 && (M.SCHLEIFE < 0 || I < M.SCHLEIFE || I - D >= M.SCHLEIFE)) return I - D;
+  if (M.SCHLEIFE >= 0 && M.SCHLEIFE < M.LAENGE && I >= M.SCHLEIFE) return M.LAENGE - (M.SCHLEIFE - (I - D));
+  return -1;
+}
+
+void KLANGFORMEN(MISCHPULT& M, const KLANGBILD& K) {
+  EINPOL TIEFL(200.0f), TIEFR(200.0f), MITTEL(2500.0f), MITTER(2500.0f), RAUMTIEF(300.0f);
+  std::vector<float> L(M.L), R(M.R), RAUMSIGNAL(M.LAENGE, 0.0f);
+  DURCHLAUFEN(M, [&](int64_t I, bool SCHREIBEN_) {
+    const float XL = M.L[I], XR = M.R[I];
+    const float EL = XL - K.TIEFEN * TIEFL.SCHRITT(XL) + K.HOEHEN * (XL - MITTEL.SCHRITT(XL));
+    const float ER = XR - K.TIEFEN * TIEFR.SCHRITT(XR) + K.HOEHEN * (XR - MITTER.SCHRITT(XR));
+    const float MITTE = 0.5f * (EL + ER);
+    const float OHNETIEFEN = MITTE - RAUMTIEF.SCHRITT(MITTE);
+    if (!SCHREIBEN_) return;
+    L[I] = EL;
+    R[I] = ER;
+    RAUMSIGNAL[I] = OHNETIEFEN;
+  });
+  // A copy of the middle a little late on one side and inverted on the other: the ear hears a room.
+  const int64_t VERZUG = static_cast<int64_t>(0.011f * RATE);
+  for (int64_t I = 0; I < M.LAENGE; ++I) {
+    const int64_t J = VORGAENGER(M, I, VERZUG);
+    const float MITTE = 0.5f * (L[I] + R[I]);
+    const float SEITE = 0.5f * (L[I] - R[I]) * K.BREITE + (J >= 0 ? K.RAUM * RAUMSIGNAL[J] : 0.0f);
+    M.L[I] = MITTE + SEITE;
+    M.R[I] = MITTE - SEITE;
+  }
+}
+
+// The frame after I on the way the game plays it: into the loop after the end, none for a sound that
+// plays once (-1).
+int64_t NACHFOLGER(const MISCHPULT& M, int64_t I) {
+  if (I + 1 < M.LAENGE) return I + 1;
+  return M.SCHLEIFE >= 0 && M.SCHLEIFE < M.LAENGE ? M.SCHLEIFE : -1;
+}
+
+// Look-ahead limiter. Every frame needs the gain BEDARF = SPITZE / its peak (at most 1). The gain
+// that is worked with holds the smallest need of the next FENSTER frames, rises back slowly after
+// it, and is then averaged over the last FENSTER frames: each of those values belongs to a frame
+// whose look-ahead reaches the present frame, so the average never exceeds the present need, and the
+// gain moves smoothly (no clicks).
+void BEGRENZEN(MISCHPULT& M, float SPITZE) {
+  constexpr int64_t FENSTER = 96;                           // about 2 ms
+  const float RUECKKEHR = 1.0f / (0.1f * RATE);             // back towards full gain in about 0.1 s
+  const int64_t N = M.LAENGE;
+  std::vector<float> BEDARF(N), HALTEN(N), GAIN(N);
+  for (int64_t I = 0; I < N; ++I)
+    BEDARF[I] = std::min(1.0f, SPITZE / std::max({std::fabs(M.L[I]), std::fabs(M.R[I]), 1e-9f}));
+  for (int64_t I = 0; I < N; ++I) {
+    float KLEINSTER = BEDARF[I];
+    for (int64_t J = NACHFOLGER(M, I), K = 0; J >= 0 && K < FENSTER; J = NACHFOLGER(M, J), ++K)
+      KLEINSTER = std::min(KLEINSTER, BEDARF[J]);
+    HALTEN[I] = KLEINSTER;
+  }
+  float G = HALTEN[0];
+  DURCHLAUFEN(M, [&](int64_t I, bool) {
+    G = std::min(HALTEN[I], G + RUECKKEHR * (1.0f - G));
+    GAIN[I] = G;
+  });
+  // The frames before the first: a loop's end (it plays before the loop start), else the first need.
+  const bool SCHLEIFENANFANG = M.SCHLEIFE == 0;
+  for (int64_t I = 0; I < N; ++I) {
+    float SUMME = 0.0f;
+    for (int64_t K = I - FENSTER; K <= I; ++K)
+      SUMME += K >= 0 ? GAIN[K] : (SCHLEIFENANFANG && N + K >= 0 ? GAIN[N + K] : HALTEN[0]);
+    // The average is at most the need already; the minimum only guards against rounding.
+    const float MITTEL = std::min(SUMME / (FENSTER + 1), BEDARF[I]);
+    M.L[I] *= MITTEL;
+    M.R[I] *= MITTEL;
+  }
+}
+
+}  // namespace
+
+void MEISTERN(MISCHPULT& M, const KLANGBILD& K) {
+  KLANGFORMEN(M, K);
+  NORMALISIEREN(M, K.SPITZE * K.ANTRIEB);
+  BEGRENZEN(M, K.SPITZE);
+}

@@ -66,5 +66,19 @@ void TROMMELSPIELEN(MISCHPULT& M, TROMMELART ART, int64_t START, float STAERKE);
 void RAUMANWENDEN(MISCHPULT& M, const RAUMKLANG& RAUM);
 // Scales the mix so that its peak is ZIELSPITZE. Called last for every piece and effect.
 void NORMALISIEREN(MISCHPULT& M, float ZIELSPITZE);
+
+// The finish of a mix: less boom, more air, a wider stereo picture, and a limiter that lets the
+// whole be louder while its peaks stay at SPITZE (the game sums up to four sounds at once).
+struct KLANGBILD {
+  float TIEFEN = 0.5f;    // share of what lies below about 200 Hz taken out
+  float HOEHEN = 0.5f;    // share of what lies above about 2.5 kHz added
+  float BREITE = 1.6f;    // the difference of the two sides multiplied by this
+  float RAUM = 0.35f;     // share of the middle, late by 11 ms and without its lows, added to the sides
+  float ANTRIEB = 3.0f;   // how far the mix is driven into the limiter (peak before / SPITZE)
+  float SPITZE = 0.7f;    // the peak the limiter holds
+};
+// Applies KLANGBILD to the finished mix (after RAUMANWENDEN), loops as loops. Called last for every
+// piece and effect; the peak is then exactly at most SPITZE.
+void MEISTERN(MISCHPULT& M, const KLANGBILD& K);
 // Fades the first and last frames (one-shot sounds), in seconds. Called by effects and trophy tunes.
 void RAENDERGLAETTEN(MISCHPULT& M, float EINBLENDEN, float AUSBLENDEN);
