@@ -9,6 +9,10 @@
 constexpr int32_t SPIELFELDBREITE = 10;
 constexpr int32_t SPIELFELDHOEHE = 22;
 constexpr int32_t MAXLEVEL = 20;
+// The version of the rules. Raise it with every change that makes a game play differently tick for
+// tick from the same seed and input (the random generator and how it is drawn from included): a
+// replay recorded under other rules is refused, not played wrongly.
+constexpr uint16_t REGELVERSION = 1;
 #define HIGHSCORENAME "highscores.dat"
 
 // One cell.

@@ -297,6 +297,35 @@ bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT) {
   return true;
 }
 
+void ORDNERSICHERN(const std::string& PFAD) { ORDNERANLEGEN(PFADUMSETZEN(PFAD)); }
+
+bool DATEILOESCHEN(const std::string& PFAD) { return unlink(PFADUMSETZEN(PFAD).c_str()) == 0; }
+
+bool DATEILESEN(const std::string& PFAD, size_t HOECHSTENS, std::string& INHALT) {
+  const std::string ZIEL = PFADUMSETZEN(PFAD);
+  int DATEI = open(ZIEL.c_str(), O_RDONLY);
+  if (DATEI < 0) return false;
+  struct stat INFO;
+  // The size is asked of the open file, so that it cannot be swapped for another between the two.
+  if (fstat(DATEI, &INFO) != 0 || !S_ISREG(INFO.st_mode) || INFO.st_size < 0 ||
+      static_cast<uint64_t>(INFO.st_size) > HOECHSTENS) {
+    close(DATEI);
+    return false;
+  }
+  std::string GELESEN(static_cast<size_t>(INFO.st_size), '\0');
+  size_t STAND = 0;
+  while (STAND < GELESEN.size()) {
+    const ssize_t TEIL = read(DATEI, &GELESEN[STAND], GELESEN.size() - STAND);
+    if (TEIL < 0 && errno == EINTR) continue;
+    if (TEIL <= 0) break;
+    STAND += static_cast<size_t>(TEIL);
+  }
+  close(DATEI);
+  if (STAND != GELESEN.size()) return false;
+  INHALT.swap(GELESEN);
+  return true;
+}
+
 int64_t UHRZEIT() {
   struct timespec JETZT;
   clock_gettime(CLOCK_MONOTONIC, &JETZT);

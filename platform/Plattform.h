@@ -44,6 +44,16 @@ void NACHRICHTANZEIGEN(const std::string& TEXT);
 // disk and renamed over it, so that the old or the new contents are on disk at every moment.
 // False when anything failed (the old file is then untouched). Called by the highscore and settings saving.
 bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT);
+// Makes the folder PFAD (backslashes mapped) with every missing folder above it, readable only by the
+// player. Called by the replay saving before it writes into replays/.
+void ORDNERSICHERN(const std::string& PFAD);
+// Removes the file at PFAD (backslashes mapped); false when it could not be removed. Called by the
+// replay saving when it clears out old replays.
+bool DATEILOESCHEN(const std::string& PFAD);
+// Reads the whole regular file at PFAD (backslashes mapped) into INHALT unless it is longer than
+// HOECHSTENS bytes; false when it cannot be read or is too long (nothing is read then). Called by the
+// replay reader.
+bool DATEILESEN(const std::string& PFAD, size_t HOECHSTENS, std::string& INHALT);
 // Nanoseconds of a clock that never jumps. Called by the frame pacing to count due ticks and frames.
 int64_t UHRZEIT();
 // Sleeps until UHRZEIT reaches ZEITPUNKT (at once if it has). Called by the main loop when a pass

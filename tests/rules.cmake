@@ -1,3 +1,4 @@
 stakko_test(test_spiellogik rules game/SpielLogikGeometrieTest.cpp game/SpielLogikTickTest.cpp
   game/SpielLogikKlangTest.cpp game/ZufallTest.cpp game/SpielLogikHandhabungTest.cpp)
 stakko_test(test_spiellogik_dauer rules game/SpielLogikDauerTest.cpp)
+stakko_test(test_wiedergabe rules game/WiedergabeDateiTest.cpp)

@@ -1,0 +1,322 @@
+#include "game/Wiedergabe.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <map>
+
+#include "game/SpielLogik.h"
+#include "platform/Plattform.h"
+
+namespace {
+
+constexpr char KENNUNG[4] = {'S', 'K', 'R', 'P'};
+constexpr size_t KOPFLAENGE = 120;
+constexpr size_t ABGLEICHLAENGE = 52;
+constexpr size_t VERSIONSLAENGE = 16;
+constexpr size_t PRUEFSUMMENLAENGE = 4;
+// A day of play; longer games are not kept, so that a file cannot claim more.
+constexpr uint32_t HOECHSTETICKS = 60u * 60u * 60u * 24u;
+constexpr uint32_t GANZESWORT = 15;   // change code: the whole new state follows
+constexpr uint32_t CODEBITS = 4;
+constexpr size_t BEHALTEN = 100;      // the newest replays kept besides the highscores' own
+constexpr const char* ENDUNG = ".replay";
+
+// ---- Little-endian fields ----
+
+void SCHREIBEN(std::string& Z, uint64_t WERT, int32_t BYTES) {
+  for (int32_t I = 0; I < BYTES; I++) Z += static_cast<char>((WERT >> (8 * I)) & 0xFF);
+}
+
+// Reads fixed fields from a byte string whose length was checked for all of them beforehand.
+struct LESER {
+  const std::string& B;
+  size_t POS;
+  uint64_t ZAHL(int32_t BYTES) {
+    uint64_t WERT = 0;
+    for (int32_t I = 0; I < BYTES; I++) WERT |= static_cast<uint64_t>(static_cast<unsigned char>(B[POS + I])) << (8 * I);
+    POS += static_cast<size_t>(BYTES);
+    return WERT;
+  }
+  int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(ZAHL(4))); }
+  uint32_t U32() { return static_cast<uint32_t>(ZAHL(4)); }
+};
+
+uint32_t CRC32(const std::string& B, size_t LAENGE) {
+  uint32_t CRC = 0xFFFFFFFFu;
+  for (size_t I = 0; I < LAENGE; I++) {
+    CRC ^= static_cast<unsigned char>(B[I]);
+    for (int32_t K = 0; K < 8; K++) CRC = (CRC >> 1) ^ (0xEDB88320u & (0u - (CRC & 1u)));
+  }
+  return ~CRC;
+}
+
+// ---- The input as changes ----
+
+void VARZAHLSCHREIBEN(std::string& Z, uint64_t WERT) {
+  do {
+    const uint8_t TEIL = WERT & 0x7F;
+    WERT >>= 7;
+    Z += static_cast<char>(TEIL | (WERT ? 0x80 : 0));
+  } while (WERT);
+}
+
+// At most five bytes; false past the end or for a longer number.
+bool VARZAHLLESEN(const std::string& B, size_t& POS, size_t ENDE, uint64_t& WERT) {
+  WERT = 0;
+  for (int32_t I = 0; I < 5; I++) {
+    if (POS >= ENDE) return false;
+    const uint8_t TEIL = static_cast<uint8_t>(B[POS++]);
+    WERT |= static_cast<uint64_t>(TEIL & 0x7F) << (7 * I);
+    if (!(TEIL & 0x80)) return true;
+  }
+  return false;
+}
+
+std::string EINGABEKODIEREN(const std::vector<WIEDERGABELAUF>& LAEUFE) {
+  std::string Z;
+  uint16_t WORT = 0;
+  uint32_t STAND = 0;
+  for (const WIEDERGABELAUF& L : LAEUFE) {
+    const uint16_t WECHSEL = WORT ^ L.WORT;
+    const uint64_t ABSTAND = static_cast<uint64_t>(L.AB - STAND) << CODEBITS;
+    // One or two flipped bits are one change each (the second at distance 0); more, the whole state.
+    const int32_t BITS = __builtin_popcount(WECHSEL);
+    if (BITS <= 2) {
+      bool ERSTES = true;
+      for (uint32_t BIT = 0; BIT < 13; BIT++) {
+        if (!(WECHSEL & (1u << BIT))) continue;
+        VARZAHLSCHREIBEN(Z, (ERSTES ? ABSTAND : 0) | BIT);
+        ERSTES = false;
+      }
+    } else {
+      VARZAHLSCHREIBEN(Z, ABSTAND | GANZESWORT);
+      SCHREIBEN(Z, L.WORT, 2);
+    }
+    WORT = L.WORT;
+    STAND = L.AB;
+  }
+  return Z;
+}
+
+bool EINGABELESEN(const std::string& B, size_t POS, size_t ENDE, uint32_t TICKS, std::vector<WIEDERGABELAUF>& LAEUFE,
+                  std::string& GRUND) {
+  uint16_t WORT = 0;
+  uint64_t STAND = 0;
+  while (POS < ENDE) {
+    uint64_t WERT;
+    if (!VARZAHLLESEN(B, POS, ENDE, WERT)) return GRUND = "the input is cut off or damaged", false;
+    const uint32_t CODE = static_cast<uint32_t>(WERT & ((1u << CODEBITS) - 1));
+    STAND += WERT >> CODEBITS;
+    if (STAND >= TICKS) return GRUND = "the input reaches past the game's last tick", false;
+    if (CODE == GANZESWORT) {
+      if (ENDE - POS < 2) return GRUND = "the input is cut off", false;
+      WORT = static_cast<uint16_t>(static_cast<unsigned char>(B[POS]) | static_cast<unsigned char>(B[POS + 1]) << 8);
+      POS += 2;
+      if (WORT & ~WIEDERGABEGUELTIG) return GRUND = "the input holds an unknown action", false;
+    } else if (CODE < 13) {
+      WORT ^= static_cast<uint16_t>(1u << CODE);
+    } else {
+      return GRUND = "the input holds an unknown change", false;
+    }
+    // Changes in one tick make one run; a run that changes nothing is not one.
+    if (!LAEUFE.empty() && LAEUFE.back().AB == STAND)
+      LAEUFE.back().WORT = WORT;
+    else
+      LAEUFE.push_back({static_cast<uint32_t>(STAND), WORT});
+    const uint16_t VORHER = LAEUFE.size() > 1 ? LAEUFE[LAEUFE.size() - 2].WORT : 0;
+    if (LAEUFE.back().WORT == VORHER) return GRUND = "the input holds a change that changes nothing", false;
+  }
+  return true;
+}
+
+WIEDERGABEFEHLER ABGELEHNT(std::string& GRUND, const std::string& WARUM, WIEDERGABEFEHLER ART = FEHLERUNLESBAR) {
+  GRUND = WARUM;
+  return ART;
+}
+
+// ---- The folder ----
+
+std::string DATEINAME(int64_t DATUM, int32_t NUMMER) {
+  const time_t ZEIT = static_cast<time_t>(DATUM);
+  struct tm TEILE {};
+  gmtime_r(&ZEIT, &TEILE);
+  char NAME[64];
+  strftime(NAME, sizeof NAME, "%Y%m%d-%H%M%S", &TEILE);
+  // The number keeps two games of one second apart and sorts like the time before it.
+  char NUMMERTEXT[16];
+  snprintf(NUMMERTEXT, sizeof NUMMERTEXT, "-%03d", static_cast<int>(NUMMER));
+  return std::string(NAME) + NUMMERTEXT + ENDUNG;
+}
+
+// Read heads by file name: a kept replay never changes, and a name is never given twice.
+std::map<std::string, WIEDERGABEKOPF> GELESENEKOEPFE;
+
+bool KOPFLESEN(const std::string& PFAD, WIEDERGABEKOPF& KOPF) {
+  auto GEFUNDEN = GELESENEKOEPFE.find(PFAD);
+  if (GEFUNDEN != GELESENEKOEPFE.end()) {
+    KOPF = GEFUNDEN->second;
+    return true;
+  }
+  WIEDERGABE W;
+  std::string GRUND;
+  if (WIEDERGABEDATEILESEN(PFAD, W, GRUND) != FEHLERKEINER) return false;
+  KOPF = {PFAD, W.DATUM, W.SPIELTYP, W.ERGEBNIS};
+  GELESENEKOEPFE[PFAD] = KOPF;
+  return true;
+}
+
+// Past the newest BEHALTEN, every replay goes unless a highscore entry stands for its game.
+void AUFRAEUMEN() {
+  const std::vector<WIEDERGABEKOPF> ALLE = WIEDERGABENAUFLISTEN();
+  std::vector<std::string> BLEIBEN;
+  for (int32_t I = 0; I < 10; I++) BLEIBEN.push_back(HIGHSCOREWIEDERGABE(I / 5, HIGHSCORES[I].PUNKTZAHL));
+  for (size_t I = BEHALTEN; I < ALLE.size(); I++) {
+    if (std::find(BLEIBEN.begin(), BLEIBEN.end(), ALLE[I].PFAD) != BLEIBEN.end()) continue;
+    DATEILOESCHEN(ALLE[I].PFAD);
+    GELESENEKOEPFE.erase(ALLE[I].PFAD);
+  }
+}
+
+}  // namespace
+
+std::string WIEDERGABEKODIEREN(const WIEDERGABE& W) {
+  const std::string EINGABE = EINGABEKODIEREN(W.LAEUFE);
+  std::string Z(KENNUNG, sizeof KENNUNG);
+  SCHREIBEN(Z, W.FORMAT, 2);
+  SCHREIBEN(Z, W.REGELN, 2);
+  std::string VERSION = W.VERSION.substr(0, VERSIONSLAENGE - 1);
+  VERSION.resize(VERSIONSLAENGE, '\0');
+  Z += VERSION;
+  SCHREIBEN(Z, static_cast<uint64_t>(W.DATUM), 8);
+  for (int32_t FELD : {W.SPIELTYP, W.STARTLEVEL, W.STARTHOEHE}) SCHREIBEN(Z, static_cast<uint32_t>(FELD), 4);
+  for (int32_t FELD : W.HANDHABUNG) SCHREIBEN(Z, static_cast<uint32_t>(FELD), 4);
+  for (int32_t FELD : {W.FARBMODUS, W.HARDDROPAUS}) SCHREIBEN(Z, static_cast<uint32_t>(FELD), 4);
+  SCHREIBEN(Z, W.SAAT, 8);
+  const WIEDERGABEERGEBNIS& E = W.ERGEBNIS;
+  for (int32_t FELD : {E.PUNKTZAHL, E.REIHEN, E.LEVEL}) SCHREIBEN(Z, static_cast<uint32_t>(FELD), 4);
+  SCHREIBEN(Z, E.TICKS, 4);
+  for (int32_t FELD : {E.STEINE, E.ENDE}) SCHREIBEN(Z, static_cast<uint32_t>(FELD), 4);
+  SCHREIBEN(Z, W.ABGLEICHE.size(), 4);
+  SCHREIBEN(Z, EINGABE.size(), 4);
+  for (const WIEDERGABEABGLEICH& A : W.ABGLEICHE) {
+    SCHREIBEN(Z, A.TICK, 4);
+    for (int32_t ZAEHLER : A.ZAEHLER) SCHREIBEN(Z, static_cast<uint32_t>(ZAEHLER), 4);
+  }
+  Z += EINGABE;
+  SCHREIBEN(Z, CRC32(Z, Z.size()), 4);
+  return Z;
+}
+
+WIEDERGABEFEHLER WIEDERGABEENTSCHLUESSELN(const std::string& B, WIEDERGABE& W, std::string& GRUND) {
+  if (B.size() < 8 || B.compare(0, 4, KENNUNG, 4) != 0) return ABGELEHNT(GRUND, "not a replay file");
+  LESER L{B, 4};
+  W = WIEDERGABE{};
+  W.FORMAT = static_cast<uint16_t>(L.ZAHL(2));
+  W.REGELN = static_cast<uint16_t>(L.ZAHL(2));
+  // The version comes first: a newer format may be laid out otherwise.
+  if (W.FORMAT != WIEDERGABEFORMAT)
+    return ABGELEHNT(GRUND, "replay format " + std::to_string(W.FORMAT) + ", this build reads format " +
+                                std::to_string(WIEDERGABEFORMAT), FEHLERFORMAT);
+  if (W.REGELN != REGELVERSION)
+    return ABGELEHNT(GRUND, "recorded with rules version " + std::to_string(W.REGELN) + ", this build plays rules version " +
+                                std::to_string(REGELVERSION), FEHLERREGELN);
+  if (B.size() < KOPFLAENGE + PRUEFSUMMENLAENGE) return ABGELEHNT(GRUND, "the file is cut off");
+  L.POS = KOPFLAENGE - 8;
+  const uint32_t ABGLEICHE = L.U32();
+  const uint32_t EINGABEBYTES = L.U32();
+  // All three parts must fill the file exactly; the sum cannot overflow from 32-bit counts.
+  const uint64_t SOLL = KOPFLAENGE + static_cast<uint64_t>(ABGLEICHE) * ABGLEICHLAENGE + EINGABEBYTES + PRUEFSUMMENLAENGE;
+  if (SOLL != B.size()) return ABGELEHNT(GRUND, "the file's length does not match its counts (cut off or damaged)");
+  L.POS = B.size() - PRUEFSUMMENLAENGE;
+  if (L.U32() != CRC32(B, B.size() - PRUEFSUMMENLAENGE)) return ABGELEHNT(GRUND, "the file is damaged (checksum)");
+  L.POS = 8;
+  const size_t VERSIONSENDE = B.find('\0', 8);
+  W.VERSION = B.substr(8, std::min(VERSIONSENDE, 8 + VERSIONSLAENGE) - 8);
+  L.POS = 24;
+  W.DATUM = static_cast<int64_t>(L.ZAHL(8));
+  W.SPIELTYP = L.I32();
+  W.STARTLEVEL = L.I32();
+  W.STARTHOEHE = L.I32();
+  for (int32_t& FELD : W.HANDHABUNG) FELD = L.I32();
+  W.FARBMODUS = L.I32();
+  W.HARDDROPAUS = L.I32();
+  W.SAAT = L.ZAHL(8);
+  WIEDERGABEERGEBNIS& E = W.ERGEBNIS;
+  E.PUNKTZAHL = L.I32();
+  E.REIHEN = L.I32();
+  E.LEVEL = L.I32();
+  E.TICKS = L.U32();
+  E.STEINE = L.I32();
+  E.ENDE = L.I32();
+  if (W.SPIELTYP < 0 || W.SPIELTYP > 15) return ABGELEHNT(GRUND, "unknown game type " + std::to_string(W.SPIELTYP));
+  if (W.STARTLEVEL < 1 || W.STARTLEVEL > MAXLEVEL || W.STARTHOEHE < 0 || W.STARTHOEHE > 5)
+    return ABGELEHNT(GRUND, "start level or start height out of range");
+  if (W.FARBMODUS < 0 || W.FARBMODUS > 1 || W.HARDDROPAUS < 0 || W.HARDDROPAUS > 1)
+    return ABGELEHNT(GRUND, "a setting out of range");
+  if (E.ENDE < ENDEAUSGESPIELT || E.ENDE > ENDEAUFGEGEBEN) return ABGELEHNT(GRUND, "unknown end of game");
+  if (E.TICKS < 1 || E.TICKS > HOECHSTETICKS) return ABGELEHNT(GRUND, "the number of ticks is out of range");
+  if (ABGLEICHE < 1 || ABGLEICHE > E.TICKS) return ABGELEHNT(GRUND, "the number of sync records is out of range");
+  L.POS = KOPFLAENGE;
+  W.ABGLEICHE.resize(ABGLEICHE);
+  for (WIEDERGABEABGLEICH& A : W.ABGLEICHE) {
+    A.TICK = L.U32();
+    for (int32_t& ZAEHLER : A.ZAEHLER) {
+      ZAEHLER = L.I32();
+      if (ZAEHLER < 0) return ABGELEHNT(GRUND, "a negative action counter");
+    }
+  }
+  if (W.ABGLEICHE[0].TICK != 0) return ABGELEHNT(GRUND, "the first sync record is not at the first tick");
+  for (size_t I = 1; I < W.ABGLEICHE.size(); I++)
+    if (W.ABGLEICHE[I].TICK <= W.ABGLEICHE[I - 1].TICK || W.ABGLEICHE[I].TICK >= E.TICKS)
+      return ABGELEHNT(GRUND, "the sync records are out of order");
+  if (!EINGABELESEN(B, L.POS, L.POS + EINGABEBYTES, E.TICKS, W.LAEUFE, GRUND)) return FEHLERUNLESBAR;
+  return FEHLERKEINER;
+}
+
+WIEDERGABEFEHLER WIEDERGABEDATEILESEN(const std::string& PFAD, WIEDERGABE& W, std::string& GRUND) {
+  std::string BYTES;
+  if (!DATEIEXISTIERT(PFAD)) return ABGELEHNT(GRUND, "no such file");
+  if (!DATEILESEN(PFAD, WIEDERGABEHOECHSTGROESSE, BYTES))
+    return ABGELEHNT(GRUND, "cannot be read or is longer than " + std::to_string(WIEDERGABEHOECHSTGROESSE) + " bytes");
+  return WIEDERGABEENTSCHLUESSELN(BYTES, W, GRUND);
+}
+
+uint16_t WIEDERGABEWORT(const WIEDERGABE& W, uint32_t TICK) {
+  auto NACH = std::upper_bound(W.LAEUFE.begin(), W.LAEUFE.end(), TICK,
+                               [](uint32_t T, const WIEDERGABELAUF& L) { return T < L.AB; });
+  return NACH == W.LAEUFE.begin() ? 0 : (NACH - 1)->WORT;
+}
+
+std::string WIEDERGABEORDNER() { return SPIELERDATEI("replays\\"); }
+
+std::string WIEDERGABESPEICHERN(const WIEDERGABE& W) {
+  ORDNERSICHERN(WIEDERGABEORDNER());
+  std::string PFAD;
+  for (int32_t NUMMER = 1; PFAD.empty() || DATEIEXISTIERT(PFAD); NUMMER++) {
+    if (NUMMER > 999) return "";
+    PFAD = WIEDERGABEORDNER() + DATEINAME(W.DATUM, NUMMER);
+  }
+  if (!DATEIERSETZEN(PFAD, WIEDERGABEKODIEREN(W))) return "";
+  AUFRAEUMEN();
+  return PFAD;
+}
+
+std::vector<WIEDERGABEKOPF> WIEDERGABENAUFLISTEN() {
+  std::vector<WIEDERGABEKOPF> KOEPFE;
+  for (const std::string& NAME : DATEIENAUFLISTEN(WIEDERGABEORDNER() + "*" + ENDUNG)) {
+    WIEDERGABEKOPF KOPF;
+    if (KOPFLESEN(WIEDERGABEORDNER() + NAME, KOPF)) KOEPFE.push_back(KOPF);
+  }
+  std::sort(KOEPFE.begin(), KOEPFE.end(), [](const WIEDERGABEKOPF& A, const WIEDERGABEKOPF& B) {
+    return A.DATUM != B.DATUM ? A.DATUM > B.DATUM : A.PFAD > B.PFAD;
+  });
+  return KOEPFE;
+}
+
+std::string HIGHSCOREWIEDERGABE(int32_t TYP, int32_t PUNKTZAHL) {
+  if (PUNKTZAHL <= 0) return "";
+  for (const WIEDERGABEKOPF& K : WIEDERGABENAUFLISTEN())
+    if (K.SPIELTYP == TYP && K.ERGEBNIS.PUNKTZAHL == PUNKTZAHL && K.ERGEBNIS.ENDE != ENDEAUFGEGEBEN) return K.PFAD;
+  return "";
+}

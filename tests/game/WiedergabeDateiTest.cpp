@@ -1,0 +1,242 @@
+// The replay file: what is written reads back as it was, a long game stays small, and a file that
+// is cut off, damaged, too long or of another format or rules version is refused with a reason.
+// The folder keeps the newest hundred and the replays of the highscore entries.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/SpielLogik.h"
+#include "game/Wiedergabe.h"
+#include "platform/Plattform.h"
+
+namespace {
+
+constexpr uint16_t LINKS = 1u << 8, RECHTS = 1u << 9, DREHEN = 1u << 3, FALLEN = 1u << 5, RUNTER = 1u << 11;
+
+WIEDERGABE BEISPIEL() {
+  WIEDERGABE W{};
+  W.FORMAT = WIEDERGABEFORMAT;
+  W.REGELN = REGELVERSION;
+  W.VERSION = "1.1.0";
+  W.DATUM = 1798675200;
+  W.SPIELTYP = 1;
+  W.STARTLEVEL = 7;
+  W.STARTHOEHE = 3;
+  const int32_t HANDHABUNG[HANDHABUNGSANZAHL] = {10, 5, 30, 0, 81, 0, 0};
+  std::copy(HANDHABUNG, HANDHABUNG + HANDHABUNGSANZAHL, W.HANDHABUNG);
+  W.FARBMODUS = 1;
+  W.HARDDROPAUS = 0;
+  W.SAAT = 0x0123456789ABCDEFull;
+  W.ERGEBNIS = {123456, 17, 9, 5000, 88, ENDEZIEL};
+  W.ABGLEICHE.push_back({0, {0, 5, 0, 0, 0, 2, 0, 0, 40, 0, 0, 0}});
+  W.ABGLEICHE.push_back({3000, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 2147483647}});
+  // One bit, two bits in one tick (soft drop and menu down share a key), three bits, the pause.
+  W.LAEUFE = {{0, LINKS},           {9, 0},       {10, FALLEN | RUNTER}, {40, 0},
+              {41, DREHEN | LINKS | RECHTS}, {2999, WIEDERGABEPAUSE}, {3000, RECHTS}, {4999, 0}};
+  return W;
+}
+
+void GLEICH(const WIEDERGABE& A, const WIEDERGABE& B) {
+  EXPECT_EQ(A.VERSION, B.VERSION);
+  EXPECT_EQ(A.DATUM, B.DATUM);
+  EXPECT_EQ(A.SPIELTYP, B.SPIELTYP);
+  EXPECT_EQ(A.STARTLEVEL, B.STARTLEVEL);
+  EXPECT_EQ(A.STARTHOEHE, B.STARTHOEHE);
+  for (int32_t I = 0; I < HANDHABUNGSANZAHL; I++) EXPECT_EQ(A.HANDHABUNG[I], B.HANDHABUNG[I]);
+  EXPECT_EQ(A.FARBMODUS, B.FARBMODUS);
+  EXPECT_EQ(A.HARDDROPAUS, B.HARDDROPAUS);
+  EXPECT_EQ(A.SAAT, B.SAAT);
+  EXPECT_EQ(A.ERGEBNIS.PUNKTZAHL, B.ERGEBNIS.PUNKTZAHL);
+  EXPECT_EQ(A.ERGEBNIS.REIHEN, B.ERGEBNIS.REIHEN);
+  EXPECT_EQ(A.ERGEBNIS.LEVEL, B.ERGEBNIS.LEVEL);
+  EXPECT_EQ(A.ERGEBNIS.TICKS, B.ERGEBNIS.TICKS);
+  EXPECT_EQ(A.ERGEBNIS.STEINE, B.ERGEBNIS.STEINE);
+  EXPECT_EQ(A.ERGEBNIS.ENDE, B.ERGEBNIS.ENDE);
+  ASSERT_EQ(A.ABGLEICHE.size(), B.ABGLEICHE.size());
+  for (size_t I = 0; I < A.ABGLEICHE.size(); I++) {
+    EXPECT_EQ(A.ABGLEICHE[I].TICK, B.ABGLEICHE[I].TICK);
+    for (int32_t N = 0; N < 12; N++) EXPECT_EQ(A.ABGLEICHE[I].ZAEHLER[N], B.ABGLEICHE[I].ZAEHLER[N]);
+  }
+  ASSERT_EQ(A.LAEUFE.size(), B.LAEUFE.size());
+  for (size_t I = 0; I < A.LAEUFE.size(); I++) {
+    EXPECT_EQ(A.LAEUFE[I].AB, B.LAEUFE[I].AB) << I;
+    EXPECT_EQ(A.LAEUFE[I].WORT, B.LAEUFE[I].WORT) << I;
+  }
+}
+
+void FELDSETZEN(std::string& B, size_t POS, uint32_t WERT) {
+  for (int32_t I = 0; I < 4; I++) B[POS + I] = static_cast<char>((WERT >> (8 * I)) & 0xFF);
+}
+
+// A file with its checksum made right again after a field was changed, as a careful enemy would.
+std::string NACHGERECHNET(std::string B) {
+  uint32_t CRC = 0xFFFFFFFFu;
+  for (size_t I = 0; I + 4 < B.size(); I++) {
+    CRC ^= static_cast<unsigned char>(B[I]);
+    for (int32_t K = 0; K < 8; K++) CRC = (CRC >> 1) ^ (0xEDB88320u & (0u - (CRC & 1u)));
+  }
+  FELDSETZEN(B, B.size() - 4, ~CRC);
+  return B;
+}
+
+WIEDERGABEFEHLER LESEN(const std::string& B, std::string* GRUND = nullptr) {
+  WIEDERGABE W;
+  std::string G;
+  const WIEDERGABEFEHLER F = WIEDERGABEENTSCHLUESSELN(B, W, G);
+  if (GRUND) *GRUND = G;
+  if (F != FEHLERKEINER) {
+    EXPECT_FALSE(G.empty());
+  }
+  return F;
+}
+
+}  // namespace
+
+TEST(WiedergabeDatei, WasGeschriebenWirdLiestSichZurueck) {
+  const WIEDERGABE W = BEISPIEL();
+  WIEDERGABE GELESEN;
+  std::string GRUND;
+  ASSERT_EQ(WIEDERGABEENTSCHLUESSELN(WIEDERGABEKODIEREN(W), GELESEN, GRUND), FEHLERKEINER) << GRUND;
+  GLEICH(W, GELESEN);
+  EXPECT_EQ(WIEDERGABEWORT(GELESEN, 0), LINKS);
+  EXPECT_EQ(WIEDERGABEWORT(GELESEN, 8), LINKS);
+  EXPECT_EQ(WIEDERGABEWORT(GELESEN, 9), 0);
+  EXPECT_EQ(WIEDERGABEWORT(GELESEN, 39), FALLEN | RUNTER);
+  EXPECT_EQ(WIEDERGABEWORT(GELESEN, 2999), WIEDERGABEPAUSE);
+  EXPECT_EQ(WIEDERGABEWORT(GELESEN, 4999), 0);
+}
+
+TEST(WiedergabeDatei, ZehnMinutenEinesFlinkenSpielersBleibenUnter20KB) {
+  // Ten presses a second for ten minutes, each held a few ticks, now and then two keys at once.
+  WIEDERGABE W = BEISPIEL();
+  W.ABGLEICHE.resize(1);
+  W.LAEUFE.clear();
+  const uint32_t TICKS = 10 * 60 * 60;
+  uint32_t ZUFALL = 12345;
+  for (uint32_t T = 0; T + 6 < TICKS; T += 6) {
+    ZUFALL = ZUFALL * 1103515245u + 12345u;
+    const uint16_t TASTE = static_cast<uint16_t>(1u << (2 + (ZUFALL >> 16) % 9));
+    const uint16_t ZWEITE = (ZUFALL >> 8) % 7 == 0 ? RUNTER : 0;
+    W.LAEUFE.push_back({T, static_cast<uint16_t>(TASTE | ZWEITE)});
+    W.LAEUFE.push_back({T + 2 + (ZUFALL >> 4) % 3, 0});
+  }
+  W.ERGEBNIS.TICKS = TICKS;
+  const std::string B = WIEDERGABEKODIEREN(W);
+  EXPECT_LT(B.size(), 20u * 1024u);
+  RecordProperty("bytes", static_cast<int>(B.size()));
+  WIEDERGABE GELESEN;
+  std::string GRUND;
+  ASSERT_EQ(WIEDERGABEENTSCHLUESSELN(B, GELESEN, GRUND), FEHLERKEINER) << GRUND;
+  GLEICH(W, GELESEN);
+}
+
+TEST(WiedergabeDatei, AbgeschnitteneUndVerfaelschteDateienWerdenAbgelehnt) {
+  const std::string B = WIEDERGABEKODIEREN(BEISPIEL());
+  for (size_t LAENGE = 0; LAENGE < B.size(); LAENGE++)
+    EXPECT_NE(LESEN(B.substr(0, LAENGE)), FEHLERKEINER) << "cut at " << LAENGE;
+  for (size_t BIT = 0; BIT < B.size() * 8; BIT++) {
+    std::string KAPUTT = B;
+    KAPUTT[BIT / 8] = static_cast<char>(KAPUTT[BIT / 8] ^ (1 << (BIT % 8)));
+    EXPECT_NE(LESEN(KAPUTT), FEHLERKEINER) << "bit " << BIT;
+  }
+  EXPECT_NE(LESEN(B + std::string(1, '\0')), FEHLERKEINER);
+  EXPECT_NE(LESEN(B + B), FEHLERKEINER);
+}
+
+TEST(WiedergabeDatei, FremdeFormateUndRegelnWerdenMitGrundAbgelehnt) {
+  const std::string B = WIEDERGABEKODIEREN(BEISPIEL());
+  std::string GRUND;
+  std::string NEUER = B;
+  NEUER[4] = static_cast<char>(WIEDERGABEFORMAT + 1);
+  EXPECT_EQ(LESEN(NEUER, &GRUND), FEHLERFORMAT);
+  EXPECT_NE(GRUND.find("format"), std::string::npos) << GRUND;
+  std::string ANDEREREGELN = B;
+  ANDEREREGELN[6] = static_cast<char>(REGELVERSION + 1);
+  EXPECT_EQ(LESEN(NACHGERECHNET(ANDEREREGELN), &GRUND), FEHLERREGELN);
+  EXPECT_NE(GRUND.find("rules"), std::string::npos) << GRUND;
+  EXPECT_EQ(LESEN(std::string("RIFF\1\0\1\0", 8) + std::string(200, 'x'), &GRUND), FEHLERUNLESBAR);
+}
+
+TEST(WiedergabeDatei, RiesigeZahlenImKopfWerdenVorDemAnlegenAbgelehnt) {
+  const std::string B = WIEDERGABEKODIEREN(BEISPIEL());
+  // Offsets: ticks 100, sync records 112, input bytes 116, pieces 104, end 108, start level 36.
+  const struct {
+    size_t POS;
+    uint32_t WERT;
+  } FAELLE[] = {{100, 0xFFFFFFFFu}, {100, 0}, {100, 4000}, {112, 0xFFFFFFFFu}, {112, 0}, {116, 0xFFFFFFFFu},
+                {108, 7},           {36, 0},  {36, 21},    {40, 6},           {32, 0xFFFFFFFFu}};
+  for (const auto& F : FAELLE) {
+    std::string KAPUTT = B;
+    FELDSETZEN(KAPUTT, F.POS, F.WERT);
+    EXPECT_NE(LESEN(NACHGERECHNET(KAPUTT)), FEHLERKEINER) << "offset " << F.POS << " value " << F.WERT;
+  }
+}
+
+namespace {
+
+class WiedergabeOrdner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(getcwd(ALTERORDNER, sizeof ALTERORDNER), nullptr);
+    char VORLAGE[] = "/tmp/stakko-wiedergabe-XXXXXX";
+    ORDNER = mkdtemp(VORLAGE);
+    ASSERT_EQ(chdir(ORDNER.c_str()), 0);
+    for (SCOREEINTRAG& E : HIGHSCORES) E = LEEREREINTRAG;
+  }
+  void TearDown() override {
+    EXPECT_EQ(chdir(ALTERORDNER), 0);
+    std::filesystem::remove_all(ORDNER);
+    for (SCOREEINTRAG& E : HIGHSCORES) E = LEEREREINTRAG;
+  }
+  char ALTERORDNER[4096];
+  std::string ORDNER;
+};
+
+}  // namespace
+
+TEST_F(WiedergabeOrdner, DieNeuestenHundertUndDieDerHighscoresBleiben) {
+  WIEDERGABE W = BEISPIEL();
+  W.SPIELTYP = 0;
+  std::vector<std::string> PFADE;
+  for (int32_t I = 0; I < 106; I++) {
+    W.DATUM = 1798675200 + I / 2;  // two games in every second
+    W.ERGEBNIS.PUNKTZAHL = 1000 + I;
+    if (I == 3) HIGHSCORES[2].PUNKTZAHL = W.ERGEBNIS.PUNKTZAHL;  // the fourth game stands in the table
+    const std::string PFAD = WIEDERGABESPEICHERN(W);
+    ASSERT_FALSE(PFAD.empty());
+    PFADE.push_back(PFAD);
+  }
+  const std::vector<WIEDERGABEKOPF> DA = WIEDERGABENAUFLISTEN();
+  ASSERT_EQ(DA.size(), 101u);
+  EXPECT_EQ(DA.front().PFAD, PFADE.back());  // newest first, also within one second
+  EXPECT_EQ(DA[1].PFAD, PFADE[104]);
+  EXPECT_EQ(DA[99].PFAD, PFADE[6]);
+  EXPECT_EQ(DA[100].PFAD, PFADE[3]);
+  EXPECT_EQ(HIGHSCOREWIEDERGABE(0, 1003), PFADE[3]);
+  EXPECT_EQ(HIGHSCOREWIEDERGABE(1, 1003), "");
+  EXPECT_EQ(HIGHSCOREWIEDERGABE(0, 1000), "");
+  for (int32_t I : {0, 1, 2, 4, 5}) EXPECT_FALSE(DATEIEXISTIERT(PFADE[I])) << I;
+  // Written in full and renamed: nothing half-written is left beside them.
+  for (const auto& EINTRAG : std::filesystem::directory_iterator(WIEDERGABEORDNER()))
+    EXPECT_EQ(EINTRAG.path().extension(), ".replay");
+}
+
+TEST_F(WiedergabeOrdner, EinUnlesbarerOderZuLangerNameWirdUebergangen) {
+  WIEDERGABE W = BEISPIEL();
+  const std::string PFAD = WIEDERGABESPEICHERN(W);
+  ASSERT_FALSE(PFAD.empty());
+  ASSERT_TRUE(DATEIERSETZEN(WIEDERGABEORDNER() + "kaputt.replay", "SKRP\1\0\1\0 nothing more"));
+  std::string GROSS(WIEDERGABEHOECHSTGROESSE + 1, 'x');
+  ASSERT_TRUE(DATEIERSETZEN(WIEDERGABEORDNER() + "gross.replay", GROSS));
+  const std::vector<WIEDERGABEKOPF> DA = WIEDERGABENAUFLISTEN();
+  ASSERT_EQ(DA.size(), 1u);
+  EXPECT_EQ(DA[0].PFAD, PFAD);
+  WIEDERGABE GELESEN;
+  std::string GRUND;
+  EXPECT_EQ(WIEDERGABEDATEILESEN(WIEDERGABEORDNER() + "gross.replay", GELESEN, GRUND), FEHLERUNLESBAR);
+  EXPECT_NE(GRUND.find("longer"), std::string::npos) << GRUND;
+  EXPECT_EQ(WIEDERGABEDATEILESEN(WIEDERGABEORDNER() + "fehlt.replay", GELESEN, GRUND), FEHLERUNLESBAR);
+}
