@@ -120,8 +120,8 @@ void BILDMODUSKLAEREN() {
       return;
     }
     VOLLBILD = 0;
-    STARTBOXERSTELLEN("Bildmodus", "str1", SOUNDEFFEKTE[CURSORSOUND], SOUNDEFFEKTE[AUSWAHLSOUND], makecol(255, 255, 255),
-                      makecol(150, 0, 0));
+    STARTBOXERSTELLEN("Bildmodus", TXTBILDMODUSFRAGE, SOUNDEFFEKTE[CURSORSOUND], SOUNDEFFEKTE[AUSWAHLSOUND],
+                      makecol(255, 255, 255), makecol(150, 0, 0));
     AUSWAHLERGEBNIS.assign(2, BILDAUSWAHL);
     SUBSTATUS = SUBSTATUSFRAGE;
   } else if (SUBSTATUS == SUBSTATUSFRAGE) {
@@ -134,7 +134,7 @@ void BILDMODUSKLAEREN() {
       UNTERMODUS = HOCHFAHRENENDE;
     } else {
       SUBSTATUS = SUBSTATUSHINWEIS;
-      STARTBOXERSTELLEN("Error6", "str2", nullptr, nullptr, 0, 0);
+      STARTBOXERSTELLEN("Error6", TXTBILDMODUSHINWEIS, nullptr, nullptr, 0, 0);
     }
   } else if (TEXTBOXPRUEFEN("Error6") == nullptr) {
     SUBSTATUS = SUBSTATUSANFANG;

@@ -107,7 +107,7 @@ void LOGIKTICK() {
 void ABSCHLUSSBILD() {
   clear_to_color(SPIELBILDSCHIRM, makecol(0, 0, 0));
   if (!SPRACHEGEWAEHLT()) return;
-  std::string TEXT = SPRACHENSTRING(SPRACHE, "str0");
+  std::string TEXT = SPRACHENSTRING(SPRACHE, TXTABSCHIED);
   textout_ex(SPIELBILDSCHIRM, HAUPTSCHRIFT(), TEXT.c_str(), 10, 220,
              makecol(255, 255, 255), -1);
 }

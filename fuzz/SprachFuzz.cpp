@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* DATEN, size_t LAENGE) {
       for (size_t J = I + 1; J < LAENGE && DATEN[J] != ']' && J < I + 40; ++J) EIGENER += static_cast<char>(DATEN[J]);
       break;
     }
-  for (const std::string& SCHLUESSEL : {std::string("name"), std::string("str9"), std::string("formatchar"), EIGENER}) {
+  for (const std::string& SCHLUESSEL :
+       {std::string("name"), std::string(TXTHAUPTMENUE), std::string("formatchar"), EIGENER}) {
     const std::string WERT = SPRACHENSTRING("EN", SCHLUESSEL);
     if (WERT.size() < 4096) TEXTFORMATIEREN(font, WERT, 300, 200, 0);
   }

@@ -221,7 +221,7 @@ void HIGHSCOREAUFBAUSC() {
   const bool NEU = PUNKTZAHL > EINTRAG(4).PUNKTZAHL;
   TABELLENMUSIK(NEU ? HIGHSCOREMUSIK : MENUEMUSIK);
   HINTERGRUNDERSETZEN(STANDARDLAYER);
-  TITELHOEHE = TEXTBOX("HighscoresTitel", SPRACHTEXT("str37") + "[halt]", 0);
+  TITELHOEHE = TEXTBOX("HighscoresTitel", SPRACHTEXT(TXTHIGHSCORETITEL) + "[halt]", 0);
   TEXTFORMATIEREN(HAUPTFONT, HIGHSCOREMUSTER(), 320, 240, 0);
   TBBREITE = VERWENDETEBREITE + 100;
   const int32_t TABELLENHOEHE = VERWENDETEHOEHE + 8;
@@ -230,11 +230,11 @@ void HIGHSCOREAUFBAUSC() {
   TABELLENBOX(TABELLENTEXT(-1), TABELLENHOEHE);
   int32_t Y = TITELHOEHE + TABELLENHOEHE + 14 + 20;
   EINFUEGESTRING = {PUNKTETEXT(PUNKTZAHL), ""};
-  const int32_t PUNKTHOEHE = TEXTBOX("HighscoresPunktzahl", SPRACHTEXT("str38") + "[halt]", Y);
+  const int32_t PUNKTHOEHE = TEXTBOX("HighscoresPunktzahl", SPRACHTEXT(TXTDEINEPUNKTE) + "[halt]", Y);
   if (NEU) {
     Y += PUNKTHOEHE + 20;
     // Measured with a full-length name in place, typed into an empty slot.
-    const std::string STR = SPRACHTEXT("str39") + "[halt]";
+    const std::string STR = SPRACHTEXT(TXTNAMENEINGABE) + "[halt]";
     int32_t W, H;
     EINFUEGESTRING[1] = std::string(21, 'm');
     MENUEBOXMESSEN(STR, 320, 240, W, H);

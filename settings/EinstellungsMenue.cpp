@@ -31,10 +31,14 @@ constexpr int32_t MALTEXT = 15;
 constexpr int32_t AUFLOESUNGSTITEL = 16;
 constexpr int32_t MUSIKTITEL = 17;
 constexpr int32_t SOUNDTITEL = 18;
+// clang-format off
 const char* const SCHLUESSEL[19] = {
-    "str48", "str49", "str50", "str56", "str57", "str51", "str52", "str53", "str54", "str55",
-    "str18", "str19", "str45", "str46", "str47", "str33", "str82", "str83", "str84",
+    TXTFARBEN, TXTHARDDROP, TXTSCHATTEN, TXTSPRACHE, TXTSTEUERUNG, TXTMUSIKLAUTSTAERKE,        // labels 0 to 5
+    TXTSOUNDLAUTSTAERKE, TXTFENSTERGROESSE, TXTVOLLBILD, TXTVSYNC, TXTBEHALTEN, TXTVERWERFEN,  // labels 6 to 11
+    TXTEIN, TXTAUS, TXTPROZENT, TXTMAL,                                                        // 12 to 15
+    TXTFENSTERGROESSETITEL, TXTMUSIKLAUTSTAERKETITEL, TXTSOUNDLAUTSTAERKETITEL,                // 16 to 18
 };
+// clang-format on
 
 // Where each line is written: the box and the text row of that box (rows counted from 0).
 struct ZEILENPLATZ {
@@ -114,14 +118,14 @@ void SPALTENBOX(const char* NAME, const std::string& STR, int32_t X) {
 }
 
 void BOXENAUFBAUEN() {
-  GEMESSENEBOX(BOXEN[0], SPRACHTEXT("str40") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
+  GEMESSENEBOX(BOXEN[0], SPRACHTEXT(TXTEINSTELLUNGENTITEL) + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
   // The empty rows under each heading are where the lines are written.
   SPALTENBOX(BOXEN[1],
-             SPRACHTEXT("str41") + "[break][break][break][break][break]" + SPRACHTEXT("str44") +
-                 "[break][break][break][break]" + SPRACHTEXT("str42") + "[halt][break][break]",
+             SPRACHTEXT(TXTGRUPPESPIEL) + "[break][break][break][break][break]" + SPRACHTEXT(TXTGRUPPESYSTEM) +
+                 "[break][break][break][break]" + SPRACHTEXT(TXTGRUPPELAUTSTAERKE) + "[halt][break][break]",
              0);
-  SPALTENBOX(BOXEN[2], SPRACHTEXT("str43") + "[halt][break][break][break]", 160);
+  SPALTENBOX(BOXEN[2], SPRACHTEXT(TXTGRUPPEANZEIGE) + "[halt][break][break][break]", 160);
   const std::string AUSWAHL =
       "[align=1]" + STRINGLISTE[BEHALTENZEILE] + "[break]" + STRINGLISTE[VERWERFENZEILE] + "[halt]";
   int32_t W = 0, H = 0;
@@ -282,7 +286,7 @@ void WERTBOXSC() {
 // ---- Leaving ----
 
 void NOTBILDMODUSMELDEN() {
-  MITTIGEBOX("Error6", SPRACHTEXT("str2"), 300, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS());
+  MITTIGEBOX("Error6", SPRACHTEXT(TXTBILDMODUSHINWEIS), 300, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS());
   STARTAUSWAHL = HAUPTMENUEOPTIONEN;
   UNTERMODUS = MODUSANFANG;
   SPIELMODUS = MODUSHINWEIS;

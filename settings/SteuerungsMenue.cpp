@@ -11,6 +11,7 @@
 #include "settings/EinstellungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
+#include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 
 namespace {
@@ -27,9 +28,15 @@ const char* const MODIFIKATION = "SteuerungModifikation";
 // no gamepad on line 2, and the two axis directions.
 enum : int32_t { ZURUECK = 0, GAMEPADLABEL = 1, KEINGEFUNDEN = 2, KEINGEWAEHLT = 3, AKTIONSNAMEN = 3,
                  OHNEGAMEPAD = 16, POSITIV = 17, NEGATIV = 18 };
-const char* const TEXTSCHLUESSEL[19] = {"str85", "str73", "str74", "str75", "str61", "str62", "str63",
-                                        "str64", "str65", "str66", "str67", "str68", "str69", "str70",
-                                        "str71", "str72", "str86", "str87", "str88"};
+// clang-format off
+const char* const TEXTSCHLUESSEL[19] = {
+    TXTSTEUERUNGZURUECK, TXTGAMEPAD, TXTKEINGAMEPADGEFUNDEN, TXTKEINGAMEPADGEWAEHLT,  //  0 to  3
+    TXTAKTIONAUSWAHL, TXTAKTIONABBRUCH, TXTAKTIONDREHELINKS, TXTAKTIONDREHERECHTS,    //  4 to  7
+    TXTAKTIONPAUSE, TXTAKTIONSOFTDROP, TXTAKTIONHARDDROP, TXTAKTIONRESERVE,           //  8 to 11
+    TXTAKTIONLINKS, TXTAKTIONRECHTS, TXTAKTIONHOCH, TXTAKTIONRUNTER,                  // 12 to 15
+    TXTKEINGAMEPAD, TXTPLUS, TXTMINUS,                                                // 16 to 18
+};
+// clang-format on
 
 // The box each line is centred in.
 const char* const ZEILENBOX[ZEILENANZAHL] = {"SteuerungHintergrund1", "SteuerungHintergrund2",
@@ -125,10 +132,11 @@ void FELDERSTELLEN(const char* NAME, const char* SCHLUESSEL, int32_t Y) {
 }
 
 void BOXENERSTELLEN() {
-  GEMESSENEBOX("SteuerungTitel", SPRACHTEXT("str58") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
+  GEMESSENEBOX("SteuerungTitel", SPRACHTEXT(TXTSTEUERUNGTITEL) + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND],
+               nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
-  FELDERSTELLEN("SteuerungHintergrund1", "str59", TITELHOEHE + 14);
-  FELDERSTELLEN("SteuerungHintergrund2", "str60", TITELHOEHE + 96);
+  FELDERSTELLEN("SteuerungHintergrund1", TXTTASTATURTAFEL, TITELHOEHE + 14);
+  FELDERSTELLEN("SteuerungHintergrund2", TXTGAMEPADTAFEL, TITELHOEHE + 96);
   const std::string STR = "[align=1]" + STRINGLISTE[ZURUECK] + "[halt]";
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, 320, 56, W, H);
@@ -160,13 +168,13 @@ void FANGBEGINNEN() {
   if (MENUEAUSWAHL == TASTENZEILE) {
     SOUNDSPIELEN(AUSWAHLSOUND);
     clear_keybuf();  // the press that started the capture must not be captured
-    MODIFIKATIONERSTELLEN("str76");
+    MODIFIKATIONERSTELLEN(TXTNEUETASTE);
     TASTETIMEOUT = FANGDAUER;
     UNTERMODUS = TASTEWARTEN;
   } else if (MENUEAUSWAHL == KNOPFZEILE) {
     SOUNDSPIELEN(AUSWAHLSOUND);
     if (!GAMEPADMERKEN()) return;
-    MODIFIKATIONERSTELLEN("str77");
+    MODIFIKATIONERSTELLEN(TXTNEUERKNOPF);
     TASTETIMEOUT = FANGDAUER;
     UNTERMODUS = KNOPFWARTEN;
   }

@@ -11,6 +11,7 @@
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
 #include "text/Ressourcen.h"
+#include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 
 std::vector<DATEILINK> HINTERGRUNDLISTE;
@@ -34,7 +35,7 @@ const char* const BILDORDNER = "graphics\\custom\\";
 const char* const MUSIKORDNER = "music\\custom\\";
 const char* const BILDMUSTER[] = {"*.bmp", "*.pcx", "*.tga", "*.lbm"};
 const char* const MUSIKMUSTER[] = {"*.wav", "*.voc", "*.ogg"};
-const char* const TRACKNAMEN[SPIELTRACKS] = {"str17", "str27", "str28"};
+const char* const TRACKNAMEN[SPIELTRACKS] = {TXTTRACKITTYBITTY, TXTTRACKKICKSHOCK, TXTTRACKPADANAYA};
 
 // Paths of the game are written with backslashes and mapped onto '/' when a file is opened: a name
 // that holds a backslash itself would then reach into other folders, so it is not listed.
@@ -79,9 +80,11 @@ void LEERBOX(const char* NAME, int32_t BREITE, int32_t HOEHE, int32_t X, int32_t
 }
 
 void BOXENAUFBAUEN() {
-  static const char* const SCHLUESSEL[6] = {"str18", "str19", "str20", "str21", "str22", "str23"};
+  static const char* const SCHLUESSEL[6] = {TXTBEHALTEN, TXTVERWERFEN, TXTHINTERGRUND,
+                                            TXTVORSCHAU, TXTMUSIK,     TXTANHOEREN};
   for (int32_t I = 0; I < 6; ++I) STRINGLISTE[I] = SPRACHTEXT(SCHLUESSEL[I]);
-  GEMESSENEBOX("AnpassenTitel", SPRACHTEXT("str25") + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
+  GEMESSENEBOX("AnpassenTitel", SPRACHTEXT(TXTANPASSENTITEL) + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND],
+               nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
   LEERBOX("AnpassenHintergrund1", 320, 90, 0, TITELHOEHE + 14);
   LEERBOX("AnpassenHintergrund2", 320, 90, 0, TITELHOEHE + 96);
@@ -141,7 +144,7 @@ void VORSCHAUANFORDERN(bool& GELADEN) {
   GELADEN = true;
   SOUNDSPIELEN(AUSWAHLSOUND);
   int32_t W = 0, H = 0;
-  const std::string STR = SPRACHTEXT("str26");
+  const std::string STR = SPRACHTEXT(TXTLADEN);
   MENUEBOXMESSEN(STR, 320, 240, W, H);
   MENUEBOXERSTELLEN("Laden", STR,
                     {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, 120 - H / 2, nullptr, nullptr, WEISS(),
@@ -205,7 +208,7 @@ void CURSORZEICHNEN(const std::string& TEXT, int32_t Y) {
 void LADEDATEILINKS() {
   HINTERGRUNDLISTE.clear();
   MUSIKLISTE.clear();
-  HINTERGRUNDLISTE.push_back({ANZEIGENAME(SPRACHTEXT("str16")), DATENPFAD(HAUPTBG), "", 1, 0});
+  HINTERGRUNDLISTE.push_back({ANZEIGENAME(SPRACHTEXT(TXTSTANDARDHINTERGRUND)), DATENPFAD(HAUPTBG), "", 1, 0});
   NUTZERDATEIENANHAENGEN(HINTERGRUNDLISTE, BILDORDNER, BILDMUSTER, BILDEINTRAG);
   for (int32_t I = 0; I < SPIELTRACKS; ++I)
     MUSIKLISTE.push_back(

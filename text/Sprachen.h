@@ -16,6 +16,100 @@ namespace SPRACHEN {
 extern int32_t PFEILTIMER;         // blink counter of the choice's arrows (the main module has its own)
 }
 
+// The keys of the language files' texts, one name per text, in the order of the files. Every screen
+// asks for its texts by these names, and a new text gets its key here. Key 8 is no longer used.
+// clang-format off
+constexpr const char* TXTABSCHIED              = "str0";  // the farewell line at the end of the program
+constexpr const char* TXTBILDMODUSFRAGE        = "str1";  // first run: window or full screen?
+constexpr const char* TXTBILDMODUSHINWEIS      = "str2";  // notice: the display mode asked for failed, another is used
+constexpr const char* TXTPUNKTE                = "str3";  // play screen label: score
+constexpr const char* TXTLEVEL                 = "str4";  // play screen label: level
+constexpr const char* TXTREIHEN                = "str5";  // play screen label: lines
+constexpr const char* TXTSPIELENDE             = "str6";  // game over
+constexpr const char* TXTPAUSE                 = "str7";  // the pause box with its two choices
+constexpr const char* TXTHAUPTMENUE            = "str9";  // main menu: play, settings, credits, quit
+constexpr const char* TXTSPIELMODUSMENUE       = "str10"; // game-mode menu: endless, 40 lines, customise, back
+constexpr const char* TXTANLEITUNGENDLOS       = "str11"; // instructions of endless
+constexpr const char* TXTANLEITUNGVIERZIG      = "str12"; // instructions of 40 lines
+constexpr const char* TXTANLEITUNGANPASSEN     = "str13"; // instructions of customise
+constexpr const char* TXTANLEITUNGZURUECK      = "str14"; // instructions of back
+constexpr const char* TXTCREDITS               = "str15"; // the credits
+constexpr const char* TXTSTANDARDHINTERGRUND   = "str16"; // customise: the shipped background's name
+constexpr const char* TXTTRACKITTYBITTY        = "str17"; // title of the first shipped track
+constexpr const char* TXTBEHALTEN              = "str18"; // keep changes
+constexpr const char* TXTVERWERFEN             = "str19"; // discard changes
+constexpr const char* TXTHINTERGRUND           = "str20"; // customise: background line
+constexpr const char* TXTVORSCHAU              = "str21"; // customise: preview
+constexpr const char* TXTMUSIK                 = "str22"; // customise: music line
+constexpr const char* TXTANHOEREN              = "str23"; // customise: listen
+constexpr const char* TXTSPIELMODUSTITEL       = "str24"; // game-mode menu title
+constexpr const char* TXTANPASSENTITEL         = "str25"; // customise title
+constexpr const char* TXTLADEN                 = "str26"; // loading
+constexpr const char* TXTTRACKKICKSHOCK        = "str27"; // title of the second shipped track
+constexpr const char* TXTTRACKPADANAYA         = "str28"; // title of the third shipped track
+constexpr const char* TXTLEVELAUSWAHLENDLOS    = "str29"; // level select title, endless
+constexpr const char* TXTLEVELAUSWAHLVIERZIG   = "str30"; // level select title, 40 lines
+constexpr const char* TXTSTARTLEVEL            = "str31"; // level select: start level label
+constexpr const char* TXTSTARTHOEHE            = "str32"; // level select: start height with its six choices
+constexpr const char* TXTMAL                   = "str33"; // the sign between width and height
+constexpr const char* TXTSPIELSTARTEN          = "str34"; // level select: start game
+constexpr const char* TXTZURUECK               = "str35"; // level select: back
+constexpr const char* TXTBESTERGEBNISSE        = "str36"; // level select: heading of the table
+constexpr const char* TXTHIGHSCORETITEL        = "str37"; // highscore screen title
+constexpr const char* TXTDEINEPUNKTE           = "str38"; // highscore screen: your score
+constexpr const char* TXTNAMENEINGABE          = "str39"; // highscore screen: enter your name
+constexpr const char* TXTEINSTELLUNGENTITEL    = "str40"; // settings title
+constexpr const char* TXTGRUPPESPIEL           = "str41"; // settings heading: game
+constexpr const char* TXTGRUPPELAUTSTAERKE     = "str42"; // settings heading: volume
+constexpr const char* TXTGRUPPEANZEIGE         = "str43"; // settings heading: display
+constexpr const char* TXTGRUPPESYSTEM          = "str44"; // settings heading: system
+constexpr const char* TXTEIN                   = "str45"; // on
+constexpr const char* TXTAUS                   = "str46"; // off
+constexpr const char* TXTPROZENT               = "str47"; // the unit of a volume
+constexpr const char* TXTFARBEN                = "str48"; // settings line: colours
+constexpr const char* TXTHARDDROP              = "str49"; // settings line: hard drop
+constexpr const char* TXTSCHATTEN              = "str50"; // settings line: ghost
+constexpr const char* TXTMUSIKLAUTSTAERKE      = "str51"; // settings line: music volume
+constexpr const char* TXTSOUNDLAUTSTAERKE      = "str52"; // settings line: sound volume
+constexpr const char* TXTFENSTERGROESSE        = "str53"; // settings line: window size
+constexpr const char* TXTVOLLBILD              = "str54"; // settings line: full screen
+constexpr const char* TXTVSYNC                 = "str55"; // settings line: vertical sync
+constexpr const char* TXTSPRACHE               = "str56"; // settings line: language
+constexpr const char* TXTSTEUERUNG             = "str57"; // settings line: controls
+constexpr const char* TXTSTEUERUNGTITEL        = "str58"; // controls title
+constexpr const char* TXTTASTATURTAFEL         = "str59"; // controls: keyboard panel
+constexpr const char* TXTGAMEPADTAFEL          = "str60"; // controls: gamepad panel
+constexpr const char* TXTAKTIONAUSWAHL         = "str61"; // action: confirm
+constexpr const char* TXTAKTIONABBRUCH         = "str62"; // action: back
+constexpr const char* TXTAKTIONDREHELINKS      = "str63"; // action: turn left
+constexpr const char* TXTAKTIONDREHERECHTS     = "str64"; // action: turn right
+constexpr const char* TXTAKTIONPAUSE           = "str65"; // action: pause
+constexpr const char* TXTAKTIONSOFTDROP        = "str66"; // action: soft drop
+constexpr const char* TXTAKTIONHARDDROP        = "str67"; // action: hard drop
+constexpr const char* TXTAKTIONRESERVE         = "str68"; // action: hold
+constexpr const char* TXTAKTIONLINKS           = "str69"; // action: left
+constexpr const char* TXTAKTIONRECHTS          = "str70"; // action: right
+constexpr const char* TXTAKTIONHOCH            = "str71"; // action: up
+constexpr const char* TXTAKTIONRUNTER          = "str72"; // action: down
+constexpr const char* TXTGAMEPAD               = "str73"; // controls: gamepad line label
+constexpr const char* TXTKEINGAMEPADGEFUNDEN   = "str74"; // controls: no gamepad found
+constexpr const char* TXTKEINGAMEPADGEWAEHLT   = "str75"; // controls: no gamepad chosen
+constexpr const char* TXTNEUETASTE             = "str76"; // controls: press the new key
+constexpr const char* TXTNEUERKNOPF            = "str77"; // controls: press the new gamepad input
+constexpr const char* TXTRESERVE               = "str78"; // play screen label: hold
+constexpr const char* TXTFOLGE                 = "str79"; // play screen label: next
+constexpr const char* TXTTSPIN                 = "str80"; // play screen: T-spin
+constexpr const char* TXTBACKTOBACK            = "str81"; // play screen: back-to-back
+constexpr const char* TXTFENSTERGROESSETITEL   = "str82"; // title of the window size list
+constexpr const char* TXTMUSIKLAUTSTAERKETITEL = "str83"; // title of the music volume box
+constexpr const char* TXTSOUNDLAUTSTAERKETITEL = "str84"; // title of the sound volume box
+constexpr const char* TXTSTEUERUNGZURUECK      = "str85"; // controls: back
+constexpr const char* TXTKEINGAMEPAD           = "str86"; // controls: the button line without a gamepad
+constexpr const char* TXTPLUS                  = "str87"; // controls: a stick's plus direction
+constexpr const char* TXTMINUS                 = "str88"; // controls: a stick's minus direction
+constexpr const char* TXTGEWONNEN              = "str89"; // the victory text
+// clang-format on
+
 // The value of key ID in the language file of code SPRACHE; empty when the file, the key or the
 // value is missing, or when the code holds anything but letters and digits. Called by every screen
 // as it is set up, by the font loader and by the error report at exit.

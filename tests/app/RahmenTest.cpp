@@ -161,8 +161,8 @@ TEST_F(Schleife, SchlussbildIstSchwarzOhneSprache) {
 TEST_F(Schleife, SchlussbildZeigtDenAbschiedstext) {
   PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
   SPRACHE = "EN";
-  std::string TEXT = SPRACHENSTRING("EN", "str0");
-  ASSERT_FALSE(TEXT.empty()) << "no str0 in the English language file";
+  std::string TEXT = SPRACHENSTRING("EN", TXTABSCHIED);
+  ASSERT_FALSE(TEXT.empty()) << "no " << TXTABSCHIED << " in the English language file";
   MODUSSCHRITTEERSETZEN(MODUSHOCHFAHREN, BEENDEN, ANZEIGEMERKEN);
   SPIELTICKS = 1;
   BILDSCHIRMTICKS = 1;

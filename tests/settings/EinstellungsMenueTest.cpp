@@ -461,7 +461,7 @@ TEST_F(Einstellungsmenue, LanguageAndControlsReturnToTheirLineAndDiscardBringsTh
   EXPECT_EQ(MENUEAUSWAHL, SPRACHZEILE);
   const std::string NEU = SPRACHE;
   ASSERT_NE(NEU, "EN");
-  EXPECT_EQ(STRINGLISTE[0], SPRACHENSTRING(NEU, "str48")) << "the screen is rebuilt in the chosen language";
+  EXPECT_EQ(STRINGLISTE[0], SPRACHENSTRING(NEU, TXTFARBEN)) << "the screen is rebuilt in the chosen language";
   EXPECT_EQ(MENUEPOS[SPRACHZEILE].STATUS, SPRACHENSTRING(NEU, "name"));
 
   TICKS(3);
@@ -472,7 +472,7 @@ TEST_F(Einstellungsmenue, LanguageAndControlsReturnToTheirLineAndDiscardBringsTh
   TBTYPZEIGER MENUE = OFFENEBOX("Hauptmenue");
   ASSERT_NE(MENUE, nullptr);
   EXPECT_EQ(MENUE->FONT_, HAUPTFONT);
-  const std::string ENGLISCH = SPRACHENSTRING("EN", "str9");
+  const std::string ENGLISCH = SPRACHENSTRING("EN", TXTHAUPTMENUE);
   EXPECT_EQ(MENUE->TEXT, TEXTFORMATIEREN(HAUPTFONT, ENGLISCH, MENUE->BREITE - 18, MENUE->HOEHE - 20, 0));
   for (TBZEIGER E = TBKOPF; E != nullptr; E = E->NAECHSTE)
     EXPECT_EQ(E->TEXTBOX.NAME.rfind("Einstellungen", 0), std::string::npos) << E->TEXTBOX.NAME << " still open";

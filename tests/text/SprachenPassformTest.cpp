@@ -12,7 +12,7 @@
 
 namespace {
 
-// Every shipped language; the settings screen shows any of their names after "str56".
+// Every shipped language; the settings screen shows any of their names after its label TXTSPRACHE.
 const char* const ALLESPRACHEN[] = {"EN", "DE", "FR", "ES", "IT", "PT"};
 
 // Neighbouring boxes may overlap by their frames (8 pixels of border), never by their texts.
@@ -79,41 +79,43 @@ class Passform : public ::testing::TestWithParam<const char*> {
 };
 
 void Passform::STARTTEXTE() {
-  PASST("str0 at x 10", 10 + W(T("str0")), 318, "right edge");
+  PASST(std::string(TXTABSCHIED) + " at x 10", 10 + W(T(TXTABSCHIED)), 318, "right edge");
   // The first-run boxes: 304 x 224 with margins of 4, so the text area is 278 x 204.
-  for (const char* K : {"str1", "str2"}) {
+  for (const char* K : {TXTBILDMODUSFRAGE, TXTBILDMODUSHINWEIS}) {
     const MASS MS = M(T(K), 278, 204);
     KEINSEITENUMBRUCH(K, MS);
     PASST(K, MS.HOEHE, 204, "used height");
   }
-  const MASS ERROR6 = M(T("str2"), 300, 240);
-  KEINSEITENUMBRUCH("str2 in the settings", ERROR6);
-  BOXPASST("str2 in the settings", ERROR6);
-  PRUEFE("str2", T("str2").find("[button]") != std::string::npos, "the notice needs a [button] to stay");
+  const MASS ERROR6 = M(T(TXTBILDMODUSHINWEIS), 300, 240);
+  KEINSEITENUMBRUCH(std::string(TXTBILDMODUSHINWEIS) + " in the settings", ERROR6);
+  BOXPASST(std::string(TXTBILDMODUSHINWEIS) + " in the settings", ERROR6);
+  PRUEFE(TXTBILDMODUSHINWEIS, T(TXTBILDMODUSHINWEIS).find("[button]") != std::string::npos,
+         "the notice needs a [button] to stay");
   for (const char* K : {"error1", "error2", "error3", "error4", "error5", "error7", "gamename", "translation"})
     PRUEFE(K, !T(K).empty(), "empty");
 }
 
 void Passform::MENUETEXTE() {
-  const MASS HAUPT = M(T("str9"), 320, 120);
-  BOXPASST("str9", HAUPT);
-  PASST("str9 bottom", 180 - HAUPT.BOXH() / 2 + HAUPT.BOXH(), 240, "box bottom");
+  const MASS HAUPT = M(T(TXTHAUPTMENUE), 320, 120);
+  BOXPASST(TXTHAUPTMENUE, HAUPT);
+  PASST(std::string(TXTHAUPTMENUE) + " bottom", 180 - HAUPT.BOXH() / 2 + HAUPT.BOXH(), 240, "box bottom");
   // Game-mode menu: title, instructions frame of 320 x (146 - T) at T + 14, menu centred on y 195.
-  const int32_t TITEL = M(T("str24") + "[halt]", 320, 240).HOEHE;
-  const MASS MENUE = M(T("str10"), 320, 90);
-  BOXPASST("str10", MENUE);
-  PASST("str10 over the instructions", 160 - RAHMEN, 195 - MENUE.BOXH() / 2, "instructions text bottom vs menu top");
-  PASST("str10 bottom", 195 - MENUE.BOXH() / 2 + MENUE.BOXH(), 240, "box bottom");
-  for (const char* K : {"str11", "str12", "str13", "str14"}) {
+  const int32_t TITEL = M(T(TXTSPIELMODUSTITEL) + "[halt]", 320, 240).HOEHE;
+  const MASS MENUE = M(T(TXTSPIELMODUSMENUE), 320, 90);
+  BOXPASST(TXTSPIELMODUSMENUE, MENUE);
+  PASST(std::string(TXTSPIELMODUSMENUE) + " over the instructions", 160 - RAHMEN, 195 - MENUE.BOXH() / 2,
+        "instructions text bottom vs menu top");
+  PASST(std::string(TXTSPIELMODUSMENUE) + " bottom", 195 - MENUE.BOXH() / 2 + MENUE.BOXH(), 240, "box bottom");
+  for (const char* K : {TXTANLEITUNGENDLOS, TXTANLEITUNGVIERZIG, TXTANLEITUNGANPASSEN, TXTANLEITUNGZURUECK}) {
     const MASS MS = M(T(K) + "[halt]", 320 - 18, 146 - TITEL - 20);
     KEINSEITENUMBRUCH(K, MS);
     PASST(K, MS.HOEHE, 146 - TITEL - 20, "instructions height");
   }
   EINFUEGESTRING = {T("translation")};
-  const MASS CREDITS = M(T("str15") + "[halt]", 220, INT_MAX);
-  PASST("str15", CREDITS.BREITE, 220, "used width");
+  const MASS CREDITS = M(T(TXTCREDITS) + "[halt]", 220, INT_MAX);
+  PASST(TXTCREDITS, CREDITS.BREITE, 220, "used width");
   EINFUEGESTRING.clear();
-  PRUEFE("str15", T("str15").find("[insert=0]") != std::string::npos, "credits must place the translation line");
+  PRUEFE(TXTCREDITS, T(TXTCREDITS).find("[insert=0]") != std::string::npos, "credits must place the translation line");
 }
 
 void Passform::LEVELAUSWAHL() {
@@ -121,111 +123,122 @@ void Passform::LEVELAUSWAHL() {
   const int32_t PFEILBREITE = PFEIL ? PFEIL->w : 8;
   for (int32_t TYP = 0; TYP <= 1; ++TYP) {
     const std::string WO = "level select, type " + std::to_string(TYP);
-    const int32_t TITEL = M(T(TYP ? "str30" : "str29") + "[halt]", 320, 240).HOEHE + 9;
-    const MASS LEVEL = M(T("str31") + "[color=255,255,255,150,0,0]20[halt]", 320, 240);
-    PASST(WO + " str31 with arrows", LEVEL.BOXB() / 2 + PFEILBREITE, 155, "half width + arrow");
+    const int32_t TITEL = M(T(TYP ? TXTLEVELAUSWAHLVIERZIG : TXTLEVELAUSWAHLENDLOS) + "[halt]", 320, 240).HOEHE + 9;
+    const MASS LEVEL = M(T(TXTSTARTLEVEL) + "[color=255,255,255,150,0,0]20[halt]", 320, 240);
+    PASST(WO + " " + TXTSTARTLEVEL + " with arrows", LEVEL.BOXB() / 2 + PFEILBREITE, 155, "half width + arrow");
     int32_t Y = TITEL + 10 + LEVEL.HOEHE + 14;
     if (TYP == 1) {
-      const MASS HOEHE = M(T("str32"), 320, 240);
-      PASST(WO + " str32 with arrows", HOEHE.BOXB() / 2 + PFEILBREITE, 155, "half width + arrow");
+      const MASS HOEHE = M(T(TXTSTARTHOEHE), 320, 240);
+      PASST(WO + " " + TXTSTARTHOEHE + " with arrows", HOEHE.BOXB() / 2 + PFEILBREITE, 155, "half width + arrow");
       Y += HOEHE.HOEHE + 14;
     }
-    const MASS STARTZURUECK = M("[align=1]" + T("str34") + "[break]" + T("str35") + "[halt]", 320, 240);
-    std::string TABELLE = T("str36");
+    const MASS STARTZURUECK = M("[align=1]" + T(TXTSPIELSTARTEN) + "[break]" + T(TXTZURUECK) + "[halt]", 320, 240);
+    std::string TABELLE = T(TXTBESTERGEBNISSE);
     for (int I = 0; I < 5; ++I)
       TABELLE += "[align=0]" + std::string(21, 'm') + " [align=2]" + std::string(14, 'm') + (I < 4 ? "[break]" : "[halt]");
     const MASS HS = M(TABELLE, 320, 240);
-    PASST(WO + " str34/str35 over the table", Y + STARTZURUECK.BOXH() - RAHMEN, 240 - (HS.HOEHE + 8) - 19, "box text bottom");
+    PASST(WO + " " + TXTSPIELSTARTEN + "/" + TXTZURUECK + " over the table", Y + STARTZURUECK.BOXH() - RAHMEN,
+          240 - (HS.HOEHE + 8) - 19, "box text bottom");
     PASST(WO + " table", ((HS.BREITE + 100 + 24) ^ 1), 320, "table width");
   }
 }
 
 void Passform::SPIELTEXTE() {
-  for (const char* K : {"str3", "str4", "str5"}) PASST(K, 218 + W(T(K)), 318, "label right edge");
-  for (const char* K : {"str78", "str79"}) PASST(K, W(T(K)) / 2, 66, "half width around x 68");
-  for (const char* K : {"str80", "str81"}) PASST(K, 252 + W(T(K)) / 2, 318, "label right edge");
-  PASST("str89", 2 * W(T("str89")), 316, "spread victory text");
-  for (const char* K : {"str6", "str7"}) BOXPASST(K, M(T(K), 320, 240));
+  for (const char* K : {TXTPUNKTE, TXTLEVEL, TXTREIHEN}) PASST(K, 218 + W(T(K)), 318, "label right edge");
+  for (const char* K : {TXTRESERVE, TXTFOLGE}) PASST(K, W(T(K)) / 2, 66, "half width around x 68");
+  for (const char* K : {TXTTSPIN, TXTBACKTOBACK}) PASST(K, 252 + W(T(K)) / 2, 318, "label right edge");
+  PASST(TXTGEWONNEN, 2 * W(T(TXTGEWONNEN)), 316, "spread victory text");
+  for (const char* K : {TXTSPIELENDE, TXTPAUSE}) BOXPASST(K, M(T(K), 320, 240));
 }
 
 void Passform::HIGHSCORETEXTE() {
-  const int32_t TITEL = M(T("str37") + "[halt]", 320, 240).HOEHE;
+  const int32_t TITEL = M(T(TXTHIGHSCORETITEL) + "[halt]", 320, 240).HOEHE;
   std::string TABELLE;
   for (int I = 0; I < 5; ++I)
     TABELLE += "[align=0]" + std::string(21, 'm') + " [align=2]" + std::string(14, 'm') + (I < 4 ? "[break]" : "[halt]");
   const int32_t TABELLENHOEHE = M(TABELLE, 320, 240).HOEHE + 8;
   int32_t Y = TITEL + TABELLENHOEHE + 14 + 20;
   EINFUEGESTRING = {STRINGFORMATIEREN("99999999"), ""};
-  const MASS PUNKTE = M(T("str38") + "[halt]", 320, 240);
-  BOXPASST("str38", PUNKTE);
+  const MASS PUNKTE = M(T(TXTDEINEPUNKTE) + "[halt]", 320, 240);
+  BOXPASST(TXTDEINEPUNKTE, PUNKTE);
   Y += PUNKTE.HOEHE + 20;
   EINFUEGESTRING[1] = std::string(21, 'm');
-  const MASS NAME = M(T("str39") + "[halt]", 320, 240);
-  BOXPASST("str39", NAME);
-  PASST("str39 bottom", Y + NAME.BOXH(), 240, "name box bottom");
-  PRUEFE("str38", T("str38").find("[insert=0]") != std::string::npos, "the score needs its insert tag");
+  const MASS NAME = M(T(TXTNAMENEINGABE) + "[halt]", 320, 240);
+  BOXPASST(TXTNAMENEINGABE, NAME);
+  PASST(std::string(TXTNAMENEINGABE) + " bottom", Y + NAME.BOXH(), 240, "name box bottom");
+  PRUEFE(TXTDEINEPUNKTE, T(TXTDEINEPUNKTE).find("[insert=0]") != std::string::npos, "the score needs its insert tag");
   EINFUEGESTRING.clear();
 }
 
 void Passform::EINSTELLUNGEN() {
-  const int32_t TITEL = M(T("str40") + "[halt]", 320, 240).HOEHE;
-  const MASS LINKS = M(T("str41") + "[break][break][break][break][break]" + T("str44") +
-                           "[break][break][break][break]" + T("str42") + "[halt][break][break]", 160, 240);
-  const MASS RECHTS = M(T("str43") + "[halt][break][break][break]", 160, 240);
-  const MASS AUSWAHL = M("[align=1]" + T("str18") + "[break]" + T("str19") + "[halt]", 320, 56);
+  const int32_t TITEL = M(T(TXTEINSTELLUNGENTITEL) + "[halt]", 320, 240).HOEHE;
+  const MASS LINKS = M(T(TXTGRUPPESPIEL) + "[break][break][break][break][break]" + T(TXTGRUPPESYSTEM) +
+                           "[break][break][break][break]" + T(TXTGRUPPELAUTSTAERKE) + "[halt][break][break]",
+                       160, 240);
+  const MASS RECHTS = M(T(TXTGRUPPEANZEIGE) + "[halt][break][break][break]", 160, 240);
+  const MASS AUSWAHL = M("[align=1]" + T(TXTBEHALTEN) + "[break]" + T(TXTVERWERFEN) + "[halt]", 320, 56);
   for (const MASS* MS : {&LINKS, &RECHTS})
     PASST("settings columns", TITEL + 14 + MS->BOXH() - RAHMEN, 240 - AUSWAHL.HOEHE - 19, "column text bottom vs keep box");
-  BOXPASST("str18/str19", AUSWAHL);
-  const std::string AN = T("str45"), AUS = T("str46");
+  BOXPASST(std::string(TXTBEHALTEN) + "/" + TXTVERWERFEN, AUSWAHL);
+  const std::string AN = T(TXTEIN), AUS = T(TXTAUS);
   const std::string SCHALTER = W(AN) > W(AUS) ? AN : AUS;
   std::string SPRACHNAME;
   for (const char* CODE : ALLESPRACHEN)
     if (W(SPRACHENSTRING(CODE, "name")) > W(SPRACHNAME)) SPRACHNAME = SPRACHENSTRING(CODE, "name");
+  // clang-format off
   const std::pair<const char*, std::string> ZEILEN[] = {
-      {"str48", SCHALTER}, {"str49", SCHALTER}, {"str50", SCHALTER}, {"str56", SPRACHNAME}, {"str57", ""},
-      {"str51", "100" + T("str47")}, {"str52", "100" + T("str47")}, {"str53", "1920" + T("str33") + "1080"},
-      {"str54", SCHALTER}, {"str55", SCHALTER}};
+      {TXTFARBEN, SCHALTER}, {TXTHARDDROP, SCHALTER}, {TXTSCHATTEN, SCHALTER}, {TXTSPRACHE, SPRACHNAME},
+      {TXTSTEUERUNG, ""}, {TXTMUSIKLAUTSTAERKE, "100" + T(TXTPROZENT)}, {TXTSOUNDLAUTSTAERKE, "100" + T(TXTPROZENT)},
+      {TXTFENSTERGROESSE, "1920" + T(TXTMAL) + "1080"}, {TXTVOLLBILD, SCHALTER}, {TXTVSYNC, SCHALTER}};
+  // clang-format on
   // Lines start 10 pixels into a column 160 wide whose frame takes 9 on the right.
   for (const auto& Z : ZEILEN) PASST(Z.first, 10 + W(T(Z.first) + Z.second), 160 - 9, "line right edge");
-  for (const char* K : {"str83", "str84"}) BOXPASST(K, M("[align=1]" + T(K) + "[break]     [halt]", 320, 240));
-  std::string LISTE = "[align=1]" + T("str82") + "[break][break][options=1,2][color=128,128,128,0,0,0]";
+  for (const char* K : {TXTMUSIKLAUTSTAERKETITEL, TXTSOUNDLAUTSTAERKETITEL})
+    BOXPASST(K, M("[align=1]" + T(K) + "[break]     [halt]", 320, 240));
+  std::string LISTE = "[align=1]" + T(TXTFENSTERGROESSETITEL) + "[break][break][options=1,2][color=128,128,128,0,0,0]";
   const char* const GROESSEN[] = {"320", "240", "640", "480", "800", "600", "1024", "768", "1280", "720", "1280",
                                   "960", "1360", "768", "1366", "768", "1600", "900", "1920", "1080", "1600", "1200"};
   for (int N = 0; N < 11; ++N)
     LISTE += std::string(N % 2 ? "[align=2]" : "[align=0]") + "[choice=" + std::to_string(N) + "]" + GROESSEN[2 * N] +
-             T("str33") + GROESSEN[2 * N + 1] + (N % 2 ? "[break]" : "");
+             T(TXTMAL) + GROESSEN[2 * N + 1] + (N % 2 ? "[break]" : "");
   MASS AUFLOESUNG = M(LISTE + "[end]", 320, 240);
   AUFLOESUNG.BREITE += 80;
-  BOXPASST("resolution list (str82, str33)", AUFLOESUNG);
+  BOXPASST(std::string("resolution list (") + TXTFENSTERGROESSETITEL + ", " + TXTMAL + ")", AUFLOESUNG);
 }
 
 void Passform::ANPASSEN() {
-  const MASS TITEL = M(T("str25") + "[halt]", 320, 240);
-  BOXPASST("str25", TITEL);
-  BOXPASST("str26", M(T("str26"), 320, 240));
-  const MASS MENUE = M(T("str18") + "[break]" + T("str19"), 320, 56);
+  const MASS TITEL = M(T(TXTANPASSENTITEL) + "[halt]", 320, 240);
+  BOXPASST(TXTANPASSENTITEL, TITEL);
+  BOXPASST(TXTLADEN, M(T(TXTLADEN), 320, 240));
+  const MASS MENUE = M(T(TXTBEHALTEN) + "[break]" + T(TXTVERWERFEN), 320, 56);
   const int32_t Y = (240 - (TITEL.HOEHE + 164)) / 2 + TITEL.HOEHE + 164 - MENUE.HOEHE / 2;
-  PASST("str18/str19 on the customise screen", Y + MENUE.BOXH(), 240, "box bottom");
-  PASST("str18/str19 on the customise screen", TITEL.HOEHE + 96 + 90 - RAHMEN, Y, "panel text bottom vs box top");
-  for (const char* K : {"str16", "str17", "str27", "str28"}) PASST(K, W(T(K)), 249, "name width");
-  for (const char* K : {"str20", "str21", "str22", "str23"}) PASST(K, W(T(K)), 300, "text width");
+  PASST(std::string(TXTBEHALTEN) + "/" + TXTVERWERFEN + " on the customise screen", Y + MENUE.BOXH(), 240,
+        "box bottom");
+  PASST(std::string(TXTBEHALTEN) + "/" + TXTVERWERFEN + " on the customise screen", TITEL.HOEHE + 96 + 90 - RAHMEN, Y,
+        "panel text bottom vs box top");
+  for (const char* K : {TXTSTANDARDHINTERGRUND, TXTTRACKITTYBITTY, TXTTRACKKICKSHOCK, TXTTRACKPADANAYA})
+    PASST(K, W(T(K)), 249, "name width");
+  for (const char* K : {TXTHINTERGRUND, TXTVORSCHAU, TXTMUSIK, TXTANHOEREN}) PASST(K, W(T(K)), 300, "text width");
 }
 
 void Passform::STEUERUNG() {
-  const int32_t TITEL = M(T("str58") + "[halt]", 320, 240).HOEHE;
+  const int32_t TITEL = M(T(TXTSTEUERUNGTITEL) + "[halt]", 320, 240).HOEHE;
   // Each panel is 90 high and centres its text; its heading must stay above the lines the
   // screen writes at the panel's middle.
-  const std::pair<const char*, int32_t> TAFELN[] = {{"str59", 45}, {"str60", 45 - 3 - TH / 2}};
+  const std::pair<const char*, int32_t> TAFELN[] = {{TXTTASTATURTAFEL, 45}, {TXTGAMEPADTAFEL, 45 - 3 - TH / 2}};
   for (const auto& TAFEL : TAFELN) {
     const MASS MS = M(T(TAFEL.first) + "[halt]", 320 - 18, 90 - 20);
     const int32_t OBEN = 90 / 2 - MS.HOEHE / 2 - 10 + 9 + 1;
     PASST(TAFEL.first, OBEN + TH + 1, TAFEL.second - 1, "heading bottom vs first line");
   }
-  const MASS MENUE = M("[align=1]" + T("str85") + "[halt]", 320, 56);
-  PASST("str85", TITEL + 181 + MENUE.BOXH(), 240, "box bottom");
-  for (const char* K : {"str76", "str77"}) BOXPASST(K, M(T(K) + "[halt]", 320, 240));
-  const std::string GAMEPAD = T("str73") + "1 - " + (W(T("str74")) > W(T("str75")) ? T("str74") : T("str75"));
-  PASST("str73 with str74/str75", W(GAMEPAD), 249, "line width");
+  const MASS MENUE = M("[align=1]" + T(TXTSTEUERUNGZURUECK) + "[halt]", 320, 56);
+  PASST(TXTSTEUERUNGZURUECK, TITEL + 181 + MENUE.BOXH(), 240, "box bottom");
+  for (const char* K : {TXTNEUETASTE, TXTNEUERKNOPF}) BOXPASST(K, M(T(K) + "[halt]", 320, 240));
+  const std::string GAMEPAD = T(TXTGAMEPAD) + "1 - " +
+                              (W(T(TXTKEINGAMEPADGEFUNDEN)) > W(T(TXTKEINGAMEPADGEWAEHLT)) ? T(TXTKEINGAMEPADGEFUNDEN)
+                                                                                           : T(TXTKEINGAMEPADGEWAEHLT));
+  PASST(std::string(TXTGAMEPAD) + " with " + TXTKEINGAMEPADGEFUNDEN + "/" + TXTKEINGAMEPADGEWAEHLT, W(GAMEPAD), 249,
+        "line width");
   for (int K = 61; K <= 72; ++K) {
     const std::string SCHLUESSEL = "str" + std::to_string(K);
     PASST(SCHLUESSEL, W(T(SCHLUESSEL.c_str()) + "Enter/Space"), 249, "line width");

@@ -57,7 +57,7 @@ void SPEICHERN(const std::string& NAME) {
 void HAUPTMENUEBILD() {
   HINTERGRUND();
   if (GLOBALEGRAFIKEN[1]) draw_sprite(SPIELBILDSCHIRM, GLOBALEGRAFIKEN[1], 160 - GLOBALEGRAFIKEN[1]->w / 2, 10);
-  MENUEBOX("Hauptmenue", SPRACHENSTRING(SPRACHE, "str9"), 120, 180);
+  MENUEBOX("Hauptmenue", SPRACHENSTRING(SPRACHE, TXTHAUPTMENUE), 120, 180);
   TICKS(3);
   TICKS(1, RUNTERTASTE);
   TICKS(1);
@@ -69,7 +69,7 @@ void HAUPTMENUEBILD() {
 // The game-mode screen's title, instructions and menu, and a notice waiting with its arrow.
 void SPIELMODUSBILD() {
   HINTERGRUND();
-  const std::string TITEL = SPRACHENSTRING(SPRACHE, "str24") + "[halt]";
+  const std::string TITEL = SPRACHENSTRING(SPRACHE, TXTSPIELMODUSTITEL) + "[halt]";
   TEXTFORMATIEREN(HAUPTFONT, TITEL, 320, 240, 0);
   const int32_t T = VERWENDETEHOEHE;
   const int32_t W = (VERWENDETEBREITE + 24) ^ 1, H = (VERWENDETEHOEHE + 19) | 1;
@@ -77,17 +77,17 @@ void SPIELMODUSBILD() {
                    nullptr, nullptr, nullptr, nullptr, makecol(255, 255, 255), 0, makecol(255, 255, 255), makecol(150, 0, 0));
   TEXTBOXERSTELLEN("Rahmen", "[halt]", HAUPTFONT, GLOBALEGRAFIKEN[3], nullptr, 320, 146 - T, 0, T + 14, 0, 1, 0, 0,
                    nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
-  TEXTBOXERSTELLEN("Anleitung", SPRACHENSTRING(SPRACHE, "str12") + "[halt]", HAUPTFONT, nullptr, nullptr, 320,
-                   146 - T, 0, T + 14, 0, 1, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+  TEXTBOXERSTELLEN("Anleitung", SPRACHENSTRING(SPRACHE, TXTANLEITUNGVIERZIG) + "[halt]", HAUPTFONT, nullptr, nullptr,
+                   320, 146 - T, 0, T + 14, 0, 1, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
                    makecol(255, 255, 255), 0, makecol(255, 255, 255), makecol(150, 0, 0));
   STARTAUSWAHL = 1;
-  MENUEBOX("Spielmodus", SPRACHENSTRING(SPRACHE, "str10"), 90, 195);
+  MENUEBOX("Spielmodus", SPRACHENSTRING(SPRACHE, TXTSPIELMODUSMENUE), 90, 195);
   TICKS(4);
   TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
   SPEICHERN("spielmodus_" + SPRACHE);
   TBLABBAUEN();
   HINTERGRUND();
-  MENUEBOX("Error6", SPRACHENSTRING(SPRACHE, "str2"), 240, 120);
+  MENUEBOX("Error6", SPRACHENSTRING(SPRACHE, TXTBILDMODUSHINWEIS), 240, 120);
   TICKS(40);
   TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
   SPEICHERN("hinweis_" + SPRACHE);
