@@ -7,6 +7,7 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
+#include "game/Lesbarkeit.h"
 #include "game/SpielLogik.h"
 #include "text/Ressourcen.h"
 #include "text/TextFunktionen.h"
@@ -110,6 +111,52 @@ bool IMSICHTBARENFELD(double SPALTE, double REIHE) {
   return SPALTE >= 0 && SPALTE < SPIELFELDBREITE && REIHE > 1 && REIHE < SPIELFELDHOEHE;
 }
 
+// The ghost is drawn at this strength of 255 over what lies behind it. Its colour is lightened for a
+// little more than the contrast it needs: the darker cells of the well and the blender's rounding
+// take some of it away.
+constexpr int32_t SCHATTENSTAERKE = 80;
+constexpr double SCHATTENZIEL = SCHATTENKONTRAST + 0.15;
+
+int32_t ALSRGB(int32_t FARBE) { return (getr(FARBE) << 16) | (getg(FARBE) << 8) | getb(FARBE); }
+int32_t AUSRGB(int32_t RGB) { return makecol((RGB >> 16) & 0xFF, (RGB >> 8) & 0xFF, RGB & 0xFF); }
+
+// The mean colour (0xRRGGBB) of a ghost cell of colour RGB and texture TEXTUR over the empty well:
+// the square at the ghost's strength over the well, then the texture's pixels the same way over it.
+int32_t SCHATTENMITTEL(int32_t RGB, BITMAP* TEXTUR) {
+  auto UEBER = [](int32_t OBEN, int32_t UNTEN) { return UNTEN + (OBEN - UNTEN) * SCHATTENSTAERKE / 255; };
+  int32_t SUMME[3] = {0, 0, 0};
+  for (int32_t DY = 0; DY < ZELLE; DY++)
+    for (int32_t DX = 0; DX < ZELLE; DX++) {
+      const int32_t PUNKT = TEXTUR ? getpixel(TEXTUR, DX, DY) : MASK_COLOR_32;
+      for (int32_t K = 0; K < 3; K++) {
+        const int32_t VERSCHIEBUNG = 16 - 8 * K;
+        int32_t WERT = UEBER((RGB >> VERSCHIEBUNG) & 0xFF, (SCHACHTFARBE >> VERSCHIEBUNG) & 0xFF);
+        if (PUNKT != MASK_COLOR_32) WERT = UEBER(K == 0 ? getr(PUNKT) : K == 1 ? getg(PUNKT) : getb(PUNKT), WERT);
+        SUMME[K] += WERT;
+      }
+    }
+  const int32_t N = ZELLE * ZELLE;
+  return ((SUMME[0] / N) << 16) | ((SUMME[1] / N) << 8) | (SUMME[2] / N);
+}
+
+// The ghost's colour: the cell's own, lightened by the fewest sixteenths with which the ghost reads
+// against the well (a dark blue ghost at its strength would sink into the dark well). The last answer
+// is kept: a ghost keeps its colour for a whole piece.
+int32_t SCHATTENFARBE(int32_t FARBE, int32_t TEXTUR) {
+  static int32_t LETZTEFARBE = -1, LETZTETEXTUR = -1, LETZTEANTWORT = 0;
+  if (FARBE == LETZTEFARBE && TEXTUR == LETZTETEXTUR) return LETZTEANTWORT;
+  const int32_t RGB = ALSRGB(FARBE);
+  int32_t ANTWORT = FARBE;
+  for (int32_t S = 0; S <= 16; S++) {
+    if (KONTRAST(SCHATTENMITTEL(AUFGEHELLT(RGB, S), TEXTURBILD(TEXTUR)), SCHACHTFARBE) >= SCHATTENZIEL) {
+      ANTWORT = S == 0 ? FARBE : AUSRGB(AUFGEHELLT(RGB, S));
+      break;
+    }
+  }
+  LETZTEFARBE = FARBE, LETZTETEXTUR = TEXTUR, LETZTEANTWORT = ANTWORT;
+  return ANTWORT;
+}
+
 void SCHATTENZEICHNEN() {
   if (SCHATTENAUS != 0 || SCHATTENSTEIN.ART == 0) return;
   BITMAP* QUADRAT = GLOBALEGRAFIKEN[ZELLENBILD];
@@ -120,9 +167,9 @@ void SCHATTENZEICHNEN() {
       if (B.TEXTUR == 0 || !IMSICHTBARENFELD(SPALTE, REIHE)) continue;
       const int32_t X = static_cast<int32_t>(FELDX + ZELLE * SPALTE);
       const int32_t Y = static_cast<int32_t>(STEINY + ZELLE * REIHE);
-      set_trans_blender(80, 80, 80, 80);
+      set_trans_blender(SCHATTENSTAERKE, SCHATTENSTAERKE, SCHATTENSTAERKE, SCHATTENSTAERKE);
       if (QUADRAT) {
-        clear_to_color(QUADRAT, B.FARBE);
+        clear_to_color(QUADRAT, SCHATTENFARBE(B.FARBE, B.TEXTUR));
         draw_trans_sprite(SPIELBILDSCHIRM, QUADRAT, X, Y);
       }
       if (BITMAP* TEXTUR = TEXTURBILD(B.TEXTUR)) draw_trans_sprite(SPIELBILDSCHIRM, TEXTUR, X, Y);

@@ -6,6 +6,7 @@
 
 #include "app/LevelVerarbeitung.h"
 #include "app/SpielMain.h"
+#include "game/Lesbarkeit.h"
 #include "game/Zufall.h"
 #include "game/SpielAblauf.h"
 #include "settings/TastenAbfragen.h"

@@ -1,5 +1,5 @@
 stakko_test(test_szene screens app/LevelVerarbeitungTest.cpp)
-stakko_test(test_spielbild screens game/SpielAnzeigeTest.cpp)
+stakko_test(test_spielbild screens game/SpielAnzeigeTest.cpp game/LesbarkeitTest.cpp)
 stakko_test(test_schnellerweg screens game/SchnellerWegTest.cpp)
 stakko_test(test_spielablauf screens game/SpielAblaufTest.cpp)
 stakko_test(test_highscores screens game/HighscoresTest.cpp)
