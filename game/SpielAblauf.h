@@ -41,7 +41,13 @@ void SPIELSTARTSC();
 void SPIELPAUSIEREN();
 // Logic step of MODUSPAUSE, called by the main loop: resumes on pause or cancel after 30 ticks.
 void PAUSESC();
-// Choice callback of the pause box, called by the box: 0 continue, 1 quit to the level select.
+// The choices of the pause box, in its order.
+enum : int32_t {
+  PAUSEWEITER = 0,    // continue the game
+  PAUSEAUFGEBEN = 1,  // quit to the level select
+  PAUSEWAHLEN = 2,
+};
+// Choice callback of the pause box, called by the box with PAUSEWEITER or PAUSEAUFGEBEN.
 bool PAUSENMENUE(int32_t AUSWAHL);
 // Logic steps of MODUSGEWONNEN and MODUSVERLOREN, called by the main loop once per tick.
 void GEWONNENSC();

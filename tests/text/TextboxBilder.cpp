@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/BildschirmFunktionen.h"
+#include "app/Menues.h"
 #include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
@@ -80,7 +81,7 @@ void SPIELMODUSBILD() {
   TEXTBOXERSTELLEN("Anleitung", SPRACHENSTRING(SPRACHE, TXTANLEITUNGVIERZIG) + "[halt]", HAUPTFONT, nullptr, nullptr,
                    320, 146 - T, 0, T + 14, 0, 1, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
                    makecol(255, 255, 255), 0, makecol(255, 255, 255), makecol(150, 0, 0));
-  STARTAUSWAHL = 1;
+  STARTAUSWAHL = SPIELMODUSVIERZIG;
   MENUEBOX("Spielmodus", SPRACHENSTRING(SPRACHE, TXTSPIELMODUSMENUE), 90, 195);
   TICKS(4);
   TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
