@@ -17,6 +17,7 @@
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 
+int32_t PAUSETIMER = 0;
 int32_t SIEGSTUFE = 0;
 std::string SIEGSTRING;
 BITMAP* SIEGHG = nullptr;
@@ -166,19 +167,32 @@ void SIEGESTEXTZEICHNEN() {
 void SPIELSTARTSC() {
   LEVELVERARBEITEN();
   LABELSHOLEN();
-  PUNKTZAHL = 0;
-  LEVEL = STARTLEVEL;
-  REIHEN = SPIELTYP == 0 ? 0 : 40;
   SPIELSAATSETZEN(NEUESPIELSAAT());
-  FELDFUELLEN();
-  ANZEIGEINITIALISIEREN();
+  // The rules keep their phase in UNTERMODUS: the reset leaves it at PHASENEUESSPIEL.
+  SPIELZURUECKSETZEN(SPIELTYP, STARTLEVEL, STARTHOEHE);
+  PAUSETIMER = 0;
   SPIELHINTERGRUNDSETZEN();
   // Every way out of a game removes the overlay; removing it here too means two can never stack up.
   LAYERENTFERNEN("Vordergrund");
   LAYERHINZUFUEGEN(GLOBALEGRAFIKEN[VORDERGRUNDBILD], "Vordergrund", 0, 0, 0, 0, 0, -1, 1, TILEMAPTYP());
   SPIELMUSIKSTARTEN();
-  UNTERMODUS = PHASENEUESSPIEL;
   SPIELMODUS = MODUSSPIELEN;
+}
+
+void SPIELENSC() {
+  const SPIELAUSGANG AUSGANG = STAKKOLOGIK();
+  // A pad pulled out mid-game leaves the player without control: the game waits for them, even
+  // right after a resume. A game that has just ended is not paused.
+  const bool PAUSEGEDRUECKT = GERADEGEDRUECKT(PAUSETASTE) && PAUSETIMER <= 0;
+  if (AUSGANG == AUSGANGOFFEN && (PAUSEGEDRUECKT || EINGABEUNTERBROCHEN())) SPIELPAUSIEREN();
+  if (PAUSETIMER > 0) PAUSETIMER--;
+  LEVELVERARBEITEN();
+  if (AUSGANG != AUSGANGOFFEN) SPIELENDEEINLEITEN(AUSGANG);
+}
+
+void SPIELENDEEINLEITEN(SPIELAUSGANG AUSGANG) {
+  UNTERMODUS = SPIELENDEANFANG;
+  SPIELMODUS = AUSGANG == AUSGANGGEWONNEN ? MODUSGEWONNEN : MODUSVERLOREN;
 }
 
 void SPIELPAUSIEREN() {
@@ -249,7 +263,7 @@ void VERLORENANIMATION() {
       VERLORENWARTEN();
       break;
     case VERLORENWEITER:
-      if (SPIELTYP == 0) {
+      if (SPIELTYP == SPIELTYPENDLOS) {
         PHASEWECHSELN(POKALWAHL);
       } else {
         // A lost forty-line game has neither trophy nor highscore.

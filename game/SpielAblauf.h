@@ -1,10 +1,12 @@
 #pragma once
-// The modes around a running game: game start (MODUSSPIELSTART), pause (MODUSPAUSE), won
-// (MODUSGEWONNEN) and lost (MODUSVERLOREN), with the trophy sequence that builds a picture inside the
-// playfield.
+// The modes around the rules of a running game: game start (MODUSSPIELSTART), the play mode's step
+// (MODUSSPIELEN), pause (MODUSPAUSE), won (MODUSGEWONNEN) and lost (MODUSVERLOREN), with the trophy
+// sequence that builds a picture inside the playfield.
 #include <allegro.h>
 #include <cstdint>
 #include <string>
+
+#include "game/SpielLogik.h"
 
 // Phases of the end-of-game sequences, kept in UNTERMODUS. Both sequences start with SPIELENDEANFANG
 // and run their own phases, then the trophy sequence from POKALWAHL on.
@@ -35,9 +37,21 @@ extern BITMAP* SIEGFRAME1;
 extern BITMAP* SIEGFRAME2;
 extern SAMPLE* SIEGMUSIK;
 
-// Logic step of MODUSSPIELSTART, called by the main loop: labels, playfield, background, overlay, music.
+// Counts down after a pause opens or closes: until it is 0 the pause key neither resumes nor pauses
+// again. Set by the pause, counted down by the play and the pause steps.
+extern int32_t PAUSETIMER;
+
+// Logic step of MODUSSPIELSTART, called by the main loop: labels, the reset of the rules, background,
+// overlay, music.
 void SPIELSTARTSC();
-// Enters the pause mode and opens the pause box. Called by the game tick when pause is pressed.
+// Logic step of MODUSSPIELEN, called by the main loop once per tick: the rules' tick, then what the
+// rules leave to the screens (the pause, the end sequence) and the scene.
+void SPIELENSC();
+// Enters the end sequence of a game that ended as AUSGANG says (MODUSGEWONNEN or MODUSVERLOREN at
+// SPIELENDEANFANG). Called by the play step when the rules' tick ends the game.
+void SPIELENDEEINLEITEN(SPIELAUSGANG AUSGANG);
+// Enters the pause mode and opens the pause box. Called by the play step when pause is pressed or the
+// pad is lost.
 void SPIELPAUSIEREN();
 // Logic step of MODUSPAUSE, called by the main loop: resumes on pause or cancel after 30 ticks.
 void PAUSESC();

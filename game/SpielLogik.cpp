@@ -4,11 +4,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/LevelVerarbeitung.h"
 #include "app/SpielMain.h"
 #include "game/Lesbarkeit.h"
 #include "game/Zufall.h"
-#include "game/SpielAblauf.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
 
@@ -124,7 +122,8 @@ STEIN AKTUELLERSTEIN = LEERERSTEIN, SCHATTENSTEIN = LEERERSTEIN, RESERVESTEIN = 
 STEIN STEINFOLGE[7] = {LEERERSTEIN, LEERERSTEIN, LEERERSTEIN, LEERERSTEIN,
                        LEERERSTEIN, LEERERSTEIN, LEERERSTEIN};
 std::vector<STEIN> STEINSTAPEL;
-int32_t PUNKTZAHL = 0, REIHEN = 0, LEVEL = 1, REIHENPUNKTE = 0, DROPPUNKTE = 0, SPIELTYP = 0;
+int32_t PUNKTZAHL = 0, REIHEN = 0, LEVEL = 1, REIHENPUNKTE = 0, DROPPUNKTE = 0, SPIELTYP = SPIELTYPENDLOS;
+int32_t SPIELSTARTHOEHE = 0;
 int32_t FARBMODUS = 0, HARDDROPAUS = 0, SCHATTENAUS = 0;
 int32_t LOCKTIMER = 0, LOCKCOUNTDOWN = 0;
 bool BODENBERUEHRT = false, ERSTERSTEIN = false, SOFTDROPBLOCK = false, RESERVEWECHSEL = false,
@@ -133,7 +132,7 @@ int32_t TSPINTIMER = 0, BTBTIMER = 0;
 bool AUFLOESENLAEUFT = false;
 int32_t AUFLOESENTIMER = 0;
 bool REIHENENTFERNEN = false;
-int32_t PAUSETIMER = 0, ANIMATIONSTIMER = 0;
+int32_t ANIMATIONSTIMER = 0;
 SCOREEINTRAG HIGHSCORES[10];
 
 namespace {
@@ -149,6 +148,8 @@ enum : uint64_t { STROMBEUTEL = 1, STROMFARBEN = 2, STROMMUELL = 3 };
 ZUFALLSSTROM BEUTELSTROM, FARBSTROM, MUELLSTROM;
 uint64_t FESTESAAT = 0;
 bool SAATFEST = false;
+// How the game stands; set by its two ends, read out by every tick.
+SPIELAUSGANG AUSGANG = AUSGANGOFFEN;
 
 uint64_t UHRSAAT() {
   return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
@@ -395,7 +396,7 @@ void REIHENSCHWERKRAFT() {
       for (int32_t X = 0; X < SPIELFELDBREITE; X++) SPIELFELD[X][Y] = SPIELFELD[X][Y - 1];
     for (int32_t X = 0; X < SPIELFELDBREITE; X++) SPIELFELD[X][0] = BLOCK{0, SCHWARZ};
     REIHENAUFLOESEN[Z] = false;
-    if (SPIELTYP == 0) {
+    if (SPIELTYP == SPIELTYPENDLOS) {
       REIHEN++;
       LEVEL = LEVELBERECHNEN(REIHEN, LEVEL);
     } else if (REIHEN > 0) {
@@ -406,8 +407,11 @@ void REIHENSCHWERKRAFT() {
 
 // ---- Start garbage and the two ends of a game. ----
 
+namespace {
+
+// Empties the playfield and lays the start garbage of SPIELSTARTHOEHE, two rows per step.
 void FELDFUELLEN() {
-  const int32_t START = std::max(SPIELFELDHOEHE - 2 * STARTHOEHE, 0);
+  const int32_t START = std::max(SPIELFELDHOEHE - 2 * SPIELSTARTHOEHE, 0);
   for (int32_t X = 0; X < SPIELFELDBREITE; X++)
     for (int32_t Y = 0; Y < SPIELFELDHOEHE; Y++) SPIELFELD[X][Y].TEXTUR = 0;
   // Nine draws that may repeat a column: a garbage row is never full.
@@ -415,19 +419,17 @@ void FELDFUELLEN() {
     for (int32_t I = 0; I < 9; I++) SPIELFELD[STROMZAHL(MUELLSTROM, SPIELFELDBREITE)][Y] = BLOCK{1, GARBAGEFARBE};
 }
 
-void SPIELGEWONNEN() {
+// The two ends of a game (forty lines cleared / topped out): the pieces go, the tick stops.
+void SPIELENDE(SPIELAUSGANG WIE) {
   AKTUELLERSTEIN = LEERERSTEIN;
   SCHATTENSTEIN = LEERERSTEIN;
-  UNTERMODUS = SPIELENDEANFANG;
-  SPIELMODUS = MODUSGEWONNEN;
+  AUSGANG = WIE;
+  UNTERMODUS = PHASEVORBEI;
 }
+void SPIELGEWONNEN() { SPIELENDE(AUSGANGGEWONNEN); }
+void SPIELVERLOREN() { SPIELENDE(AUSGANGVERLOREN); }
 
-void SPIELVERLOREN() {
-  AKTUELLERSTEIN = LEERERSTEIN;
-  SCHATTENSTEIN = LEERERSTEIN;
-  UNTERMODUS = SPIELENDEANFANG;
-  SPIELMODUS = MODUSVERLOREN;
-}
+}  // namespace
 
 uint64_t SPIELSAAT = 0;
 
@@ -450,15 +452,8 @@ void ZUFALLSTARTEN(uint64_t SAAT) {
 
 namespace {
 
-void NEUESSPIEL() {
-  PAUSETIMER = 0;
-  REIHENENTFERNEN = AUFLOESENLAEUFT = RESERVEWECHSEL = RESERVEBLOCK = false;
-  TSPINMOEGLICH = BTBMOEGLICH = BTBAKTIV = BODENBERUEHRT = false;
-  SOFTDROPBLOCK = true;
-  ERSTERSTEIN = true;
-  LOCKTIMER = ERSTELOCKVERZOEGERUNG;
-  LOCKCOUNTDOWN = BODENBUDGET;
-  DROPPUNKTE = 0;
+// The first tick of a game deals: the queue is filled and its first piece comes into play.
+void ERSTERTICK() {
   // Keys still held from the menus count as held, not as fresh presses.
   for (uint8_t TASTE : {LINKSTASTE, RECHTSTASTE, HARDDROPTASTE, SOFTDROPTASTE, DREHELINKSTASTE, DREHERECHTSTASTE})
     TASTENLAENGE[TASTE] = 2;
@@ -619,7 +614,7 @@ void BTBWERTEN(BTBWIRKUNG WIRKUNG) {
 
 void REIHENWERTEN() {
   // The multiplier is taken before the level rises from these rows.
-  const int32_t M = LEVEL + STARTHOEHE;
+  const int32_t M = LEVEL + SPIELSTARTHOEHE;
   if (TSPINMOEGLICH) {
     TSPINTIMER = 90;
     SOUNDSPIELEN(TSPINSOUND);
@@ -647,19 +642,13 @@ void REIHENABRAEUMEN() {
   REIHENPUNKTE = 0;
   REIHENSCHWERKRAFT();
   REIHENENTFERNEN = false;
-  if (SPIELTYP == 0 || REIHEN > 0)
+  if (SPIELTYP == SPIELTYPENDLOS || REIHEN > 0)
     UNTERMODUS = PHASENAECHSTER;
   else
     SPIELGEWONNEN();
 }
 
-void TICKENDE(int32_t MODUSVORHER) {
-  // A pad pulled out mid-game leaves the player without control: the game waits for them, even
-  // right after a resume.
-  const bool PAUSEGEDRUECKT = GERADEGEDRUECKT(PAUSETASTE) && PAUSETIMER <= 0;
-  if (SPIELMODUS == MODUSVORHER && (PAUSEGEDRUECKT || EINGABEUNTERBROCHEN())) SPIELPAUSIEREN();
-  if (PAUSETIMER > 0) PAUSETIMER--;
-  LEVELVERARBEITEN();
+void TICKENDE() {
   if (TSPINTIMER > 0) TSPINTIMER--;
   if (BTBTIMER > 0) BTBTIMER--;
   // Once the ground budget is spent it alternates between 2 and 1 and never stays at 0.
@@ -671,13 +660,45 @@ void TICKENDE(int32_t MODUSVORHER) {
   }
 }
 
+// The piece state a game starts with (the first piece's longer lock delay included), without the
+// pieces themselves: the first tick deals them.
+void REGELZUSTANDZURUECKSETZEN() {
+  REIHENENTFERNEN = AUFLOESENLAEUFT = RESERVEWECHSEL = RESERVEBLOCK = false;
+  TSPINMOEGLICH = BTBMOEGLICH = BTBAKTIV = BODENBERUEHRT = false;
+  SOFTDROPBLOCK = true;
+  ERSTERSTEIN = true;
+  LOCKTIMER = ERSTELOCKVERZOEGERUNG;
+  LOCKCOUNTDOWN = BODENBUDGET;
+  TSPINTIMER = BTBTIMER = AUFLOESENTIMER = 0;
+  for (bool& R : REIHENAUFLOESEN) R = false;
+}
+
+// Hold, falling piece, ghost and queue are empty until the first tick deals: the first picture of a
+// game shows none.
+void STEINELEEREN() {
+  RESERVESTEIN = AKTUELLERSTEIN = SCHATTENSTEIN = LEERERSTEIN;
+  for (STEIN& S : STEINFOLGE) S = LEERERSTEIN;
+}
+
 }  // namespace
 
-void STAKKOLOGIK() {
-  const int32_t MODUSVORHER = SPIELMODUS;
+void SPIELZURUECKSETZEN(int32_t TYP, int32_t STARTLEVEL, int32_t STARTHOEHE) {
+  SPIELTYP = TYP;
+  SPIELSTARTHOEHE = STARTHOEHE;
+  LEVEL = STARTLEVEL;
+  REIHEN = TYP == SPIELTYPENDLOS ? 0 : 40;
+  PUNKTZAHL = REIHENPUNKTE = DROPPUNKTE = 0;
+  AUSGANG = AUSGANGOFFEN;
+  FELDFUELLEN();
+  STEINELEEREN();
+  REGELZUSTANDZURUECKSETZEN();
+  UNTERMODUS = PHASENEUESSPIEL;
+}
+
+SPIELAUSGANG STAKKOLOGIK() {
   switch (UNTERMODUS) {
     case PHASENEUESSPIEL:
-      NEUESSPIEL();
+      ERSTERTICK();
       STEINSTEUERN();  // the first piece is in play in the same tick
       break;
     case PHASEFALLEN:
@@ -692,8 +713,11 @@ void STAKKOLOGIK() {
     case PHASEABRAEUMEN:
       REIHENABRAEUMEN();
       break;
+    case PHASEVORBEI:
+      return AUSGANG;
     default:
       break;
   }
-  TICKENDE(MODUSVORHER);
+  TICKENDE();
+  return AUSGANG;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The game's data and rules: playfield, pieces, the rule tables, collision, rotation with wall
 // kicks, the game tick, line clears, scoring and levels. One game at a time, all state global.
-#include <allegro.h>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,6 +61,13 @@ constexpr int32_t BODENBUDGET = 180;
 int32_t POKALSTUFE(int32_t TYP, int32_t PUNKTZAHL);
 extern const SCOREEINTRAG LEEREREINTRAG;
 
+// The game types: endless (the level rises every ten rows) and forty lines (the count runs down to
+// the goal, the level stays).
+enum : int32_t {
+  SPIELTYPENDLOS = 0,
+  SPIELTYPVIERZIG = 1,
+};
+
 // The game state.
 extern BLOCK SPIELFELD[SPIELFELDBREITE + 1][SPIELFELDHOEHE + 1];
 extern bool REIHENAUFLOESEN[SPIELFELDHOEHE];
@@ -76,7 +82,8 @@ extern int32_t REIHEN;
 extern int32_t LEVEL;
 extern int32_t REIHENPUNKTE;
 extern int32_t DROPPUNKTE;
-extern int32_t SPIELTYP;
+extern int32_t SPIELTYP;        // SPIELTYPENDLOS or SPIELTYPVIERZIG
+extern int32_t SPIELSTARTHOEHE; // the start height of the game, 0..5: its garbage and its score multiplier
 
 extern int32_t FARBMODUS;
 extern int32_t HARDDROPAUS;
@@ -97,7 +104,6 @@ extern int32_t BTBTIMER;
 extern bool AUFLOESENLAEUFT;
 extern int32_t AUFLOESENTIMER;
 extern bool REIHENENTFERNEN;
-extern int32_t PAUSETIMER;
 extern int32_t ANIMATIONSTIMER;
 
 extern SCOREEINTRAG HIGHSCORES[10];
@@ -119,17 +125,34 @@ void STEINSETZEN();
 
 // Phases of the game tick, kept in UNTERMODUS while a game runs.
 enum : int32_t {
-  PHASENEUESSPIEL = 0,  // new game: rule state, bag and queue, the first piece
+  PHASENEUESSPIEL = 0,  // the first tick of a game: bag and queue, the first piece in play
   PHASEFALLEN = 1,      // a piece falls under the player's control
   PHASENAECHSTER = 2,   // a hold swap if one was asked for, then the next piece
   PHASEWERTEN = 3,      // full rows counted and scored, the clear animation started
   PHASEABRAEUMEN = 4,   // waits for the clear animation, removes the rows, checks the goal
+  PHASEVORBEI = 5,      // the game is over: a tick changes nothing
 };
-// The game tick: logic step of MODUSSPIELEN, called by the main loop once per tick.
-void STAKKOLOGIK();
+
+// How a game stands after a tick. The rules only tell it; the play mode's step opens the end
+// sequence, so the rules can run with no screen at all.
+enum SPIELAUSGANG : int32_t {
+  AUSGANGOFFEN = 0,     // the game goes on
+  AUSGANGGEWONNEN = 1,  // forty lines: the last rows are gone
+  AUSGANGVERLOREN = 2,  // lock out or block out
+};
+
+// Everything a new game starts from: game type TYP, level STARTLEVEL, the garbage of STARTHOEHE (0..5)
+// in an emptied playfield, no pieces, every rule flag and timer at its start, phase PHASENEUESSPIEL.
+// The random streams are the caller's: SPIELSAATSETZEN comes first, since the garbage draws from them.
+// Called by the game start, and by whatever runs the rules without the menus (tests, benchmarks, a
+// replay).
+void SPIELZURUECKSETZEN(int32_t TYP, int32_t STARTLEVEL, int32_t STARTHOEHE);
+// The game tick: one tick of the rules on the actions held (TASTENLAENGE). Called once per tick by the
+// logic step of MODUSSPIELEN, which then runs the pause and the scene.
+SPIELAUSGANG STAKKOLOGIK();
 
 // The bag and the queue, dealt by the tick.
-// Fresh bag and a full queue; called at the start of a game.
+// Fresh bag and a full queue; called by the first tick of a game.
 void FOLGEINITIALISIEREN();
 // Brings queue entry 0 into play and deals a new last entry.
 void FOLGENACHRUECKEN();
@@ -141,13 +164,6 @@ int32_t REIHENPRUEFEN();
 void REIHENSCHWERKRAFT();
 // The level after REIHEN lines; plays the level-up sound when it rises. Called per removed row.
 int32_t LEVELBERECHNEN(int32_t REIHEN, int32_t LEVEL);
-
-// Empties the playfield and lays the start garbage by STARTHOEHE; called by the game start.
-void FELDFUELLEN();
-// The two ends of a game (40 lines cleared / topped out); called by the tick. Empty the pieces, enter
-// MODUSGEWONNEN or MODUSVERLOREN at the start of its sequence.
-void SPIELGEWONNEN();
-void SPIELVERLOREN();
 
 // The seed of the game being played: the bag, the colours of colour mode and the start garbage each
 // draw from a stream of their own of it (game/Zufall), so that the seed alone fixes the pieces

@@ -22,7 +22,7 @@ class Lesbarkeit : public ::testing::Test {
     SPIELBILDERLADEN();
     ASSERT_NE(GLOBALEGRAFIKEN[HINTERGRUNDBILD], nullptr) << "the game folder has no pictures";
     LAYERABBAUEN();
-    ANZEIGEINITIALISIEREN();
+    SPIELZURUECKSETZEN(SPIELTYPENDLOS, 1, 0);
     FELDSETZEN({}, 0);
     AUFLOESENLAEUFT = false;
     SCHATTENAUS = 0;

@@ -185,6 +185,99 @@ TEST_F(Spielablauf, AufgebenFuehrtZurLevelauswahlOhneHighscore) {
   EXPECT_EQ(LAYERSUCHEN("Hintergrund")->GRAFIK, STANDARDLAYER);
 }
 
+// ---- The play step: the rules' tick, then the pause and the end of a game. ----
+
+namespace {
+
+// A game of type TYP as the game start leaves it, its first tick played: a piece falls in an empty well.
+void SPIELLAEUFT(int32_t TYP = SPIELTYPENDLOS) {
+  TBLABBAUEN();
+  ZUFALLSTARTEN(7);
+  SPIELZURUECKSETZEN(TYP, 1, 0);
+  PAUSETIMER = 0;
+  SPIELMODUS = MODUSSPIELEN;
+  TASTENLOSLASSEN();
+  SPIELENSC();
+}
+
+// One tick of the play step with ACTION just pressed (or none).
+void SPIELTICK(uint8_t AKTION = 0) {
+  TASTENLOSLASSEN();
+  if (AKTION) TASTENLAENGE[AKTION] = 1;
+  SPIELENSC();
+}
+
+}  // namespace
+
+TEST_F(Spielablauf, PauseNurWennDerPausetimerAbgelaufenIst) {
+  SPIELLAEUFT();
+  SPIELTICK(PAUSETASTE);
+  EXPECT_EQ(SPIELMODUS, MODUSPAUSE);
+  EXPECT_EQ(PAUSETIMER, 29);  // set to 30 and counted down in the same tick
+  EXPECT_NE(TEXTBOXPRUEFEN("Pause"), nullptr);
+  SPIELMODUS = MODUSSPIELEN;  // back from the pause
+  SPIELTICK();
+  SPIELTICK(PAUSETASTE);  // too soon after the last pause
+  EXPECT_EQ(SPIELMODUS, MODUSSPIELEN);
+  EXPECT_EQ(PAUSETIMER, 27);
+  EXPECT_EQ(UNTERMODUS, PHASEFALLEN);
+}
+
+// The pad the player holds left with is pulled out: the piece stops and the game pauses, even though
+// the player resumed only a moment ago.
+TEST_F(Spielablauf, VerlorenesGamepadPausiertDasSpiel) {
+  SPIELLAEUFT();
+  joy[0] = JOYSTICK_INFO();
+  joy[0].num_sticks = 1;
+  joy[0].stick[0].num_axis = 2;
+  joy[0].stick[0].flags = JOYFLAG_ANALOGUE | JOYFLAG_SIGNED;
+  num_joysticks = 1;
+  GAMEPADNR = 0;
+  TASTENAKTUALISIEREN();  // chosen at rest
+  joy[0].stick[0].axis[0].pos = -127;
+  TASTENAKTUALISIEREN();
+  const double X = AKTUELLERSTEIN.XPOS;
+  SPIELENSC();
+  EXPECT_EQ(AKTUELLERSTEIN.XPOS, X - 1);
+  PAUSETIMER = 20;
+  num_joysticks = 0;
+  TASTENAKTUALISIEREN();
+  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 0);
+  SPIELENSC();
+  EXPECT_EQ(SPIELMODUS, MODUSPAUSE);
+  EXPECT_EQ(AKTUELLERSTEIN.XPOS, X - 1);
+  GAMEPADNR = -1;
+  TASTENAKTUALISIEREN();
+}
+
+// The tick that ends a game opens its end sequence, and a pause pressed in that very tick is not taken.
+TEST_F(Spielablauf, SpielendeOeffnetDieEndsequenzOhnePause) {
+  struct FALL {
+    const char* WIE;
+    int32_t TYP;
+    int32_t MODUS;
+  } FAELLE[] = {{"block out", SPIELTYPENDLOS, MODUSVERLOREN}, {"forty lines", SPIELTYPVIERZIG, MODUSGEWONNEN}};
+  for (const FALL& F : FAELLE) {
+    SPIELLAEUFT(F.TYP);
+    if (F.TYP == SPIELTYPENDLOS) {
+      SPIELFELD[4][0].TEXTUR = SPIELFELD[4][1].TEXTUR = 1;  // no room where the pieces come in
+      AKTUELLERSTEIN = LEERERSTEIN;
+      UNTERMODUS = PHASENAECHSTER;
+    } else {
+      for (int32_t X = 0; X < SPIELFELDBREITE; X++) SPIELFELD[X][SPIELFELDHOEHE - 1].TEXTUR = 1;
+      REIHENAUFLOESEN[SPIELFELDHOEHE - 1] = true;
+      REIHEN = 1;  // the last of the forty, its clear animation over
+      REIHENENTFERNEN = true;
+      UNTERMODUS = PHASEABRAEUMEN;
+    }
+    SPIELTICK(PAUSETASTE);
+    EXPECT_EQ(SPIELMODUS, F.MODUS) << F.WIE;
+    EXPECT_EQ(UNTERMODUS, SPIELENDEANFANG) << F.WIE;
+    EXPECT_EQ(AKTUELLERSTEIN.ART, 0) << F.WIE;
+    EXPECT_EQ(TEXTBOXPRUEFEN("Pause"), nullptr) << F.WIE;
+  }
+}
+
 TEST_F(Spielablauf, VerlorenFuelltDenSchachtVonUnten) {
   FELDSETZEN({}, 0);
   TSPINTIMER = 50;

@@ -140,22 +140,18 @@ struct ZIELSPIELER {
   }
 };
 
+int32_t STARTSTUFE = 1;
+
 // What the game start does, for a game of random type, level, height and options. The greedy
 // player keeps up only at the slower levels.
 void SPIELSTARTEN(bool GEZIELT) {
-  SPIELTYP = WURF(2);
+  const int32_t TYP = WURF(2);
   VIERERJAGD = WURF(2);
-  STARTLEVEL = LEVEL = 1 + WURF(GEZIELT ? 6 : MAXLEVEL);
-  STARTHOEHE = SPIELTYP == 1 ? WURF(6) : 0;
+  STARTSTUFE = 1 + WURF(GEZIELT ? 6 : MAXLEVEL);
+  const int32_t HOEHE = TYP == SPIELTYPVIERZIG ? WURF(6) : 0;
   FARBMODUS = WURF(2);
   HARDDROPAUS = WURF(4) == 0;
-  PUNKTZAHL = 0;
-  REIHEN = SPIELTYP == 0 ? 0 : 40;
-  FELDFUELLEN();
-  AKTUELLERSTEIN = SCHATTENSTEIN = RESERVESTEIN = LEERERSTEIN;
-  for (STEIN& S : STEINFOLGE) S = LEERERSTEIN;
-  SPIELMODUS = MODUSSPIELEN;
-  UNTERMODUS = PHASENEUESSPIEL;
+  SPIELZURUECKSETZEN(TYP, STARTSTUFE, HOEHE);
 }
 
 std::string ZAHL(double W) {
@@ -184,26 +180,21 @@ bool REIHEVOLL(int32_t Y) {
 
 }  // namespace
 
+// The rules alone, with no library started: what a replay checker runs.
 TEST(Dauerlauf, EineMillionTicksOhneVerletzteRegel) {
-  ALLEGROOHNEANZEIGE();
   ZUFALLSTARTEN(4711);
   MASHER ZUFALLSHAENDE;
   ZIELSPIELER ZIELHAENDE;
   bool GEZIELT = true;
   for (int32_t& T : TASTENLAENGE) T = 0;
   SPIELSTARTEN(GEZIELT);
-  int32_t SPIELE = 0, GELOESCHT = 0, TSPINS = 0, BTBS = 0, SIEGE = 0, PAUSEN = 0, HALTEN = 0, HOECHSTESLEVEL = 1;
+  int32_t SPIELE = 0, GELOESCHT = 0, TSPINS = 0, BTBS = 0, SIEGE = 0, HALTEN = 0, HOECHSTESLEVEL = 1;
   int32_t PUNKTEVORHER = 0;
   for (int32_t TICKNR = 0; TICKNR < 1000000; TICKNR++) {
     const STEIN VORHER = AKTUELLERSTEIN;
     const int32_t PHASEVORHER = UNTERMODUS;
     TICKMIT(GEZIELT ? ZIELHAENDE.TASTEN() : ZUFALLSHAENDE.TASTEN());
-    if (SPIELMODUS == MODUSPAUSE) {  // the pause box would wait for the player; play on at once
-      SPIELMODUS = MODUSSPIELEN;
-      PAUSEN++;
-    }
-    const bool SPIELLAEUFT = SPIELMODUS == MODUSSPIELEN;
-    ASSERT_TRUE(SPIELLAEUFT || SPIELMODUS == MODUSGEWONNEN || SPIELMODUS == MODUSVERLOREN) << "tick " << TICKNR;
+    const bool SPIELLAEUFT = AUSGANG == AUSGANGOFFEN;
     if (AKTUELLERSTEIN.ART != 0) {
       ASSERT_FALSE(STEINBLOCKIERT(AKTUELLERSTEIN))
           << "tick " << TICKNR << "\n" << ZUSTAND("before", VORHER) << ZUSTAND("after", AKTUELLERSTEIN);
@@ -235,28 +226,27 @@ TEST(Dauerlauf, EineMillionTicksOhneVerletzteRegel) {
     ASSERT_GE(REIHEN, 0);
     ASSERT_GE(PUNKTZAHL, PUNKTEVORHER);
     PUNKTEVORHER = PUNKTZAHL;
-    HOECHSTESLEVEL = std::max(HOECHSTESLEVEL, LEVEL - STARTLEVEL + 1);
+    HOECHSTESLEVEL = std::max(HOECHSTESLEVEL, LEVEL - STARTSTUFE + 1);
     if (TSPINTIMER == 89) TSPINS++;
     if (BTBTIMER == 89) BTBS++;
     if (RESERVEWECHSEL) HALTEN++;
     if (UNTERMODUS == PHASEABRAEUMEN && AUFLOESENTIMER == 1)
       for (bool R : REIHENAUFLOESEN) GELOESCHT += R;
     if (!SPIELLAEUFT) {
-      SIEGE += SPIELMODUS == MODUSGEWONNEN;
+      SIEGE += AUSGANG == AUSGANGGEWONNEN;
       SPIELE++;
       GEZIELT = WURF(4) != 0;
       SPIELSTARTEN(GEZIELT);
       PUNKTEVORHER = 0;
     }
   }
-  std::printf("%d games, %d won, %d rows cleared, %d T-spins, %d back-to-backs, %d holds, %d pauses\n", SPIELE,
-              SIEGE, GELOESCHT, TSPINS, BTBS, HALTEN, PAUSEN);
+  std::printf("%d games, %d won, %d rows cleared, %d T-spins, %d back-to-backs, %d holds\n", SPIELE, SIEGE,
+              GELOESCHT, TSPINS, BTBS, HALTEN);
   // The players must have met the rules they are meant to check.
   EXPECT_GT(SPIELE, 100);
   EXPECT_GT(SIEGE, 5);
   EXPECT_GT(GELOESCHT, 1000);
   EXPECT_GT(BTBS, 0);
   EXPECT_GT(HALTEN, 100);
-  EXPECT_GT(PAUSEN, 10);
   EXPECT_GT(HOECHSTESLEVEL, 3);
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "game/SpielAblauf.h"
 #include "game/SpielAnzeigeHilfen.h"
 #include "game/SpielLogikTreiber.h"
 #include "settings/Handhabung.h"
@@ -155,6 +156,18 @@ struct LAUF {
 // The sound effects the rules start.
 constexpr int32_t REGELKLAENGE[] = {2, 3, 4, 5, 6, 7, 11, 12, 13};
 
+// One tick of the play mode's step as the game runs it, the actions GEHALTEN held: the rules, then
+// the pause (whose box would wait for the player: the recording counts a pause as the end of a game)
+// and the end sequence.
+void SPIELSCHRITTMIT(const std::vector<uint8_t>& GEHALTEN) {
+  for (int32_t T = 1; T <= AKTIONSANZAHL; T++) {
+    bool UNTEN = false;
+    for (uint8_t G : GEHALTEN) UNTEN = UNTEN || G == T;
+    TASTENLAENGE[T] = UNTEN ? TASTENLAENGE[T] + 1 : 0;
+  }
+  SPIELENSC();
+}
+
 LAUF AUFNAHMEABSPIELEN(int32_t TICKANZAHL) {
   ALLEGROOHNEANZEIGE();
   for (int32_t K = 0; K <= SFXANZAHL; K++)
@@ -168,12 +181,14 @@ LAUF AUFNAHMEABSPIELEN(int32_t TICKANZAHL) {
   // run through the levels.
   auto SPIELBEGINNEN = [&]() {
     const int32_t TYP = L.SPIELE % 2;
+    SPIELMODUS = MODUSSPIELEN;  // as the game start leaves it
+    PAUSETIMER = 0;
     NEUESSPIEL(1 + (L.SPIELE * 7) % MAXLEVEL, TYP, 0, 100 + static_cast<uint32_t>(L.SPIELE));
     if (TYP == 1) FELDZEICHNEN(BILD(12, "XXX...XXXX"));
   };
   SPIELBEGINNEN();
   for (int32_t T = 0; T < TICKANZAHL; T++) {
-    TICKMIT(HAENDE.TASTEN());
+    SPIELSCHRITTMIT(HAENDE.TASTEN());
     STAND.DAZU(UNTERMODUS);
     STAND.DAZU(SPIELMODUS);
     STAND.DAZU(PUNKTZAHL);

@@ -49,13 +49,14 @@ TEST_P(Regelklang, SpieltJedenKlangSoOftWieDieRegelSagt) {
   STEINHINSETZEN(*F.VORLAGE, F.X, F.Y, F.DREHUNGEN);
   BTBMOEGLICH = F.KETTE >= 1;
   BTBAKTIV = F.KETTE == 2;
+  ALLEGROOHNEBILDSCHIRM();  // the rules need no library, the samples that count their starts do
   for (int32_t K = 0; K <= SFXANZAHL; K++)
     if (!SOUNDEFFEKTE[K]) SOUNDEFFEKTE[K] = STUMMESAMPLE();
   KLANG::EINRICHTEN();
   for (const SCHRITT& S : F.SCHRITTE)
     for (int32_t I = 0; I < S.ANZAHL; I++) TICKMIT(S.TASTEN);
   // The clear runs its course and the next piece comes into play (or the game is over).
-  for (int32_t I = 0; I < 200 && SPIELMODUS == MODUSSPIELEN && UNTERMODUS != PHASEFALLEN; I++) TICK();
+  for (int32_t I = 0; I < 200 && AUSGANG == AUSGANGOFFEN && UNTERMODUS != PHASEFALLEN; I++) TICK();
   for (int32_t K : REGELKLAENGE) {
     const auto E = F.GEHOERT.find(K);
     EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[K]), E == F.GEHOERT.end() ? 0 : E->second) << "sound " << K;

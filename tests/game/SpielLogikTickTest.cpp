@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "game/SpielAblauf.h"
 #include "game/SpielLogikTreiber.h"
 
 using namespace treiber;
@@ -124,13 +123,8 @@ TEST(Steuerung, BeideDrehungenUndBeideSchuebeInEinemTick) {
 }
 
 TEST(Steuerung, TastenAusDemMenueZaehlenNichtAlsDruck) {
-  ALLEGROOHNEANZEIGE();
   ZUFALLSTARTEN(5);
-  SPIELMODUS = MODUSSPIELEN;
-  UNTERMODUS = PHASENEUESSPIEL;
-  LEVEL = 1;
-  FELDLEEREN();
-  RESERVESTEIN = LEERERSTEIN;
+  SPIELZURUECKSETZEN(SPIELTYPENDLOS, 1, 0);
   for (int32_t& T : TASTENLAENGE) T = 0;
   TASTENLAENGE[RECHTSTASTE] = 40;  // held since the level select
   TASTENLAENGE[DREHERECHTSTASTE] = 40;
@@ -375,6 +369,63 @@ TEST(Reserve, GewinntGegenDasSperrenImSelbenTick) {
   EXPECT_EQ(RESERVESTEIN.ART, OSTEIN.ART);
 }
 
+// ---- Every piece and every game start afresh. ----
+
+namespace {
+
+// From the tick in which the next piece comes into play until it locks, the player taps a shift every
+// 20 ticks, by turns right and left, so the lock delay is renewed again and again and only the piece's
+// ground budget ends it. The ticks from the first tick that ends with the piece resting on the stack
+// (where its ghost is) to its lock, or -1.
+int32_t BODENTICKSBISSPERRE() {
+  int32_t AUFGESETZT = -1;
+  for (int32_t T = 1; T <= 2000; T++) {
+    if (T % 20 == 0)
+      TICKMIT({T % 40 == 0 ? LINKSTASTE : RECHTSTASTE});
+    else
+      TICK();
+    if (UNTERMODUS == PHASEWERTEN) return AUFGESETZT < 0 ? -1 : T - AUFGESETZT;
+    if (AUFGESETZT < 0 && AKTUELLERSTEIN.ART != 0 && AKTUELLERSTEIN.YPOS == SCHATTENSTEIN.YPOS) AUFGESETZT = T;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// The ground budget (180 ticks on the ground) belongs to one piece: it starts full, and it runs only
+// once that piece has touched the ground. So a piece dealt from the queue after one that spent its
+// budget, and the first piece of a game begun while a piece of the last one lay on the ground, stay
+// on the ground exactly as long as ever. At level 20 a piece lands in its first falling tick; at
+// level 10 it falls for about a hundred ticks first, in which no budget may run, and comes to rest
+// on its row one tick before it touches the ground (which it does on its next fall step).
+TEST(Bodenzeit, JederSteinBekommtDieGanzeBodenzeit) {
+  struct FALL {
+    const char* WER;
+    bool NEUESSPIEL_;  // true: the first piece of a new game; false: the next piece from the queue
+    int32_t LEVEL_;
+    int32_t TICKS;
+  } FAELLE[] = {
+      {"queue, level 20", false, 20, 180},
+      {"queue, level 10", false, 10, 180 + 1},
+      {"new game, level 20", true, 20, 180},
+      {"new game, level 10", true, 10, 180 + 1},
+  };
+  for (const FALL& F : FAELLE) {
+    NEUESSPIEL(F.LEVEL_);
+    if (F.NEUESSPIEL_) {
+      TICKS(150);  // a piece of the last game lies on the ground, part of its budget spent
+      ASSERT_TRUE(BODENBERUEHRT);
+      ZUFALLSTARTEN(7);
+      SPIELZURUECKSETZEN(SPIELTYPENDLOS, F.LEVEL_, 0);
+    } else {
+      ASSERT_GT(BODENTICKSBISSPERRE(), 0);  // the first piece spends its whole budget
+      TICK();
+      ASSERT_EQ(UNTERMODUS, PHASENAECHSTER);
+    }
+    EXPECT_EQ(BODENTICKSBISSPERRE(), F.TICKS) << F.WER;
+  }
+}
+
 // ---- Losing. ----
 
 TEST(Spielende, LockOutInDenVerstecktenReihen) {
@@ -382,14 +433,14 @@ TEST(Spielende, LockOutInDenVerstecktenReihen) {
     int TURMHOEHE;  // cells in column 4 from the floor up
     double YPOS;    // the T resting on top of it
     bool VERLOREN;
-    int32_t PHASE;  // the sub-state after the lock
-  } FAELLE[] = {{20, -1, true, SPIELENDEANFANG}, {19, 0, false, PHASEWERTEN}};
+    int32_t PHASE;  // the phase after the lock
+  } FAELLE[] = {{20, -1, true, PHASEVORBEI}, {19, 0, false, PHASEWERTEN}};
   for (const FALL& F : FAELLE) {
     NEUESSPIEL();
     FELDZEICHNEN(BILD(F.TURMHOEHE, "....X....."));
     STEINHINSETZEN(TSTEIN, 2, F.YPOS);
     TICK({SOFTDROPTASTE});  // a fresh press on the ground locks at once
-    EXPECT_EQ(SPIELMODUS, F.VERLOREN ? MODUSVERLOREN : MODUSSPIELEN) << F.TURMHOEHE;
+    EXPECT_EQ(AUSGANG, F.VERLOREN ? AUSGANGVERLOREN : AUSGANGOFFEN) << F.TURMHOEHE;
     EXPECT_EQ(UNTERMODUS, F.PHASE);
     EXPECT_EQ(AKTUELLERSTEIN.ART, 0);
     // Wholly hidden, the piece is not placed; with one visible row it is.
@@ -402,66 +453,28 @@ TEST(Spielende, BlockOutBeimNaechstenStein) {
   SPIELFELD[4][0].TEXTUR = SPIELFELD[4][1].TEXTUR = 1;  // every kind spawns over column 4, rows 0 and 1
   AKTUELLERSTEIN = LEERERSTEIN;
   UNTERMODUS = PHASENAECHSTER;
-  TICK({PAUSETASTE});  // a lost game is not paused
-  EXPECT_EQ(SPIELMODUS, MODUSVERLOREN);
-  EXPECT_EQ(UNTERMODUS, SPIELENDEANFANG);
+  TICK();
+  EXPECT_EQ(AUSGANG, AUSGANGVERLOREN);
+  EXPECT_EQ(UNTERMODUS, PHASEVORBEI);
   EXPECT_EQ(AKTUELLERSTEIN.ART, 0);
   EXPECT_EQ(SCHATTENSTEIN.ART, 0);
 }
 
-TEST(Pause, PauseNurWennDerPausetimerAbgelaufenIst) {
+// A game that is over stays over: a tick more neither deals nor scores, and tells the same end.
+TEST(Spielende, NachDemEndeAendertEinTickNichts) {
   NEUESSPIEL();
+  SPIELFELD[4][0].TEXTUR = SPIELFELD[4][1].TEXTUR = 1;
+  AKTUELLERSTEIN = LEERERSTEIN;
+  UNTERMODUS = PHASENAECHSTER;
   TICK();
-  TICK({PAUSETASTE});
-  EXPECT_EQ(SPIELMODUS, MODUSPAUSE);
-  EXPECT_EQ(PAUSETIMER, 29);
-  SPIELMODUS = MODUSSPIELEN;  // back from the pause
-  TICK();
-  TICK({PAUSETASTE});  // too soon after the last pause
-  EXPECT_EQ(SPIELMODUS, MODUSSPIELEN);
-  EXPECT_EQ(PAUSETIMER, 27);
-  EXPECT_EQ(UNTERMODUS, PHASEFALLEN);
-}
-
-// The pad the player holds left with is pulled out: the piece stops and the game pauses, even though
-// the player resumed only a moment ago.
-TEST(Pause, VerlorenesGamepadPausiertDasSpiel) {
-  NEUESSPIEL();
-  TICK();
-  joy[0] = JOYSTICK_INFO();
-  joy[0].num_sticks = 1;
-  joy[0].stick[0].num_axis = 2;
-  joy[0].stick[0].flags = JOYFLAG_ANALOGUE | JOYFLAG_SIGNED;
-  num_joysticks = 1;
-  GAMEPADNR = 0;
-  TASTENAKTUALISIEREN();  // chosen at rest
-  joy[0].stick[0].axis[0].pos = -127;
-  TASTENAKTUALISIEREN();
-  const double X = AKTUELLERSTEIN.XPOS;
-  STAKKOLOGIK();
-  EXPECT_EQ(AKTUELLERSTEIN.XPOS, X - 1);
-  PAUSETIMER = 20;
-  num_joysticks = 0;
-  TASTENAKTUALISIEREN();
-  EXPECT_EQ(TASTENLAENGE[LINKSTASTE], 0);
-  STAKKOLOGIK();
-  EXPECT_EQ(SPIELMODUS, MODUSPAUSE);
-  EXPECT_EQ(AKTUELLERSTEIN.XPOS, X - 1);
-  GAMEPADNR = -1;
-  TASTENAKTUALISIEREN();
-}
-
-TEST(Spielende, GewonnenUndVerlorenWechselnDenModus) {
-  SPIELMODUS = MODUSSPIELEN;
-  UNTERMODUS = PHASEWERTEN;
-  AKTUELLERSTEIN = TSTEIN;
-  SPIELGEWONNEN();
-  EXPECT_EQ(SPIELMODUS, MODUSGEWONNEN);
-  EXPECT_EQ(UNTERMODUS, SPIELENDEANFANG);
+  ASSERT_EQ(AUSGANG, AUSGANGVERLOREN);
+  const STEIN NAECHSTER = STEINFOLGE[0];
+  TICKS(100, {HARDDROPTASTE});
+  EXPECT_EQ(AUSGANG, AUSGANGVERLOREN);
+  EXPECT_EQ(UNTERMODUS, PHASEVORBEI);
   EXPECT_EQ(AKTUELLERSTEIN.ART, 0);
-  SPIELMODUS = MODUSSPIELEN;
-  SPIELVERLOREN();
-  EXPECT_EQ(SPIELMODUS, MODUSVERLOREN);
+  EXPECT_EQ(STEINFOLGE[0].ART, NAECHSTER.ART);
+  EXPECT_EQ(PUNKTZAHL, 0);
 }
 
 // ---- Start garbage. ----
@@ -473,11 +486,10 @@ TEST(Startmuell, ZweiReihenJeStufeNieVollUndJedeSpalteKommtVor) {
   bool BELEGTGESEHEN[10] = {}, LEERGESEHEN[10] = {};
   for (int SPIEL = 0; SPIEL < 60; SPIEL++) {
     const int HOEHE = SPIEL % 6;
-    STARTHOEHE = HOEHE;
     // What the last game left behind, hidden rows and a full bottom row included.
     for (int X = 0; X < 10; X++)
       for (int Y = 0; Y < 22; Y++) SPIELFELD[X][Y] = BLOCK{5, 0x123456};
-    FELDFUELLEN();
+    SPIELZURUECKSETZEN(SPIEL % 2, 1, HOEHE);
     for (int Y = 0; Y < 22; Y++) {
       int BELEGT = 0;
       for (int X = 0; X < 10; X++)
@@ -499,7 +511,6 @@ TEST(Startmuell, ZweiReihenJeStufeNieVollUndJedeSpalteKommtVor) {
     EXPECT_TRUE(BELEGTGESEHEN[X]) << "column " << X;
     EXPECT_TRUE(LEERGESEHEN[X]) << "column " << X;
   }
-  STARTHOEHE = 0;
 }
 
 // ---- Line clears and scoring. ----
@@ -720,7 +731,7 @@ TEST(Level, ImVierzigReihenSpielBleibtDasLevel) {
   IINDENBRUNNEN(VIERERBRUNNEN);
   EXPECT_EQ(REIHEN, 36);
   EXPECT_EQ(LEVEL, 7);
-  EXPECT_EQ(SPIELMODUS, MODUSSPIELEN);
+  EXPECT_EQ(AUSGANG, AUSGANGOFFEN);
 }
 
 TEST(Level, VierzigReihenGewonnenOhneUnterNull) {
@@ -733,7 +744,8 @@ TEST(Level, VierzigReihenGewonnenOhneUnterNull) {
   EXPECT_EQ(REIHEN, 2);  // not before the rows are gone
   TICK();
   EXPECT_EQ(REIHEN, 0);
-  EXPECT_EQ(SPIELMODUS, MODUSGEWONNEN);
-  EXPECT_EQ(UNTERMODUS, SPIELENDEANFANG);
+  EXPECT_EQ(AUSGANG, AUSGANGGEWONNEN);
+  EXPECT_EQ(UNTERMODUS, PHASEVORBEI);
+  EXPECT_EQ(AKTUELLERSTEIN.ART, 0);
   EXPECT_EQ(PUNKTZAHL, 800);
 }

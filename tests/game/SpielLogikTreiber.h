@@ -15,7 +15,8 @@
 
 namespace treiber {
 
-// Allegro without a display, once per test program (sounds and layers need its globals).
+// Allegro without a display, once per test program, for the tests that read the input layer. The rules
+// themselves need no library: a sound effect that is not loaded is not played.
 inline void ALLEGROOHNEANZEIGE() {
   static bool GESTARTET = false;
   if (GESTARTET) return;
@@ -57,14 +58,17 @@ inline std::vector<std::string> FELDBILD(int32_t ANZAHL, const STEIN& STEIN_ = A
   return BILD;
 }
 
-// One tick: the held actions count up, all others drop to 0; then the game's logic step.
+// How the game stood after the last tick.
+inline SPIELAUSGANG AUSGANG = AUSGANGOFFEN;
+
+// One tick: the held actions count up, all others drop to 0; then the rules' tick.
 inline void TICKMIT(const std::vector<uint8_t>& GEHALTEN) {
   for (int32_t T = 1; T <= AKTIONSANZAHL; T++) {
     bool UNTEN = false;
     for (uint8_t G : GEHALTEN) UNTEN = UNTEN || G == T;
     TASTENLAENGE[T] = UNTEN ? TASTENLAENGE[T] + 1 : 0;
   }
-  STAKKOLOGIK();
+  AUSGANG = STAKKOLOGIK();
 }
 
 inline void TICK(std::initializer_list<uint8_t> GEHALTEN = {}) { TICKMIT(std::vector<uint8_t>(GEHALTEN)); }
@@ -82,21 +86,13 @@ inline int32_t TICKSBIS(int32_t PHASE, int32_t GRENZE = 1000) {
   return -1;
 }
 
-// What the game start leaves behind, then the first tick (a new game deals and takes its first piece).
+// A new game as the game start resets it, with seed SAAT and every action released, on an emptied
+// well (the scenarios draw their own); then its first tick, which deals and takes the first piece.
 inline void NEUESSPIEL(int32_t STUFE = 1, int32_t TYP = 0, int32_t HOEHE = 0, uint32_t SAAT = 7) {
-  ALLEGROOHNEANZEIGE();
   ZUFALLSTARTEN(SAAT);
-  SPIELMODUS = MODUSSPIELEN;
-  UNTERMODUS = PHASENEUESSPIEL;
-  SPIELTYP = TYP;
-  LEVEL = STARTLEVEL = STUFE;
-  STARTHOEHE = HOEHE;
-  REIHEN = TYP == 0 ? 0 : 40;
-  PUNKTZAHL = REIHENPUNKTE = 0;
   FARBMODUS = HARDDROPAUS = 0;
-  TSPINTIMER = BTBTIMER = AUFLOESENTIMER = 0;
-  AKTUELLERSTEIN = SCHATTENSTEIN = RESERVESTEIN = LEERERSTEIN;
   for (int32_t& T : TASTENLAENGE) T = 0;
+  SPIELZURUECKSETZEN(TYP, STUFE, HOEHE);
   FELDLEEREN();
   TICK();
 }

@@ -37,9 +37,7 @@ std::vector<int32_t> ERSTEFARBEN(uint64_t SAAT, int32_t ANZAHL) {
 // The garbage rows as text, bottom row last.
 std::vector<std::string> MUELL(uint64_t SAAT, int32_t HOEHE) {
   ZUFALLSTARTEN(SAAT);
-  STARTHOEHE = HOEHE;
-  FELDFUELLEN();
-  STARTHOEHE = 0;
+  SPIELZURUECKSETZEN(SPIELTYPVIERZIG, 1, HOEHE);
   return FELDBILD(2 * HOEHE, LEERERSTEIN);
 }
 
@@ -92,9 +90,7 @@ TEST(Zufall, FarbmodusUndMuellAendernDieSteineNicht) {
   EXPECT_EQ(OHNE, MIT);
   // The garbage drawn first leaves the bag where it was.
   ZUFALLSTARTEN(99);
-  STARTHOEHE = 5;
-  FELDFUELLEN();
-  STARTHOEHE = 0;
+  SPIELZURUECKSETZEN(SPIELTYPVIERZIG, 1, 5);
   FOLGEINITIALISIEREN();
   std::vector<int32_t> NACHMUELL;
   for (int32_t I = 0; I < 28; I++) {
