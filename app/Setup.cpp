@@ -84,7 +84,7 @@ void GERAETEUNDFENSTER() {
   three_finger_flag = 1;
   set_close_button_callback(PROGRAMMBEENDEN);
   // The music follows in the intro: decoding it here kept the window black for seconds.
-  BILDERUNDKLAENGELADEN();
+  DATEIABBRUCH(BILDERUNDKLAENGELADEN());
   HIGHSCORESLADEN();
   SUBSTATUS = SUBSTATUSANFANG;
   UNTERMODUS = HOCHFAHRENSPRACHE;
@@ -93,7 +93,7 @@ void GERAETEUNDFENSTER() {
 void SPRACHEGEWAEHLTWEITER() {
   SUBSTATUS = SUBSTATUSANFANG;
   UNTERMODUS = HOCHFAHRENBILDMODUS;
-  FONTLADEN();
+  DATEIABBRUCH(FONTLADEN());
 }
 
 // HOCHFAHRENSPRACHE: keep a valid stored language, otherwise let the player choose one.

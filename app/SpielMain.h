@@ -76,23 +76,15 @@ extern std::string NAMENEINGABE;     // the highscore name being typed (UTF-32 L
 extern int32_t NAMENPOS;             // y position of the name being typed
 extern std::string STRINGLISTE[19];  // scratch list of texts, filled by each screen for itself
 
-// The game's media choice: background and music of a game.
-extern std::string SPIELHG;          // full path of the game's background picture
-extern uint8_t HGFRAMES;             // animation frames of that picture, at least 1
-extern uint8_t HGDAUER;              // display time of one frame minus one, in ticks
-extern std::string SPIELMUSIK;       // full path of the game's music
-extern std::string LOOPSTRING;       // compiled loop tag of that music, empty = loop from the start
-extern int32_t HGAUSWAHL;            // chosen entry of the customise screen's background list
-extern int32_t MUSIKAUSWAHL;         // chosen entry of the customise screen's music list
-
 // Resets the global state as the program entry does before the first pass.
 void GLOBALZUSTANDZURUECKSETZEN();
 // One pass of the main loop: at most one logic tick and one frame. Called only by the program entry.
 void SPIELSCHLEIFE();
 // True when the next pass has a logic tick or a frame to do; the program entry rests while it is false.
 bool PASSFAELLIG();
-// Remembers the first file that could not be loaded and ends the program after the current pass.
-// Called by every loader; the caller carries on normally.
+// Remembers the first file that could not be loaded and ends the program after the current pass;
+// an empty NACHRICHT is no failure and changes nothing. Called with what every loader returns (the
+// file it could not load, or nothing); the caller carries on normally.
 void DATEIABBRUCH(const std::string& NACHRICHT);
 // The window's close button: only sets SPIELBEENDEN (may run on another thread).
 void PROGRAMMBEENDEN();

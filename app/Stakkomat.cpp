@@ -9,6 +9,7 @@
 #include "app/SpielMain.h"
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
+#include "text/Medien.h"
 #include "text/Ressourcen.h"
 
 namespace {
@@ -49,6 +50,8 @@ int main() {
   BIBLIOTHEKSTARTEN();
   SPIELTICKS = 1;  // the start-up opens the window before any frame is drawn
   SPIELLAUFEN();
+  // The media owner first: it tells its own pictures and tracks from the shipped ones by comparing.
+  MEDIENFREIGEBEN();
   RESSOURCENLOESCHEN();
   BILDSCHIRMLOESCHEN();
   // The texts come from the language files, which are read while the library is still up.

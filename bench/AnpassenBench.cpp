@@ -84,12 +84,11 @@ BENCHMARK(BM_LADEDATEILINKS_1000)->Unit(benchmark::kMillisecond);
 // The screen opened, the cursor on the preview line of a choice, then sub-state 3: the load itself.
 void VORSCHAUMESSEN(benchmark::State& STATE, int32_t ZEILE) {
   VORBEREITEN();
-  HGAUSWAHL = 1;
-  MUSIKAUSWAHL = 3;  // the only track of the player
+  LISTENWAHLSETZEN(1, 3);  // the only track of the player
   SPIELMODUS = MODUSANPASSENAUFBAU;
   ANPASSENAUFBAUSC();
   for (size_t I = 1; I < HINTERGRUNDLISTE.size(); ++I)
-    if (HINTERGRUNDLISTE[I].NAME == "!Gross") HGAUSWAHL = static_cast<int32_t>(I);
+    if (HINTERGRUNDLISTE[I].NAME == "!Gross") LISTENWAHLSETZEN(static_cast<int32_t>(I), MUSIKAUSWAHL);
   for (auto _ : STATE) {
     MENUEAUSWAHL = ZEILE;
     UNTERMODUS = VORSCHAUFAELLIG;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "app/SpielMain.h"
 #include "platform/Plattform.h"
@@ -52,10 +53,10 @@ void BM_RESSOURCENLADEN(benchmark::State& STATE) {
     const bool ERSTER = VORHER < 0;
     if (ERSTER) VORHER = RESIDENTMB();
     STATE.ResumeTiming();
-    RESSOURCENLADEN();
+    const std::string FEHLT = RESSOURCENLADEN();
     STATE.PauseTiming();
     if (ERSTER) GELADEN = RESIDENTMB();
-    if (!DATEIFEHLER.empty()) STATE.SkipWithError(DATEIFEHLER.c_str());
+    if (!FEHLT.empty()) STATE.SkipWithError(FEHLT.c_str());
     RESSOURCENLOESCHEN();
     STATE.ResumeTiming();
   }

@@ -171,11 +171,11 @@ void SPIELSTARTSC() {
   // The rules keep their phase in UNTERMODUS: the reset leaves it at PHASENEUESSPIEL.
   SPIELZURUECKSETZEN(SPIELTYP, STARTLEVEL, STARTHOEHE);
   PAUSETIMER = 0;
-  SPIELHINTERGRUNDSETZEN();
+  DATEIABBRUCH(SPIELHINTERGRUNDSETZEN());
   // Every way out of a game removes the overlay; removing it here too means two can never stack up.
   LAYERENTFERNEN("Vordergrund");
   LAYERHINZUFUEGEN(GLOBALEGRAFIKEN[VORDERGRUNDBILD], "Vordergrund", 0, 0, 0, 0, 0, -1, 1, TILEMAPTYP());
-  SPIELMUSIKSTARTEN();
+  DATEIABBRUCH(SPIELMUSIKSTARTEN());
   SPIELMODUS = MODUSSPIELEN;
 }
 

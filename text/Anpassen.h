@@ -5,14 +5,7 @@
 #include <string>
 #include <vector>
 
-// One entry of the screen's two lists.
-struct DATEILINK {
-  std::string NAME;  // the name shown on the screen, tag cut out, narrower than 250 pixels
-  std::string PFAD;  // full path of the file
-  std::string LOOP;  // music: the compiled loop tag, empty without one
-  uint8_t LAENGE;    // pictures: animation frames, at least 1
-  uint8_t DAUER;     // pictures: display time of a frame minus one, in ticks
-};
+#include "text/Medien.h"
 
 // Sub-states of the customise screen.
 enum : int32_t {
@@ -23,8 +16,8 @@ enum : int32_t {
 
 extern std::vector<DATEILINK> HINTERGRUNDLISTE;  // built on entry, emptied on leaving
 extern std::vector<DATEILINK> MUSIKLISTE;
-extern int32_t HGALT;         // HGAUSWAHL on entry, restored on cancel
-extern int32_t MUSIKALT;      // MUSIKAUSWAHL on entry, restored on cancel
+extern int32_t HGALT;         // HGAUSWAHL on entry, chosen again on cancel
+extern int32_t MUSIKALT;      // MUSIKAUSWAHL on entry, chosen again on cancel
 extern bool BILDGELADEN;      // the background now shown is a preview of the current choice
 extern bool MUSIKGELADEN;     // the track now playing is a preview of the current choice
 

@@ -4,10 +4,9 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
-#include "app/SpielMain.h"
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
-#include "text/Medien.h"
+#include "text/Formatpruefung.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 #include "text/WavDatei.h"
@@ -91,19 +90,20 @@ DATAFILE* FONTDATDATEI = nullptr;
 
 namespace {
 
-// A slot that is already filled is freed first, so that a second load does not leak.
-void SAMPLELADEN(SAMPLE*& SLOT, const char* RELATIV) {
+// A slot that is already filled is freed first, so that a second load does not leak. FEHLT keeps
+// the first file that could not be loaded.
+void SAMPLELADEN(SAMPLE*& SLOT, const char* RELATIV, std::string& FEHLT) {
   if (SLOT) destroy_sample(SLOT);
   const std::string PFAD = DATENPFAD(RELATIV);
   SLOT = KLANGDATEILADEN(PFAD);
-  if (!SLOT) DATEIABBRUCH(PFAD);
+  if (!SLOT && FEHLT.empty()) FEHLT = PFAD;
 }
 
-void BILDLADEN(BITMAP*& SLOT, const char* RELATIV) {
+void BILDLADEN(BITMAP*& SLOT, const char* RELATIV, std::string& FEHLT) {
   if (SLOT) destroy_bitmap(SLOT);
   const std::string PFAD = DATENPFAD(RELATIV);
   SLOT = load_bitmap(PFAD.c_str(), nullptr);
-  if (!SLOT) DATEIABBRUCH(PFAD);
+  if (!SLOT && FEHLT.empty()) FEHLT = PFAD;
 }
 
 // The music loops from the table's start to its end; a start past the end would never be reached
@@ -150,39 +150,43 @@ void FONTDATEILESEN(const std::string& PFAD) {
 
 }  // namespace
 
-void RESSOURCENLADEN() {
-  BILDERUNDKLAENGELADEN();
-  MUSIKLADEN();
+std::string RESSOURCENLADEN() {
+  const std::string FEHLT = BILDERUNDKLAENGELADEN();
+  const std::string MUSIKFEHLT = MUSIKLADEN();
+  return FEHLT.empty() ? MUSIKFEHLT : FEHLT;
 }
 
-void BILDERUNDKLAENGELADEN() {
-  for (int32_t I = 0; I <= SFXANZAHL; ++I) SAMPLELADEN(SOUNDEFFEKTE[I], SFXDATEIEN[I]);
-  SAMPLELADEN(INTROKLANG, INTROKLANGDATEI);
-  for (int32_t I = 0; I <= GFXANZAHL; ++I) BILDLADEN(GLOBALEGRAFIKEN[I], GFXDATEIEN[I]);
+std::string BILDERUNDKLAENGELADEN() {
+  std::string FEHLT;
+  for (int32_t I = 0; I <= SFXANZAHL; ++I) SAMPLELADEN(SOUNDEFFEKTE[I], SFXDATEIEN[I], FEHLT);
+  SAMPLELADEN(INTROKLANG, INTROKLANGDATEI, FEHLT);
+  for (int32_t I = 0; I <= GFXANZAHL; ++I) BILDLADEN(GLOBALEGRAFIKEN[I], GFXDATEIEN[I], FEHLT);
+  return FEHLT;
 }
 
-void MUSIKLADEN() {
+std::string MUSIKLADEN() {
+  std::string FEHLT;
   for (int32_t I = 0; I <= MUSIKANZAHL; ++I) {
-    SAMPLELADEN(GLOBALEMUSIK[I], MUSIKDATEIEN[I].DATEINAME);
+    SAMPLELADEN(GLOBALEMUSIK[I], MUSIKDATEIEN[I].DATEINAME, FEHLT);
     if (GLOBALEMUSIK[I]) MUSIKEINSTELLEN(GLOBALEMUSIK[I], MUSIKDATEIEN[I].LOOPSTART);
   }
+  return FEHLT;
 }
 
-void FONTLADEN() {
+std::string FONTLADEN() {
   HAUPTFONT = font;
   const std::string WERT = SPRACHENSTRING(SPRACHE, "font");
-  if (WERT.empty()) return;
+  if (WERT.empty()) return std::string();
   const std::string PFAD = DATENPFAD(WERT);
-  if (!DATEIEXISTIERT(PFAD)) return;
+  if (!DATEIEXISTIERT(PFAD)) return std::string();
   HAUPTFONT = nullptr;
   set_color_conversion(COLORCONV_32_TO_8);
   FONTDATEILESEN(PFAD);
   set_color_conversion(COLORCONV_TOTAL);
-  if (!HAUPTFONT) {
-    // The text output needs a font whatever happens; the program ends after this pass anyway.
-    HAUPTFONT = font;
-    DATEIABBRUCH(PFAD);
-  }
+  if (HAUPTFONT) return std::string();
+  // The text output needs a font whatever happens; the program ends after this pass anyway.
+  HAUPTFONT = font;
+  return PFAD;
 }
 
 FONT* HAUPTSCHRIFT() { return HAUPTFONT != nullptr ? HAUPTFONT : font; }
@@ -199,7 +203,6 @@ void FONTLOESCHEN() {
 
 void RESSOURCENLOESCHEN() {
   BILDSCHIRMLOESCHEN();
-  MEDIENFREIGEBEN();
   FONTLOESCHEN();
   for (SAMPLE*& SOUND : SOUNDEFFEKTE) SAMPLEFREIGEBEN(SOUND);
   SAMPLEFREIGEBEN(INTROKLANG);

@@ -52,19 +52,24 @@ extern DATAFILE* FONTDATDATEI;
 // measures or writes text itself, and by the text boxes made without a font.
 FONT* HAUPTSCHRIFT();
 
-// Loads all sounds, then all pictures, then all music; reports each failing file through
-// DATEIABBRUCH and goes on. Called once by the start-up after the Ogg reader is registered.
-void RESSOURCENLADEN();
+// The loaders below go on past a file that cannot be loaded and return the first such file (empty
+// when all were loaded); their callers hand it to DATEIABBRUCH.
+//
+// Loads all sounds, then all pictures, then all music. Called by the tests and benchmarks that
+// want every asset at once, after the Ogg reader is registered.
+std::string RESSOURCENLADEN();
 // The two halves of RESSOURCENLADEN. The start-up loads the pictures and sounds; the intro decodes
 // the music while its logo is on screen, so that the window does not stay black for seconds.
-void BILDERUNDKLAENGELADEN();
-void MUSIKLADEN();
-// Sets HAUPTFONT from the current language's "font" key (built-in font when none). Called by the
-// start-up and after every change of language, always after FONTLOESCHEN.
-void FONTLADEN();
+std::string BILDERUNDKLAENGELADEN();
+std::string MUSIKLADEN();
+// Sets HAUPTFONT from the current language's "font" key (built-in font when none, and when the
+// file cannot be read). Called by the start-up and after every change of language, always after
+// FONTLOESCHEN.
+std::string FONTLADEN();
 // Frees the font unless it is the built-in one. Called before FONTLADEN and by RESSOURCENLOESCHEN.
 void FONTLOESCHEN();
-// Frees every asset, the screen pictures, text boxes and scene layers. Called once at the end.
+// Frees every asset, the screen pictures, text boxes and scene layers. Called once at the end, after
+// the owner of the game's media has let go of its pictures and tracks (MEDIENFREIGEBEN).
 void RESSOURCENLOESCHEN();
 
 // A sound or music file as a sample, or none: WAV files by the game's own reader, the others

@@ -167,6 +167,36 @@ void SUBSTRERSETZEN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZE
     HAUPTSTR.replace(P, TAG.size(), 1, static_cast<char>(ZEICHENNR));
 }
 
+// The tag compiler for tags with values: every "[" SUBSTR "=" with its values becomes the byte
+// ZEICHENNR followed by each value as two bytes, high byte first.
+void SUBSTREXTRAHIEREN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR) {
+  const std::string ANFANG = "[" + SUBSTR + "=";
+  // As above, a new tag can only begin at or behind the control byte (the values put in behind it
+  // may well spell one), so the search goes on from there.
+  size_t P = 0;
+  while ((P = HAUPTSTR.find(ANFANG, P)) != std::string::npos) {
+    std::string CODE(1, static_cast<char>(ZEICHENNR));
+    size_t I = P + ANFANG.size();
+    for (;;) {
+      bool ZIFFERN = false;
+      uint32_t WERT = 0;
+      while (I < HAUPTSTR.size() && HAUPTSTR[I] >= '0' && HAUPTSTR[I] <= '9') {
+        WERT = (WERT * 10 + static_cast<uint32_t>(HAUPTSTR[I] - '0')) % 65536;
+        ZIFFERN = true;
+        ++I;
+      }
+      if (ZIFFERN) {
+        CODE += static_cast<char>(WERT / 256);
+        CODE += static_cast<char>(WERT % 256);
+      }
+      // "]" or any other character ends the tag and goes with it; at the very end nothing is left.
+      if (I >= HAUPTSTR.size()) break;
+      if (HAUPTSTR[I++] != ',') break;
+    }
+    HAUPTSTR.replace(P, I - P, CODE);
+  }
+}
+
 // Compiles the tags of one step, in the order of the table.
 void TAGSUEBERSETZEN(std::string& STR, TAGSTUFE STUFE) {
   for (const TEXTCODE& C : TEXTCODES) {
@@ -433,33 +463,16 @@ std::string LAYOUTEN(FONT* SCHRIFT, std::string TEXT, int32_t BREITE, int32_t HO
 
 // ---- Mark-up text engine ----
 
-void SUBSTREXTRAHIEREN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR) {
-  const std::string ANFANG = "[" + SUBSTR + "=";
-  // As above, a new tag can only begin at or behind the control byte (the values put in behind it
-  // may well spell one), so the search goes on from there.
-  size_t P = 0;
-  while ((P = HAUPTSTR.find(ANFANG, P)) != std::string::npos) {
-    std::string CODE(1, static_cast<char>(ZEICHENNR));
-    size_t I = P + ANFANG.size();
-    for (;;) {
-      bool ZIFFERN = false;
-      uint32_t WERT = 0;
-      while (I < HAUPTSTR.size() && HAUPTSTR[I] >= '0' && HAUPTSTR[I] <= '9') {
-        WERT = (WERT * 10 + static_cast<uint32_t>(HAUPTSTR[I] - '0')) % 65536;
-        ZIFFERN = true;
-        ++I;
-      }
-      if (ZIFFERN) {
-        CODE += static_cast<char>(WERT / 256);
-        CODE += static_cast<char>(WERT % 256);
-      }
-      // "]" or any other character ends the tag and goes with it; at the very end nothing is left.
-      if (I >= HAUPTSTR.size()) break;
-      if (HAUPTSTR[I++] != ',') break;
-    }
-    HAUPTSTR.replace(P, I - P, CODE);
-  }
+std::string NAMENSTAGLESEN(const std::string& TAG, std::string& NAME, size_t WERTE) {
+  SUBSTREXTRAHIEREN(TAG, NAME, NAMENSTAGCODE);
+  const size_t P = NAME.find(static_cast<char>(NAMENSTAGCODE));
+  if (P == std::string::npos) return std::string();
+  const std::string CODE = NAME.substr(P, NAMENSTAGLAENGE(WERTE));
+  NAME.erase(P, NAMENSTAGLAENGE(WERTE));
+  return CODE;
 }
+
+int32_t TAGWERT(const std::string& CODE, size_t NR) { return WERTAN(CODE, 1 + 2 * NR); }
 
 std::string TEXTFORMATIEREN(FONT* SCHRIFT, const std::string& STR, int32_t BREITE, int32_t HOEHE, uint16_t AUTO) {
   std::string TEXT = STR;

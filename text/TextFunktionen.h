@@ -39,9 +39,23 @@ size_t UTF8ZEICHEN(const std::string& TEXT, size_t POS);
 // A new NEUSTR is stored; each call with an empty one returns its next token. Called by the settings
 // reader for the fields of a binding.
 std::string FINDETOKEN(const std::string& NEUSTR, const std::string& DELIMITER);
-// The tag compiler of TEXTFORMATIEREN for tags with values, which also reads the file-name tags of the
-// player's files (the animation and loop tags). Called by text/Medien.
-void SUBSTREXTRAHIEREN(const std::string& SUBSTR, std::string& HAUPTSTR, uint8_t ZEICHENNR);
+
+// ---- File-name tags ----
+// The tags in the names of the player's files ("Sky[animate=4,9].tga", "Theme[loop=0,12,500,0].ogg")
+// are compiled by the engine's compiler of tags with values, to the control byte NAMENSTAGCODE
+// followed by each value as two bytes, high byte first; they are read only through the two routines
+// below, as the engine reads its own codes.
+constexpr uint8_t NAMENSTAGCODE = 0;  // no file name holds a byte 0, so the tag is found again
+// Bytes of a compiled file-name tag of WERTE values.
+constexpr size_t NAMENSTAGLAENGE(size_t WERTE) { return 1 + 2 * WERTE; }
+// Compiles every tag "[TAG=v,...]" in NAME and cuts the first out of it with as many bytes as a tag
+// of WERTE values takes: a tag with fewer values takes the name's following bytes as its values. The
+// compiled tag, shorter when the name ends first; empty when NAME holds no such tag. Called by
+// text/Medien for the animation and loop tags of every listed file.
+std::string NAMENSTAGLESEN(const std::string& TAG, std::string& NAME, size_t WERTE);
+// Value NR (0 = the first) of the compiled tag at the start of CODE; 0 for a value the tag does not
+// hold. Called by text/Medien where a tag's values are used.
+int32_t TAGWERT(const std::string& CODE, size_t NR);
 
 // ---- Text boxes ----
 // A choice callback: true accepts the choice, false refuses it and the box keeps waiting.

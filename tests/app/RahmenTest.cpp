@@ -11,6 +11,7 @@
 #include "app/Testzugang.h"
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
+#include "text/Medien.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 
@@ -406,6 +407,8 @@ TEST(Bildrate, UngueltigeRateWirdNichtInstalliert) {
 TEST(Rahmen, ErsterDateifehlerGewinnt) {
   DATEIFEHLER.clear();
   SPIELBEENDEN = false;
+  DATEIABBRUCH("");  // what a loader returns when everything loaded
+  EXPECT_FALSE(SPIELBEENDEN);
   DATEIABBRUCH("a.tga");
   DATEIABBRUCH("b.tga");
   EXPECT_EQ(DATEIFEHLER, "a.tga");

@@ -65,10 +65,7 @@ SAMPLE* Spielablauf::MENUEMUSIK = nullptr;
 
 TEST_F(Spielablauf, SpielstartBautDieSzeneUndLeertDieAnzeige) {
   HINTERGRUNDERSETZEN(STANDARDLAYER);
-  GELADENESBILD = nullptr;
-  SPIELHG = DATENPFAD(HAUPTBG);
-  HGFRAMES = 2;
-  HGDAUER = 7;
+  BILDUEBERNEHMEN({"", DATENPFAD(HAUPTBG), "", 2, 7}, false, false);  // to be built as two frames
   GELADENEMUSIK = MUSIK;
   SPIELTYP = 1;
   STARTLEVEL = 7;
@@ -115,9 +112,8 @@ TEST_F(Spielablauf, SpielstartBautDieSzeneUndLeertDieAnzeige) {
 }
 
 TEST_F(Spielablauf, FehlenderHintergrundBeendetMitDemPfad) {
-  GELADENESBILD = nullptr;
+  BILDUEBERNEHMEN({"", DATENPFAD("graphics\\custom\\nicht-da.tga"), "", 1, 0}, false, false);
   GELADENEMUSIK = MUSIK;
-  SPIELHG = DATENPFAD("graphics\\custom\\nicht-da.tga");
   SPIELSTARTSC();
   EXPECT_TRUE(SPIELBEENDEN);
   EXPECT_EQ(DATEIFEHLER, SPIELHG);

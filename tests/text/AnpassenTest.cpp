@@ -20,6 +20,7 @@
 #include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Anpassen.h"
+#include "text/Formatpruefung.h"
 #include "text/Medien.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
@@ -63,8 +64,7 @@ class Anpassen : public ::testing::Test {
     AKTUELLEMUSIK = GLOBALEMUSIK[MENUEMUSIK];
     GELADENEMUSIK = GLOBALEMUSIK[0];
     GELADENESBILD = STANDARDLAYER;
-    HGAUSWAHL = 0;
-    MUSIKAUSWAHL = 0;
+    LISTENWAHLSETZEN(0, 0);
     SPIELBEENDEN = false;
     DATEIFEHLER.clear();
     for (int32_t& T : TASTENLAENGE) T = 0;
@@ -315,8 +315,7 @@ TEST_F(Anpassen, EntryBuildsTheScreenAndDropsOnlyThePlayersOwnFilesOfTheLastAcce
   SAMPLE* ALTEMUSIK = create_sample(16, 0, 44100, 10);
   GELADENESBILD = ALTESBILD;
   GELADENEMUSIK = ALTEMUSIK;  // both freed on entry (the leak check of the sanitizer run sees it)
-  HGAUSWAHL = 2;
-  MUSIKAUSWAHL = 9;  // the files of the last visit are gone
+  LISTENWAHLSETZEN(2, 9);  // the files of the last visit are gone
   OEFFNEN();
   EXPECT_EQ(GELADENESBILD, nullptr);
   EXPECT_EQ(GELADENEMUSIK, nullptr);
@@ -514,8 +513,7 @@ TEST_F(Anpassen, AcceptAfterChangingThePreviewedChoiceHandsOverOnlyThePaths) {
 
 TEST_F(Anpassen, CancelAndBackStopThePreviewsAndRestoreTheChoice) {
   NUTZERDATEIEN();
-  HGAUSWAHL = 2;
-  MUSIKAUSWAHL = 1;
+  LISTENWAHLSETZEN(2, 1);
   for (uint8_t TASTE : {uint8_t(0), ABBRUCHTASTE}) {
     OEFFNEN();
     MENUEAUSWAHL = 0;
@@ -554,6 +552,7 @@ TEST_F(Anpassen, ProgramEndDuringPreviewsFreesThem) {
   VORSCHAUEN();
   ASSERT_NE(HAUPTLAYER, STANDARDLAYER);
   ASSERT_FALSE(GELIEFERT(AKTUELLEMUSIK));
+  MEDIENFREIGEBEN();
   RESSOURCENLOESCHEN();
   EXPECT_EQ(HAUPTLAYER, nullptr);
   EXPECT_EQ(AKTUELLEMUSIK, nullptr);

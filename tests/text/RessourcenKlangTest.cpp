@@ -15,20 +15,21 @@ class GELADEN : public ::testing::Test {
   static void SetUpTestSuite() {
     ALLEGROOHNEANZEIGE();
     ZURUECKSETZEN();
-    RESSOURCENLADEN();
+    FEHLT = RESSOURCENLADEN();
   }
   static void TearDownTestSuite() {
     RESSOURCENLOESCHEN();
     ZURUECKSETZEN();
   }
+  static std::string FEHLT;  // what the load reported
 };
+std::string GELADEN::FEHLT;
 
 TEST_F(GELADEN, EveryTableEntryLoadsFromTheGameFolder) {
   for (int I = 0; I <= SFXANZAHL; ++I) EXPECT_NE(SOUNDEFFEKTE[I], nullptr) << SFXDATEIEN[I];
   for (int I = 0; I <= GFXANZAHL; ++I) EXPECT_NE(GLOBALEGRAFIKEN[I], nullptr) << GFXDATEIEN[I];
   for (int I = 0; I <= MUSIKANZAHL; ++I) EXPECT_NE(GLOBALEMUSIK[I], nullptr) << MUSIKDATEIEN[I].DATEINAME;
-  EXPECT_EQ(DATEIFEHLER, "");
-  EXPECT_FALSE(SPIELBEENDEN);
+  EXPECT_EQ(FEHLT, "");
 }
 
 TEST_F(GELADEN, MusicLoopsFromItsTableStartToItsEndAtTopPriority) {

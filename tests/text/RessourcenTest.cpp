@@ -42,11 +42,7 @@ TEST_F(RESSOURCEN, MissingOrUnreadableFilesAreReportedFirstInLoadOrderAndLoading
       std::filesystem::remove(KOPIE.PFAD(DATEI));
     }
     ++KAPUTTE;
-    DATEIFEHLER.clear();
-    SPIELBEENDEN = false;
-    RESSOURCENLADEN();
-    EXPECT_EQ(DATEIFEHLER, KOPIE.PFAD(S.GEMELDET)) << S.KAPUTT;
-    EXPECT_TRUE(SPIELBEENDEN);
+    EXPECT_EQ(RESSOURCENLADEN(), KOPIE.PFAD(S.GEMELDET)) << S.KAPUTT;
     // Every other file was still loaded.
     EXPECT_EQ(LEERESLOTS(SOUNDEFFEKTE) + LEERESLOTS(GLOBALEGRAFIKEN) + LEERESLOTS(GLOBALEMUSIK), KAPUTTE) << S.KAPUTT;
     RESSOURCENLOESCHEN();
@@ -57,22 +53,20 @@ TEST_F(RESSOURCEN, MissingOrUnreadableFilesAreReportedFirstInLoadOrderAndLoading
 // The start-up loads pictures and sounds; the music follows later, in the intro.
 TEST_F(RESSOURCEN, PicturesAndSoundsFirstThenTheMusic) {
   SPIELKOPIE KOPIE(true);
-  BILDERUNDKLAENGELADEN();
+  EXPECT_EQ(BILDERUNDKLAENGELADEN(), "");
   EXPECT_EQ(LEERESLOTS(SOUNDEFFEKTE) + LEERESLOTS(GLOBALEGRAFIKEN), 0u);
   EXPECT_EQ(LEERESLOTS(GLOBALEMUSIK), size_t(MUSIKANZAHL + 1));
-  MUSIKLADEN();
+  EXPECT_EQ(MUSIKLADEN(), "");
   EXPECT_EQ(LEERESLOTS(GLOBALEMUSIK), 0u);
   EXPECT_EQ(GLOBALEMUSIK[4]->priority, 255);
-  EXPECT_EQ(DATEIFEHLER, "");
 }
 
 TEST_F(RESSOURCEN, LoopStartPastTheEndOfTheMenuMusicIsClampedToItsLastFrame) {
   SPIELKOPIE KOPIE(true);  // every piece of music is now a short tune
-  RESSOURCENLADEN();
+  EXPECT_EQ(RESSOURCENLADEN(), "");
   ASSERT_NE(GLOBALEMUSIK[3], nullptr);
   EXPECT_LT(GLOBALEMUSIK[3]->len, 2469600u);
   EXPECT_EQ(GLOBALEMUSIK[3]->loop_start, GLOBALEMUSIK[3]->len - 1);
-  EXPECT_EQ(DATEIFEHLER, "");
 }
 
 TEST_F(RESSOURCEN, FreeingClearsEverySlotAndFreesSharedMusicAndPicturesOnce) {
@@ -82,6 +76,8 @@ TEST_F(RESSOURCEN, FreeingClearsEverySlotAndFreesSharedMusicAndPicturesOnce) {
   AKTUELLEMUSIK = GLOBALEMUSIK[3];
   STANDARDLAYER = create_bitmap(321, 240);
   GELADENESBILD = STANDARDLAYER;       // the standard background chosen
+  // As the program's end frees them: the media owner first, while it can still tell the shipped ones.
+  MEDIENFREIGEBEN();
   RESSOURCENLOESCHEN();
   EXPECT_EQ(LEERESLOTS(SOUNDEFFEKTE), size_t(SFXANZAHL + 1));
   EXPECT_EQ(LEERESLOTS(GLOBALEGRAFIKEN), size_t(GFXANZAHL + 1));
@@ -95,10 +91,12 @@ TEST_F(RESSOURCEN, FreeingClearsEverySlotAndFreesSharedMusicAndPicturesOnce) {
   GELADENEMUSIK = create_sample(16, 1, 44100, 100);
   GELADENESBILD = create_bitmap(321, 240);
   STANDARDLAYER = create_bitmap(321, 240);
+  MEDIENFREIGEBEN();
   RESSOURCENLOESCHEN();
   EXPECT_EQ(GELADENEMUSIK, nullptr);
   EXPECT_EQ(GELADENESBILD, nullptr);
   EXPECT_EQ(STANDARDLAYER, nullptr);
+  MEDIENFREIGEBEN();
   RESSOURCENLOESCHEN();
 }
 
@@ -112,10 +110,9 @@ TEST_F(RESSOURCEN, FontFallsBackToTheBuiltInOneWithoutAFontFile) {
   SPIELKOPIE KOPIE;
   for (const char* ZEILE : {"", "[font]=", "[font]=fonts\\nirgends.bmp"}) {
     SPRACHEMITFONT(KOPIE, ZEILE);
-    FONTLADEN();
+    EXPECT_EQ(FONTLADEN(), "") << ZEILE;
     EXPECT_EQ(HAUPTFONT, font) << ZEILE;
     EXPECT_EQ(FONTDATDATEI, nullptr) << ZEILE;
-    EXPECT_EQ(DATEIFEHLER, "") << ZEILE;
     FONTLOESCHEN();
     EXPECT_EQ(HAUPTFONT, nullptr);
   }
@@ -144,20 +141,17 @@ TEST_F(RESSOURCEN, CapitalDatIsABitmapFontSmallDatADatafile) {
     std::filesystem::copy_file(KOPIE.PFAD("graphics/Stakko-Font.bmp"), KOPIE.PFAD(NAME));
 
   SPRACHEMITFONT(KOPIE, "[font]=fonts\\Pixel.DAT");
-  FONTLADEN();
+  EXPECT_EQ(FONTLADEN(), "");
   EXPECT_NE(HAUPTFONT, font);
   EXPECT_NE(HAUPTFONT, nullptr);
   EXPECT_EQ(FONTDATDATEI, nullptr);
-  EXPECT_EQ(DATEIFEHLER, "");
   FONTLOESCHEN();
 
   // A picture is no datafile: reported, and the text goes on in the built-in font until the end.
   SPRACHEMITFONT(KOPIE, "[font]=fonts\\pixel.dat");
-  FONTLADEN();
+  EXPECT_EQ(FONTLADEN(), KOPIE.PFAD("fonts/pixel.dat"));
   EXPECT_EQ(HAUPTFONT, font);
   EXPECT_EQ(FONTDATDATEI, nullptr);
-  EXPECT_EQ(DATEIFEHLER, KOPIE.PFAD("fonts/pixel.dat"));
-  EXPECT_TRUE(SPIELBEENDEN);
   EXPECT_EQ(get_color_conversion(), COLORCONV_TOTAL);
   FONTLOESCHEN();
 }
@@ -166,8 +160,7 @@ TEST_F(RESSOURCEN, UnreadableFontFileIsReported) {
   SPIELKOPIE KOPIE;
   KOPIE.SCHREIBEN("fonts/kaputt.bmp", "BM but nothing else");
   SPRACHEMITFONT(KOPIE, "[font]=fonts\\kaputt.bmp");
-  FONTLADEN();
-  EXPECT_EQ(DATEIFEHLER, KOPIE.PFAD("fonts/kaputt.bmp"));
+  EXPECT_EQ(FONTLADEN(), KOPIE.PFAD("fonts/kaputt.bmp"));
   EXPECT_EQ(HAUPTFONT, font);
   FONTLOESCHEN();
 }
