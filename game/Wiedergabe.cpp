@@ -190,7 +190,8 @@ std::string WIEDERGABEKODIEREN(const WIEDERGABE& W) {
   Z += VERSION;
   SCHREIBEN(Z, static_cast<uint64_t>(W.DATUM), 8);
   for (int32_t FELD : {W.SPIELTYP, W.STARTLEVEL, W.STARTHOEHE}) SCHREIBEN(Z, static_cast<uint32_t>(FELD), 4);
-  for (int32_t FELD : W.HANDHABUNG) SCHREIBEN(Z, static_cast<uint32_t>(FELD), 4);
+  const HANDHABUNGSWERTE& H = W.HANDHABUNG;
+  for (int32_t FELD : {H.DAS, H.ARR, H.SOFTDROP, H.DCD, H.LINEDELAY, H.IRS, H.IHS}) SCHREIBEN(Z, static_cast<uint32_t>(FELD), 4);
   for (int32_t FELD : {W.FARBMODUS, W.HARDDROPAUS}) SCHREIBEN(Z, static_cast<uint32_t>(FELD), 4);
   SCHREIBEN(Z, W.SAAT, 8);
   const WIEDERGABEERGEBNIS& E = W.ERGEBNIS;
@@ -238,7 +239,8 @@ WIEDERGABEFEHLER WIEDERGABEENTSCHLUESSELN(const std::string& B, WIEDERGABE& W, s
   W.SPIELTYP = L.I32();
   W.STARTLEVEL = L.I32();
   W.STARTHOEHE = L.I32();
-  for (int32_t& FELD : W.HANDHABUNG) FELD = L.I32();
+  HANDHABUNGSWERTE& H = W.HANDHABUNG;
+  for (int32_t* FELD : {&H.DAS, &H.ARR, &H.SOFTDROP, &H.DCD, &H.LINEDELAY, &H.IRS, &H.IHS}) *FELD = L.I32();
   W.FARBMODUS = L.I32();
   W.HARDDROPAUS = L.I32();
   W.SAAT = L.ZAHL(8);
@@ -252,6 +254,8 @@ WIEDERGABEFEHLER WIEDERGABEENTSCHLUESSELN(const std::string& B, WIEDERGABE& W, s
   if (W.SPIELTYP < 0 || W.SPIELTYP > 15) return ABGELEHNT(GRUND, "unknown game type " + std::to_string(W.SPIELTYP));
   if (W.STARTLEVEL < 1 || W.STARTLEVEL > MAXLEVEL || W.STARTHOEHE < 0 || W.STARTHOEHE > 5)
     return ABGELEHNT(GRUND, "start level or start height out of range");
+  // A replay plays with exactly the values it was recorded with, or not at all.
+  if (!GLEICHEHANDHABUNG(HANDHABUNGBEGRENZT(H), H)) return ABGELEHNT(GRUND, "a handling value out of range");
   if (W.FARBMODUS < 0 || W.FARBMODUS > 1 || W.HARDDROPAUS < 0 || W.HARDDROPAUS > 1)
     return ABGELEHNT(GRUND, "a setting out of range");
   if (E.ENDE < ENDEAUSGESPIELT || E.ENDE > ENDEAUFGEGEBEN) return ABGELEHNT(GRUND, "unknown end of game");

@@ -25,8 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "settings/Handhabung.h"
+
 constexpr uint16_t WIEDERGABEFORMAT = 1;
-constexpr int32_t HANDHABUNGSANZAHL = 7;
 
 // How a game ended.
 enum WIEDERGABEENDE : int32_t {
@@ -70,7 +71,7 @@ struct WIEDERGABE {
   int32_t SPIELTYP;
   int32_t STARTLEVEL;
   int32_t STARTHOEHE;
-  int32_t HANDHABUNG[HANDHABUNGSANZAHL];  // DAS, ARR, SOFTDROP, DCD, LINEDELAY, IRS, IHS
+  HANDHABUNGSWERTE HANDHABUNG;
   int32_t FARBMODUS;
   int32_t HARDDROPAUS;
   uint64_t SAAT;

@@ -25,8 +25,7 @@ WIEDERGABE BEISPIEL() {
   W.SPIELTYP = 1;
   W.STARTLEVEL = 7;
   W.STARTHOEHE = 3;
-  const int32_t HANDHABUNG[HANDHABUNGSANZAHL] = {10, 5, 30, 0, 81, 0, 0};
-  std::copy(HANDHABUNG, HANDHABUNG + HANDHABUNGSANZAHL, W.HANDHABUNG);
+  W.HANDHABUNG = {7, 0, 1200, 1, 40, 1, 0};
   W.FARBMODUS = 1;
   W.HARDDROPAUS = 0;
   W.SAAT = 0x0123456789ABCDEFull;
@@ -45,7 +44,7 @@ void GLEICH(const WIEDERGABE& A, const WIEDERGABE& B) {
   EXPECT_EQ(A.SPIELTYP, B.SPIELTYP);
   EXPECT_EQ(A.STARTLEVEL, B.STARTLEVEL);
   EXPECT_EQ(A.STARTHOEHE, B.STARTHOEHE);
-  for (int32_t I = 0; I < HANDHABUNGSANZAHL; I++) EXPECT_EQ(A.HANDHABUNG[I], B.HANDHABUNG[I]);
+  EXPECT_TRUE(GLEICHEHANDHABUNG(A.HANDHABUNG, B.HANDHABUNG));
   EXPECT_EQ(A.FARBMODUS, B.FARBMODUS);
   EXPECT_EQ(A.HARDDROPAUS, B.HARDDROPAUS);
   EXPECT_EQ(A.SAAT, B.SAAT);
@@ -162,12 +161,14 @@ TEST(WiedergabeDatei, FremdeFormateUndRegelnWerdenMitGrundAbgelehnt) {
 
 TEST(WiedergabeDatei, RiesigeZahlenImKopfWerdenVorDemAnlegenAbgelehnt) {
   const std::string B = WIEDERGABEKODIEREN(BEISPIEL());
-  // Offsets: ticks 100, sync records 112, input bytes 116, pieces 104, end 108, start level 36.
+  // Offsets: ticks 100, sync records 112, input bytes 116, end 108, start level 36, start height 40,
+  // game type 32, DAS 44, soft drop 52.
   const struct {
     size_t POS;
     uint32_t WERT;
   } FAELLE[] = {{100, 0xFFFFFFFFu}, {100, 0}, {100, 4000}, {112, 0xFFFFFFFFu}, {112, 0}, {116, 0xFFFFFFFFu},
-                {108, 7},           {36, 0},  {36, 21},    {40, 6},           {32, 0xFFFFFFFFu}};
+                {108, 7},           {36, 0},  {36, 21},    {40, 6},           {32, 0xFFFFFFFFu},
+                {44, 0},            {52, 5000}};
   for (const auto& F : FAELLE) {
     std::string KAPUTT = B;
     FELDSETZEN(KAPUTT, F.POS, F.WERT);
