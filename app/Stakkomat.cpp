@@ -1,9 +1,11 @@
 // Program entry of Stakkomat.
 #include <allegro.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/Befehlszeile.h"
 #include "app/BildschirmFunktionen.h"
 #include "app/FrameSteuerung.h"
 #include "app/SpielMain.h"
@@ -42,7 +44,17 @@ void SPIELLAUFEN() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const BEFEHL AUFTRAG = BEFEHLSZEILELESEN(argc, argv);
+  if (AUFTRAG.ART == BEFEHLHILFE) {
+    fputs(HILFETEXT().c_str(), stdout);
+    return 0;
+  }
+  if (AUFTRAG.ART == BEFEHLFALSCH) {
+    fprintf(stderr, "stakkomat: %s\n%s", AUFTRAG.FEHLER.c_str(), HILFETEXT().c_str());
+    return 2;
+  }
+  if (AUFTRAG.ART == BEFEHLPRUEFEN) return WIEDERGABEPRUEFUNG(AUFTRAG.DATEI, stdout, stderr);
   GLOBALZUSTANDZURUECKSETZEN();
   set_uformat(U_UTF8);
   SPIELERORDNEREINRICHTEN();

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* DATEN, size_t LAENGE) {
   const std::string BYTES(reinterpret_cast<const char*>(DATEN), LAENGE);
   WIEDERGABE W;
   std::string GRUND;
-  if (WIEDERGABEENTSCHLUESSELN(BYTES, W, GRUND) != FEHLERKEINER) {
+  if (WIEDERGABEENTSCHLUESSELN(BYTES, W, GRUND) != WIEDERGABELESBAR) {
     if (GRUND.empty()) abort();
     return 0;
   }
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* DATEN, size_t LAENGE) {
     VORHER = W.LAEUFE[I].WORT;
   }
   WIEDERGABE NOCHMAL;
-  if (WIEDERGABEENTSCHLUESSELN(WIEDERGABEKODIEREN(W), NOCHMAL, GRUND) != FEHLERKEINER) abort();
+  if (WIEDERGABEENTSCHLUESSELN(WIEDERGABEKODIEREN(W), NOCHMAL, GRUND) != WIEDERGABELESBAR) abort();
   if (!GLEICH(W, NOCHMAL)) abort();
   return 0;
 }

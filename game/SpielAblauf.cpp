@@ -9,6 +9,7 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
+#include "game/Aufzeichnung.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielLogik.h"
 #include "settings/TastenAbfragen.h"
@@ -170,6 +171,7 @@ void SPIELSTARTSC() {
   SPIELSAATSETZEN(NEUESPIELSAAT());
   // The rules keep their phase in UNTERMODUS: the reset leaves it at PHASENEUESSPIEL.
   SPIELZURUECKSETZEN(SPIELTYP, STARTLEVEL, STARTHOEHE);
+  AUFNAHMEBEGINNEN();
   PAUSETIMER = 0;
   DATEIABBRUCH(SPIELHINTERGRUNDSETZEN());
   // Every way out of a game removes the overlay; removing it here too means two can never stack up.
@@ -180,7 +182,7 @@ void SPIELSTARTSC() {
 }
 
 void SPIELENSC() {
-  const SPIELAUSGANG AUSGANG = STAKKOLOGIK();
+  const SPIELAUSGANG AUSGANG = AUFGENOMMENERTICK();
   // A pad pulled out mid-game leaves the player without control: the game waits for them, even
   // right after a resume. A game that has just ended is not paused.
   const bool PAUSEGEDRUECKT = GERADEGEDRUECKT(PAUSETASTE) && PAUSETIMER <= 0;
@@ -191,6 +193,7 @@ void SPIELENSC() {
 }
 
 void SPIELENDEEINLEITEN(SPIELAUSGANG AUSGANG) {
+  AUFNAHMEBEENDEN(AUSGANG == AUSGANGGEWONNEN ? ENDEZIEL : ENDEAUSGESPIELT);
   UNTERMODUS = SPIELENDEANFANG;
   SPIELMODUS = AUSGANG == AUSGANGGEWONNEN ? MODUSGEWONNEN : MODUSVERLOREN;
 }
@@ -205,6 +208,7 @@ void SPIELPAUSIEREN() {
 }
 
 void PAUSESC() {
+  AUFNAHMEPAUSE();
   const bool WEITER = TASTENLAENGE[PAUSETASTE] == 1 || TASTENLAENGE[ABBRUCHTASTE] == 1;
   if (!RICHTUNGGEHALTEN() && WEITER && PAUSETIMER <= 0) {
     WEITERSPIELEN();
@@ -220,6 +224,7 @@ bool PAUSENMENUE(int32_t AUSWAHL) {
     return true;
   }
   if (AUSWAHL == PAUSEAUFGEBEN) {
+    AUFNAHMEBEENDEN(ENDEAUFGEGEBEN);
     ZURUECKZUMMENUE();
     return true;
   }

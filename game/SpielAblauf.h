@@ -41,21 +41,21 @@ extern SAMPLE* SIEGMUSIK;
 // again. Set by the pause, counted down by the play and the pause steps.
 extern int32_t PAUSETIMER;
 
-// Logic step of MODUSSPIELSTART, called by the main loop: labels, the reset of the rules, background,
-// overlay, music.
+// Logic step of MODUSSPIELSTART, called by the main loop: labels, the seed and the reset of the rules,
+// the start of the replay's recording, background, overlay, music.
 void SPIELSTARTSC();
-// Logic step of MODUSSPIELEN, called by the main loop once per tick: the rules' tick, then what the
-// rules leave to the screens (the pause, the end sequence) and the scene.
+// Logic step of MODUSSPIELEN, called by the main loop once per tick: the rules' tick (recorded for
+// the replay), then what the rules leave to the screens (the pause, the end sequence) and the scene.
 void SPIELENSC();
 // Enters the end sequence of a game that ended as AUSGANG says (MODUSGEWONNEN or MODUSVERLOREN at
-// SPIELENDEANFANG). Called by the play step when the rules' tick ends the game.
+// SPIELENDEANFANG) and keeps its replay. Called by the play step when the rules' tick ends the game.
 void SPIELENDEEINLEITEN(SPIELAUSGANG AUSGANG);
 // Enters the pause mode and opens the pause box. Called by the play step when pause is pressed or the
 // pad is lost.
 void SPIELPAUSIEREN();
 // Logic step of MODUSPAUSE, called by the main loop: resumes on pause or cancel after 30 ticks.
 void PAUSESC();
-// The choices of the pause box, in its order.
+// The choices of the pause box, in its order. Quitting keeps the game's replay.
 enum : int32_t {
   PAUSEWEITER = 0,    // continue the game
   PAUSEAUFGEBEN = 1,  // quit to the level select

@@ -130,7 +130,7 @@ bool EINGABELESEN(const std::string& B, size_t POS, size_t ENDE, uint32_t TICKS,
   return true;
 }
 
-WIEDERGABEFEHLER ABGELEHNT(std::string& GRUND, const std::string& WARUM, WIEDERGABEFEHLER ART = FEHLERUNLESBAR) {
+WIEDERGABEFEHLER ABGELEHNT(std::string& GRUND, const std::string& WARUM, WIEDERGABEFEHLER ART = WIEDERGABEUNLESBAR) {
   GRUND = WARUM;
   return ART;
 }
@@ -160,7 +160,7 @@ bool KOPFLESEN(const std::string& PFAD, WIEDERGABEKOPF& KOPF) {
   }
   WIEDERGABE W;
   std::string GRUND;
-  if (WIEDERGABEDATEILESEN(PFAD, W, GRUND) != FEHLERKEINER) return false;
+  if (WIEDERGABEDATEILESEN(PFAD, W, GRUND) != WIEDERGABELESBAR) return false;
   KOPF = {PFAD, W.DATUM, W.SPIELTYP, W.ERGEBNIS};
   GELESENEKOEPFE[PFAD] = KOPF;
   return true;
@@ -218,10 +218,10 @@ WIEDERGABEFEHLER WIEDERGABEENTSCHLUESSELN(const std::string& B, WIEDERGABE& W, s
   // The version comes first: a newer format may be laid out otherwise.
   if (W.FORMAT != WIEDERGABEFORMAT)
     return ABGELEHNT(GRUND, "replay format " + std::to_string(W.FORMAT) + ", this build reads format " +
-                                std::to_string(WIEDERGABEFORMAT), FEHLERFORMAT);
+                                std::to_string(WIEDERGABEFORMAT), WIEDERGABENEUESFORMAT);
   if (W.REGELN != REGELVERSION)
     return ABGELEHNT(GRUND, "recorded with rules version " + std::to_string(W.REGELN) + ", this build plays rules version " +
-                                std::to_string(REGELVERSION), FEHLERREGELN);
+                                std::to_string(REGELVERSION), WIEDERGABEANDEREREGELN);
   if (B.size() < KOPFLAENGE + PRUEFSUMMENLAENGE) return ABGELEHNT(GRUND, "the file is cut off");
   L.POS = KOPFLAENGE - 8;
   const uint32_t ABGLEICHE = L.U32();
@@ -274,8 +274,8 @@ WIEDERGABEFEHLER WIEDERGABEENTSCHLUESSELN(const std::string& B, WIEDERGABE& W, s
   for (size_t I = 1; I < W.ABGLEICHE.size(); I++)
     if (W.ABGLEICHE[I].TICK <= W.ABGLEICHE[I - 1].TICK || W.ABGLEICHE[I].TICK >= E.TICKS)
       return ABGELEHNT(GRUND, "the sync records are out of order");
-  if (!EINGABELESEN(B, L.POS, L.POS + EINGABEBYTES, E.TICKS, W.LAEUFE, GRUND)) return FEHLERUNLESBAR;
-  return FEHLERKEINER;
+  if (!EINGABELESEN(B, L.POS, L.POS + EINGABEBYTES, E.TICKS, W.LAEUFE, GRUND)) return WIEDERGABEUNLESBAR;
+  return WIEDERGABELESBAR;
 }
 
 WIEDERGABEFEHLER WIEDERGABEDATEILESEN(const std::string& PFAD, WIEDERGABE& W, std::string& GRUND) {

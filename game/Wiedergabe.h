@@ -89,13 +89,13 @@ struct WIEDERGABE {
 std::string WIEDERGABEKODIEREN(const WIEDERGABE& W);
 // Why a file was refused.
 enum WIEDERGABEFEHLER : int32_t {
-  FEHLERKEINER = 0,    // read
-  FEHLERUNLESBAR = 1,  // missing, too long, damaged or not a replay
-  FEHLERFORMAT = 2,    // a newer format
-  FEHLERREGELN = 3,    // recorded by a build whose rules differ
+  WIEDERGABELESBAR = 0,    // read
+  WIEDERGABEUNLESBAR = 1,  // missing, too long, damaged or not a replay
+  WIEDERGABENEUESFORMAT = 2,    // a newer format
+  WIEDERGABEANDEREREGELN = 3,    // recorded by a build whose rules differ
 };
 // Reads the bytes of a file as if an enemy wrote them: every count and length is checked before
-// anything is allocated or read. Anything but FEHLERKEINER leaves GRUND saying why (in English, for
+// anything is allocated or read. Anything but WIEDERGABELESBAR leaves GRUND saying why (in English, for
 // the command line; the viewer shows its own texts by the kind). Called by WIEDERGABEDATEILESEN, the
 // tests and the fuzzer.
 WIEDERGABEFEHLER WIEDERGABEENTSCHLUESSELN(const std::string& BYTES, WIEDERGABE& W, std::string& GRUND);

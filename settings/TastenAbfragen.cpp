@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 #include "app/Testzugang.h"
 #include "platform/BibliotheksArbeit.h"
@@ -281,11 +282,24 @@ void TASTENAKTUALISIEREN() {
     if (TASTEGEHALTEN(FEST.TASTE)) EINGABELISTE[FEST.AKTION] = true;
   for (int N = 1; N <= AKTIONSANZAHL; N++) {
     if (!EINGABELISTE[N]) LOSGELASSEN[N] = false;
-    if (!EINGABELISTE[N] || LOSGELASSEN[N])
-      TASTENLAENGE[N] = 0;
-    else if (TASTENLAENGE[N] < HOECHSTERZAEHLER)
-      TASTENLAENGE[N]++;
+    TASTENLAENGE[N] = WEITERGEZAEHLT(TASTENLAENGE[N], EINGABELISTE[N] && !LOSGELASSEN[N]);
   }
+}
+
+int32_t WEITERGEZAEHLT(int32_t ZAEHLER, bool GEHALTEN) {
+  if (!GEHALTEN) return 0;
+  return ZAEHLER < HOECHSTERZAEHLER ? ZAEHLER + 1 : ZAEHLER;
+}
+
+uint16_t GEHALTENEAKTIONEN() {
+  uint16_t BITS = 0;
+  for (int N = 1; N <= AKTIONSANZAHL; N++)
+    if (TASTENLAENGE[N] > 0) BITS = static_cast<uint16_t>(BITS | (1u << (N - 1)));
+  return BITS;
+}
+
+void ZAEHLERTAUSCHEN(int32_t (&ANDERE)[AKTIONSANZAHL + 1]) {
+  for (int N = 0; N <= AKTIONSANZAHL; N++) std::swap(TASTENLAENGE[N], ANDERE[N]);
 }
 
 bool CURSORTASTE(uint8_t TASTE) {

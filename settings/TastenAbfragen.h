@@ -35,6 +35,15 @@ extern JOYSTICK_INFO GAMEPADALT;                  // snapshot taken when a gamep
 
 // The per-tick update of all counters. Called by the main loop once per tick, before the mode's logic.
 void TASTENAKTUALISIEREN();
+// One tick of an action's held-tick counter: one more while held (never past the largest 32-bit
+// value), 0 once let go. Called by the update and by the replay, which counts its recorded actions
+// the same way.
+int32_t WEITERGEZAEHLT(int32_t ZAEHLER, bool GEHALTEN);
+// The held actions as bits, bit N - 1 for action N. Called by the replay recorder in every tick.
+uint16_t GEHALTENEAKTIONEN();
+// Swaps all counters with ANDERE (indexed like TASTENLAENGE): a replay puts its own counters in place
+// for the rules' tick and takes the player's back after it. Called by the replay player.
+void ZAEHLERTAUSCHEN(int32_t (&ANDERE)[AKTIONSANZAHL + 1]);
 // Menu repeat, true in held ticks 1, 33, 36, 39, ... Called by the menus and text boxes in their
 // logic step to move a cursor.
 bool CURSORTASTE(uint8_t TASTE);

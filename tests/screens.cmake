@@ -24,3 +24,4 @@ target_link_libraries(test_anpassen PRIVATE PkgConfig::VORBISENC_ANPASSEN)
 stakko_test(test_einstellungsmenue screens settings/EinstellungsMenueTest.cpp)
 
 stakko_test(test_steuerung screens settings/SteuerungsMenueTest.cpp)
+stakko_test(test_aufzeichnung screens game/AufzeichnungTest.cpp)

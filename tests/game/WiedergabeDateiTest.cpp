@@ -86,7 +86,7 @@ WIEDERGABEFEHLER LESEN(const std::string& B, std::string* GRUND = nullptr) {
   std::string G;
   const WIEDERGABEFEHLER F = WIEDERGABEENTSCHLUESSELN(B, W, G);
   if (GRUND) *GRUND = G;
-  if (F != FEHLERKEINER) {
+  if (F != WIEDERGABELESBAR) {
     EXPECT_FALSE(G.empty());
   }
   return F;
@@ -98,7 +98,7 @@ TEST(WiedergabeDatei, WasGeschriebenWirdLiestSichZurueck) {
   const WIEDERGABE W = BEISPIEL();
   WIEDERGABE GELESEN;
   std::string GRUND;
-  ASSERT_EQ(WIEDERGABEENTSCHLUESSELN(WIEDERGABEKODIEREN(W), GELESEN, GRUND), FEHLERKEINER) << GRUND;
+  ASSERT_EQ(WIEDERGABEENTSCHLUESSELN(WIEDERGABEKODIEREN(W), GELESEN, GRUND), WIEDERGABELESBAR) << GRUND;
   GLEICH(W, GELESEN);
   EXPECT_EQ(WIEDERGABEWORT(GELESEN, 0), LINKS);
   EXPECT_EQ(WIEDERGABEWORT(GELESEN, 8), LINKS);
@@ -128,21 +128,21 @@ TEST(WiedergabeDatei, ZehnMinutenEinesFlinkenSpielersBleibenUnter20KB) {
   RecordProperty("bytes", static_cast<int>(B.size()));
   WIEDERGABE GELESEN;
   std::string GRUND;
-  ASSERT_EQ(WIEDERGABEENTSCHLUESSELN(B, GELESEN, GRUND), FEHLERKEINER) << GRUND;
+  ASSERT_EQ(WIEDERGABEENTSCHLUESSELN(B, GELESEN, GRUND), WIEDERGABELESBAR) << GRUND;
   GLEICH(W, GELESEN);
 }
 
 TEST(WiedergabeDatei, AbgeschnitteneUndVerfaelschteDateienWerdenAbgelehnt) {
   const std::string B = WIEDERGABEKODIEREN(BEISPIEL());
   for (size_t LAENGE = 0; LAENGE < B.size(); LAENGE++)
-    EXPECT_NE(LESEN(B.substr(0, LAENGE)), FEHLERKEINER) << "cut at " << LAENGE;
+    EXPECT_NE(LESEN(B.substr(0, LAENGE)), WIEDERGABELESBAR) << "cut at " << LAENGE;
   for (size_t BIT = 0; BIT < B.size() * 8; BIT++) {
     std::string KAPUTT = B;
     KAPUTT[BIT / 8] = static_cast<char>(KAPUTT[BIT / 8] ^ (1 << (BIT % 8)));
-    EXPECT_NE(LESEN(KAPUTT), FEHLERKEINER) << "bit " << BIT;
+    EXPECT_NE(LESEN(KAPUTT), WIEDERGABELESBAR) << "bit " << BIT;
   }
-  EXPECT_NE(LESEN(B + std::string(1, '\0')), FEHLERKEINER);
-  EXPECT_NE(LESEN(B + B), FEHLERKEINER);
+  EXPECT_NE(LESEN(B + std::string(1, '\0')), WIEDERGABELESBAR);
+  EXPECT_NE(LESEN(B + B), WIEDERGABELESBAR);
 }
 
 TEST(WiedergabeDatei, FremdeFormateUndRegelnWerdenMitGrundAbgelehnt) {
@@ -150,13 +150,13 @@ TEST(WiedergabeDatei, FremdeFormateUndRegelnWerdenMitGrundAbgelehnt) {
   std::string GRUND;
   std::string NEUER = B;
   NEUER[4] = static_cast<char>(WIEDERGABEFORMAT + 1);
-  EXPECT_EQ(LESEN(NEUER, &GRUND), FEHLERFORMAT);
+  EXPECT_EQ(LESEN(NEUER, &GRUND), WIEDERGABENEUESFORMAT);
   EXPECT_NE(GRUND.find("format"), std::string::npos) << GRUND;
   std::string ANDEREREGELN = B;
   ANDEREREGELN[6] = static_cast<char>(REGELVERSION + 1);
-  EXPECT_EQ(LESEN(NACHGERECHNET(ANDEREREGELN), &GRUND), FEHLERREGELN);
+  EXPECT_EQ(LESEN(NACHGERECHNET(ANDEREREGELN), &GRUND), WIEDERGABEANDEREREGELN);
   EXPECT_NE(GRUND.find("rules"), std::string::npos) << GRUND;
-  EXPECT_EQ(LESEN(std::string("RIFF\1\0\1\0", 8) + std::string(200, 'x'), &GRUND), FEHLERUNLESBAR);
+  EXPECT_EQ(LESEN(std::string("RIFF\1\0\1\0", 8) + std::string(200, 'x'), &GRUND), WIEDERGABEUNLESBAR);
 }
 
 TEST(WiedergabeDatei, RiesigeZahlenImKopfWerdenVorDemAnlegenAbgelehnt) {
@@ -172,7 +172,7 @@ TEST(WiedergabeDatei, RiesigeZahlenImKopfWerdenVorDemAnlegenAbgelehnt) {
   for (const auto& F : FAELLE) {
     std::string KAPUTT = B;
     FELDSETZEN(KAPUTT, F.POS, F.WERT);
-    EXPECT_NE(LESEN(NACHGERECHNET(KAPUTT)), FEHLERKEINER) << "offset " << F.POS << " value " << F.WERT;
+    EXPECT_NE(LESEN(NACHGERECHNET(KAPUTT)), WIEDERGABELESBAR) << "offset " << F.POS << " value " << F.WERT;
   }
 }
 
@@ -237,7 +237,7 @@ TEST_F(WiedergabeOrdner, EinUnlesbarerOderZuLangerNameWirdUebergangen) {
   EXPECT_EQ(DA[0].PFAD, PFAD);
   WIEDERGABE GELESEN;
   std::string GRUND;
-  EXPECT_EQ(WIEDERGABEDATEILESEN(WIEDERGABEORDNER() + "gross.replay", GELESEN, GRUND), FEHLERUNLESBAR);
+  EXPECT_EQ(WIEDERGABEDATEILESEN(WIEDERGABEORDNER() + "gross.replay", GELESEN, GRUND), WIEDERGABEUNLESBAR);
   EXPECT_NE(GRUND.find("longer"), std::string::npos) << GRUND;
-  EXPECT_EQ(WIEDERGABEDATEILESEN(WIEDERGABEORDNER() + "fehlt.replay", GELESEN, GRUND), FEHLERUNLESBAR);
+  EXPECT_EQ(WIEDERGABEDATEILESEN(WIEDERGABEORDNER() + "fehlt.replay", GELESEN, GRUND), WIEDERGABEUNLESBAR);
 }

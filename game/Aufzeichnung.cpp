@@ -1,0 +1,229 @@
+#include "game/Aufzeichnung.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "app/SpielMain.h"
+#include "settings/Handhabung.h"
+#include "settings/TastenAbfragen.h"
+
+#ifndef STAKKO_VERSION
+#define STAKKO_VERSION "unknown"
+#endif
+
+std::string LETZTEWIEDERGABE;
+
+namespace {
+
+using ZAEHLERLISTE = int32_t[AKTIONSANZAHL + 1];
+
+bool GEHALTEN(uint16_t WORT, int32_t AKTION) { return (WORT >> (AKTION - 1)) & 1u; }
+
+// The rules' tick, counting the pieces that lock in it (a lock moves a falling piece on to the
+// scoring phase, or ends the game when it locks out).
+SPIELAUSGANG GEZAEHLTERTICK(int32_t& STEINE) {
+  const int32_t VORHER = UNTERMODUS;
+  const SPIELAUSGANG AUSGANG = STAKKOLOGIK();
+  const bool FIEL = VORHER == PHASENEUESSPIEL || VORHER == PHASEFALLEN;
+  if (FIEL && (UNTERMODUS == PHASEWERTEN || UNTERMODUS == PHASEVORBEI)) STEINE++;
+  return AUSGANG;
+}
+
+WIEDERGABEENDE ENDEVON(SPIELAUSGANG AUSGANG) {
+  if (AUSGANG == AUSGANGGEWONNEN) return ENDEZIEL;
+  if (AUSGANG == AUSGANGVERLOREN) return ENDEAUSGESPIELT;
+  return ENDEAUFGEGEBEN;
+}
+
+const char* ENDENAME(int32_t ENDE) {
+  if (ENDE == ENDEZIEL) return "goal";
+  if (ENDE == ENDEAUSGESPIELT) return "topout";
+  return "quit";
+}
+
+// ---- The recorder ----
+
+struct AUFNAHMEZUSTAND {
+  bool LAEUFT = false;
+  WIEDERGABE SPIEL;
+  uint32_t TICK = 0;
+  uint16_t WORT = 0;          // the held state of the last recorded tick
+  ZAEHLERLISTE NACHHER = {};  // the counters the last tick of play left behind
+  bool NACHHERGUELTIG = false;
+  int32_t STEINE = 0;
+};
+AUFNAHMEZUSTAND AUFNAHME;
+
+void WORTAUFNEHMEN(uint16_t WORT) {
+  if (WORT != AUFNAHME.WORT) AUFNAHME.SPIEL.LAEUFE.push_back({AUFNAHME.TICK, WORT});
+  AUFNAHME.WORT = WORT;
+}
+
+// The counters are written whole where counting on from the last tick of play would not give them.
+void ABGLEICHEN(uint16_t WORT) {
+  bool WIEGEZAEHLT = AUFNAHME.NACHHERGUELTIG;
+  for (int32_t N = 1; N <= AKTIONSANZAHL && WIEGEZAEHLT; N++)
+    WIEGEZAEHLT = TASTENLAENGE[N] == WEITERGEZAEHLT(AUFNAHME.NACHHER[N], GEHALTEN(WORT, N));
+  if (WIEGEZAEHLT) return;
+  WIEDERGABEABGLEICH A{AUFNAHME.TICK, {}};
+  for (int32_t N = 1; N <= AKTIONSANZAHL; N++) A.ZAEHLER[N - 1] = TASTENLAENGE[N];
+  AUFNAHME.SPIEL.ABGLEICHE.push_back(A);
+}
+
+// ---- The player ----
+
+struct ABSPIELZUSTAND {
+  WIEDERGABE SPIEL;
+  uint32_t TICK = 0;
+  size_t ABGLEICH = 0;
+  ZAEHLERLISTE ZAEHLER = {};
+  int32_t STEINE = 0;
+  SPIELAUSGANG AUSGANG = AUSGANGOFFEN;
+  // The player's own settings while the replay plays with its own.
+  HANDHABUNGSWERTE EIGENEHANDHABUNG = HANDHABUNGKLASSISCH;
+  int32_t EIGENERFARBMODUS = 0;
+  int32_t EIGENESHARDDROPAUS = 0;
+  bool EINSTELLUNGENVERTAUSCHT = false;
+};
+ABSPIELZUSTAND ABSPIEL;
+
+void ZAEHLERABSPIELEN(uint16_t WORT) {
+  for (int32_t N = 1; N <= AKTIONSANZAHL; N++) ABSPIEL.ZAEHLER[N] = WEITERGEZAEHLT(ABSPIEL.ZAEHLER[N], GEHALTEN(WORT, N));
+  const std::vector<WIEDERGABEABGLEICH>& A = ABSPIEL.SPIEL.ABGLEICHE;
+  while (ABSPIEL.ABGLEICH < A.size() && A[ABSPIEL.ABGLEICH].TICK < ABSPIEL.TICK) ABSPIEL.ABGLEICH++;
+  if (ABSPIEL.ABGLEICH < A.size() && A[ABSPIEL.ABGLEICH].TICK == ABSPIEL.TICK) {
+    for (int32_t N = 1; N <= AKTIONSANZAHL; N++) ABSPIEL.ZAEHLER[N] = A[ABSPIEL.ABGLEICH].ZAEHLER[N - 1];
+    ABSPIEL.ABGLEICH++;
+  }
+}
+
+}  // namespace
+
+// ---- The recorder ----
+
+void AUFNAHMEBEGINNEN() {
+  AUFNAHME = AUFNAHMEZUSTAND{};
+  WIEDERGABE& W = AUFNAHME.SPIEL;
+  W.FORMAT = WIEDERGABEFORMAT;
+  W.REGELN = REGELVERSION;
+  W.VERSION = STAKKO_VERSION;
+  W.DATUM = static_cast<int64_t>(time(nullptr));
+  W.SPIELTYP = SPIELTYP;
+  W.STARTLEVEL = LEVEL;
+  W.STARTHOEHE = SPIELSTARTHOEHE;
+  W.HANDHABUNG = HANDHABUNG;
+  W.FARBMODUS = FARBMODUS;
+  W.HARDDROPAUS = HARDDROPAUS;
+  W.SAAT = SPIELSAAT;
+  AUFNAHME.LAEUFT = true;
+}
+
+SPIELAUSGANG AUFGENOMMENERTICK() {
+  if (!AUFNAHME.LAEUFT) return STAKKOLOGIK();
+  const uint16_t WORT = GEHALTENEAKTIONEN();
+  ABGLEICHEN(WORT);
+  WORTAUFNEHMEN(WORT);
+  const SPIELAUSGANG AUSGANG = GEZAEHLTERTICK(AUFNAHME.STEINE);
+  std::copy(TASTENLAENGE, TASTENLAENGE + AKTIONSANZAHL + 1, AUFNAHME.NACHHER);
+  AUFNAHME.NACHHERGUELTIG = true;
+  AUFNAHME.TICK++;
+  return AUSGANG;
+}
+
+void AUFNAHMEPAUSE() {
+  if (!AUFNAHME.LAEUFT) return;
+  WORTAUFNEHMEN(WIEDERGABEPAUSE);
+  AUFNAHME.NACHHERGUELTIG = false;
+  AUFNAHME.TICK++;
+}
+
+void AUFNAHMEBEENDEN(WIEDERGABEENDE ENDE) {
+  if (!AUFNAHME.LAEUFT) return;
+  AUFNAHME.LAEUFT = false;
+  LETZTEWIEDERGABE.clear();
+  // A game ended before its first tick has nothing to replay.
+  if (AUFNAHME.TICK == 0) return;
+  AUFNAHME.SPIEL.ERGEBNIS = {PUNKTZAHL, REIHEN, LEVEL, AUFNAHME.TICK, AUFNAHME.STEINE, ENDE};
+  LETZTEWIEDERGABE = WIEDERGABESPEICHERN(AUFNAHME.SPIEL);
+}
+
+// ---- The player ----
+
+void ABSPIELENBEGINNEN(const WIEDERGABE& W) {
+  if (!ABSPIEL.EINSTELLUNGENVERTAUSCHT) {
+    ABSPIEL.EIGENEHANDHABUNG = HANDHABUNG;
+    ABSPIEL.EIGENERFARBMODUS = FARBMODUS;
+    ABSPIEL.EIGENESHARDDROPAUS = HARDDROPAUS;
+    ABSPIEL.EINSTELLUNGENVERTAUSCHT = true;
+  }
+  ABSPIEL.SPIEL = W;
+  ABSPIEL.TICK = 0;
+  ABSPIEL.ABGLEICH = 0;
+  std::fill(std::begin(ABSPIEL.ZAEHLER), std::end(ABSPIEL.ZAEHLER), 0);
+  ABSPIEL.STEINE = 0;
+  ABSPIEL.AUSGANG = AUSGANGOFFEN;
+  HANDHABUNG = W.HANDHABUNG;
+  FARBMODUS = W.FARBMODUS;
+  HARDDROPAUS = W.HARDDROPAUS;
+  SPIELSAATSETZEN(W.SAAT);
+  SPIELZURUECKSETZEN(W.SPIELTYP, W.STARTLEVEL, W.STARTHOEHE);
+}
+
+ABSPIELSTAND ABSPIELSCHRITT() {
+  if (ABSPIEL.AUSGANG != AUSGANGOFFEN || ABSPIEL.TICK >= ABSPIEL.SPIEL.ERGEBNIS.TICKS) return ABSPIELVORBEI;
+  const uint16_t WORT = WIEDERGABEWORT(ABSPIEL.SPIEL, ABSPIEL.TICK);
+  if (WORT & WIEDERGABEPAUSE) {
+    ABSPIEL.TICK++;
+    return ABSPIELPAUSE;
+  }
+  ZAEHLERABSPIELEN(WORT);
+  ZAEHLERTAUSCHEN(ABSPIEL.ZAEHLER);
+  ABSPIEL.AUSGANG = GEZAEHLTERTICK(ABSPIEL.STEINE);
+  ZAEHLERTAUSCHEN(ABSPIEL.ZAEHLER);
+  ABSPIEL.TICK++;
+  return ABSPIELLAEUFT;
+}
+
+uint32_t ABSPIELTICKS() { return ABSPIEL.TICK; }
+
+WIEDERGABEERGEBNIS ABSPIELERGEBNIS() {
+  return {PUNKTZAHL, REIHEN, LEVEL, ABSPIEL.TICK, ABSPIEL.STEINE, ENDEVON(ABSPIEL.AUSGANG)};
+}
+
+void ABSPIELENBEENDEN() {
+  if (!ABSPIEL.EINSTELLUNGENVERTAUSCHT) return;
+  HANDHABUNG = ABSPIEL.EIGENEHANDHABUNG;
+  FARBMODUS = ABSPIEL.EIGENERFARBMODUS;
+  HARDDROPAUS = ABSPIEL.EIGENESHARDDROPAUS;
+  ABSPIEL.EINSTELLUNGENVERTAUSCHT = false;
+}
+
+WIEDERGABEERGEBNIS WIEDERGABEPRUEFEN(const WIEDERGABE& W) {
+  ABSPIELENBEGINNEN(W);
+  while (ABSPIELSCHRITT() != ABSPIELVORBEI) {
+  }
+  const WIEDERGABEERGEBNIS E = ABSPIELERGEBNIS();
+  ABSPIELENBEENDEN();
+  return E;
+}
+
+std::string ERGEBNISZEILE(const WIEDERGABEERGEBNIS& E) {
+  return "score " + std::to_string(E.PUNKTZAHL) + " lines " + std::to_string(E.REIHEN) + " level " +
+         std::to_string(E.LEVEL) + " ticks " + std::to_string(E.TICKS) + " pieces " + std::to_string(E.STEINE) +
+         " end " + ENDENAME(E.ENDE);
+}
+
+std::string ERGEBNISUNTERSCHIED(const WIEDERGABEERGEBNIS& G, const WIEDERGABEERGEBNIS& A) {
+  std::string TEXT;
+  auto FELD = [&TEXT](const char* NAME, const std::string& GESPIELT, const std::string& AUFGENOMMEN) {
+    if (GESPIELT == AUFGENOMMEN) return;
+    TEXT += (TEXT.empty() ? "" : ", ") + std::string(NAME) + " " + GESPIELT + " recorded " + AUFGENOMMEN;
+  };
+  FELD("score", std::to_string(G.PUNKTZAHL), std::to_string(A.PUNKTZAHL));
+  FELD("lines", std::to_string(G.REIHEN), std::to_string(A.REIHEN));
+  FELD("level", std::to_string(G.LEVEL), std::to_string(A.LEVEL));
+  FELD("ticks", std::to_string(G.TICKS), std::to_string(A.TICKS));
+  FELD("pieces", std::to_string(G.STEINE), std::to_string(A.STEINE));
+  FELD("end", ENDENAME(G.ENDE), ENDENAME(A.ENDE));
+  return TEXT;
+}

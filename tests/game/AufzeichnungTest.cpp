@@ -1,0 +1,276 @@
+// A game recorded as the player plays it and played again from its file must be the same game in
+// every tick: the same field, pieces, score and sounds. The games here are played through the real
+// play and pause steps with the pause box, by a masher that holds keys for long stretches (across
+// pauses too), holds pieces, pauses and resumes, in colour mode and with start garbage.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "app/LevelVerarbeitung.h"
+#include "app/SpielMain.h"
+#include "app/Befehlszeile.h"
+#include "game/Aufzeichnung.h"
+#include "game/SpielAblauf.h"
+#include "game/SpielAnzeigeHilfen.h"
+#include "game/Wiedergabe.h"
+#include "game/Zufall.h"
+#include "settings/Handhabung.h"
+#include "settings/TastenAbfragen.h"
+#include "text/Medien.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "platform/Plattform.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+// The sounds of the rules, by their numbers in the asset table.
+constexpr int32_t REGELKLAENGE[] = {2, 3, 4, 5, 6, 7, 11, 12, 13};
+
+// What a tick leaves behind that a player sees or hears.
+struct BILD {
+  std::vector<int32_t> FELD;  // texture and colour of every cell
+  int32_t ART, AUSRICHTUNG, RESERVE;
+  double X, Y;
+  int32_t PUNKTE, REIHEN, LEVEL, PHASE;
+  std::vector<int32_t> KLAENGE;  // starts of every rule sound so far
+  bool operator==(const BILD& B) const {
+    return FELD == B.FELD && ART == B.ART && AUSRICHTUNG == B.AUSRICHTUNG && RESERVE == B.RESERVE && X == B.X &&
+           Y == B.Y && PUNKTE == B.PUNKTE && REIHEN == B.REIHEN && LEVEL == B.LEVEL && PHASE == B.PHASE &&
+           KLAENGE == B.KLAENGE;
+  }
+};
+
+BILD JETZT() {
+  BILD B;
+  for (int32_t X = 0; X < SPIELFELDBREITE; X++)
+    for (int32_t Y = 0; Y < SPIELFELDHOEHE; Y++) {
+      B.FELD.push_back(SPIELFELD[X][Y].TEXTUR);
+      // An empty cell keeps the colour it last had, which nobody sees.
+      B.FELD.push_back(SPIELFELD[X][Y].TEXTUR ? SPIELFELD[X][Y].FARBE : 0);
+    }
+  B.ART = AKTUELLERSTEIN.ART;
+  B.AUSRICHTUNG = AKTUELLERSTEIN.AUSRICHTUNG;
+  B.RESERVE = RESERVESTEIN.ART;
+  B.X = AKTUELLERSTEIN.XPOS;
+  B.Y = AKTUELLERSTEIN.YPOS;
+  B.PUNKTE = PUNKTZAHL;
+  B.REIHEN = REIHEN;
+  B.LEVEL = LEVEL;
+  B.PHASE = UNTERMODUS;
+  for (int32_t K : REGELKLAENGE) B.KLAENGE.push_back(KLANG::STARTZAEHLER(SOUNDEFFEKTE[K]));
+  return B;
+}
+
+// A player who holds every key for a while and lets go for a while, a few at once; pauses now and
+// then and resumes; sometimes hammers the keys.
+struct MASHER {
+  ZUFALLSSTROM Z;
+  int32_t BIS[AKTIONSANZAHL + 1] = {};
+  bool UNTEN[AKTIONSANZAHL + 1] = {};
+  explicit MASHER(uint64_t SAAT) { STROMSAEN(Z, SAAT, 9); }
+  void TICK(bool PAUSIERT) {
+    for (int32_t N = 1; N <= AKTIONSANZAHL; N++) {
+      if (--BIS[N] > 0) continue;
+      // The pause key and select are pressed briefly; the others are held for up to a second.
+      const bool KURZ = N == PAUSETASTE || N == AUSWAHLTASTE || N == ABBRUCHTASTE;
+      const int32_t SELTEN = N == PAUSETASTE ? (PAUSIERT ? 8 : 40) : N == HARDDROPTASTE || N == SOFTDROPTASTE ? 12 : (KURZ ? 300 : 3);
+      UNTEN[N] = !UNTEN[N] && STROMZAHL(Z, SELTEN) == 0;
+      BIS[N] = UNTEN[N] ? 1 + STROMZAHL(Z, KURZ ? 3 : 60) : 1 + STROMZAHL(Z, 40);
+    }
+    // While paused the menu's up and down stay alone, so that the box is never left by a choice.
+    if (PAUSIERT) UNTEN[HOCHTASTE] = UNTEN[RUNTERTASTE] = UNTEN[AUSWAHLTASTE] = false;
+    for (int32_t N = 1; N <= AKTIONSANZAHL; N++) TASTENLAENGE[N] = WEITERGEZAEHLT(TASTENLAENGE[N], UNTEN[N]);
+  }
+};
+
+struct SPIELART {
+  const char* NAME;
+  int32_t TYP, STARTLEVEL, STARTHOEHE, FARBMODUS;
+  HANDHABUNGSWERTE HANDHABUNG;
+  uint64_t SAAT;
+};
+
+void PrintTo(const SPIELART& S, std::ostream* AUS) { *AUS << S.NAME; }
+
+class Aufzeichnung : public ::testing::TestWithParam<SPIELART> {
+ protected:
+  void SetUp() override {
+    SPIELBILDERLADEN();
+    SPRACHE = "EN";
+    LAYERABBAUEN();
+    if (!STANDARDLAYER) STANDARDLAYER = GLOBALEGRAFIKEN[0];
+    HINTERGRUNDERSETZEN(STANDARDLAYER);
+    for (SAMPLE*& S : SOUNDEFFEKTE)
+      if (!S) S = STUMMESAMPLE();
+    if (!AKTUELLEMUSIK) AKTUELLEMUSIK = STUMMESAMPLE();
+    if (!GLOBALEMUSIK[3]) GLOBALEMUSIK[3] = STUMMESAMPLE();
+    KLANG::EINRICHTEN();
+    ASSERT_NE(getcwd(ALTERORDNER, sizeof ALTERORDNER), nullptr);
+    char VORLAGE[] = "/tmp/stakko-aufzeichnung-XXXXXX";
+    ORDNER = mkdtemp(VORLAGE);
+    ASSERT_EQ(chdir(ORDNER.c_str()), 0);
+    for (SCOREEINTRAG& E : HIGHSCORES) E = LEEREREINTRAG;
+  }
+  void TearDown() override {
+    TBLABBAUEN();
+    HANDHABUNG = HANDHABUNGKLASSISCH;
+    FARBMODUS = 0;
+    EXPECT_EQ(chdir(ALTERORDNER), 0);
+    std::filesystem::remove_all(ORDNER);
+  }
+  char ALTERORDNER[4096];
+  std::string ORDNER;
+};
+
+// Plays a game through the play and pause steps as the main loop runs them, recording it; the
+// picture after every tick.
+std::vector<BILD> SPIELEN(const SPIELART& S, int32_t& PAUSEN) {
+  HANDHABUNG = S.HANDHABUNG;
+  FARBMODUS = S.FARBMODUS;
+  HARDDROPAUS = 0;
+  for (int32_t& T : TASTENLAENGE) T = 0;
+  SPIELSAATSETZEN(S.SAAT);
+  SPIELZURUECKSETZEN(S.TYP, S.STARTLEVEL, S.STARTHOEHE);
+  PAUSETIMER = 0;
+  SPIELMODUS = MODUSSPIELEN;
+  AUFNAHMEBEGINNEN();
+  MASHER HAENDE(S.SAAT);
+  std::vector<BILD> BILDER;
+  PAUSEN = 0;
+  for (int32_t TICK = 0; TICK < 30000; TICK++) {
+    HAENDE.TICK(SPIELMODUS == MODUSPAUSE);
+    const int32_t MODUS = SPIELMODUS;
+    if (MODUS == MODUSSPIELEN) SPIELENSC();
+    if (MODUS == MODUSPAUSE) PAUSESC();
+    TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+    BILDER.push_back(JETZT());
+    if (MODUS == MODUSSPIELEN && SPIELMODUS == MODUSPAUSE) PAUSEN++;
+    if (SPIELMODUS != MODUSSPIELEN && SPIELMODUS != MODUSPAUSE) {
+      BILDER.back().PHASE = PHASEVORBEI;  // the end sequence has taken over the phase
+      return BILDER;
+    }
+  }
+  // A game that would not end is given up from the pause menu, as a player would.
+  if (SPIELMODUS == MODUSSPIELEN) SPIELPAUSIEREN();
+  PAUSESC();
+  BILDER.push_back(JETZT());
+  PAUSENMENUE(PAUSEAUFGEBEN);
+  return BILDER;
+}
+
+const SPIELART SPIELARTEN[] = {
+    {"endless, classic handling", SPIELTYPENDLOS, 5, 0, 0, HANDHABUNGKLASSISCH, 11},
+    {"forty lines, garbage, colour mode", SPIELTYPVIERZIG, 3, 2, 1, HANDHABUNGKLASSISCH, 12},
+    {"endless, modern handling, colour mode", SPIELTYPENDLOS, 2, 0, 1, HANDHABUNGMODERN, 13},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Spiele, Aufzeichnung, ::testing::ValuesIn(SPIELARTEN));
+
+TEST_P(Aufzeichnung, DieWiedergabeIstInJedemTickDasselbeSpiel) {
+  const SPIELART& S = GetParam();
+  int32_t PAUSEN = 0;
+  const std::vector<BILD> GESPIELT = SPIELEN(S, PAUSEN);
+  EXPECT_GT(GESPIELT.size(), 2000u);
+  EXPECT_GT(PAUSEN, 2);
+  ASSERT_FALSE(LETZTEWIEDERGABE.empty());
+  WIEDERGABE W;
+  std::string GRUND;
+  ASSERT_EQ(WIEDERGABEDATEILESEN(LETZTEWIEDERGABE, W, GRUND), WIEDERGABELESBAR) << GRUND;
+  EXPECT_EQ(W.ERGEBNIS.TICKS, GESPIELT.size());
+  EXPECT_EQ(W.ERGEBNIS.PUNKTZAHL, PUNKTZAHL);
+  EXPECT_GE(W.ERGEBNIS.STEINE, 10);
+  // The player's own settings are put aside while the replay plays with the recorded ones.
+  HANDHABUNG = HANDHABUNGKLASSISCH;
+  FARBMODUS = 0;
+  KLANG::EINRICHTEN();
+  for (int32_t& T : TASTENLAENGE) T = 7;
+  ABSPIELENBEGINNEN(W);
+  for (size_t TICK = 0; TICK < GESPIELT.size(); TICK++) {
+    const ABSPIELSTAND STAND = ABSPIELSCHRITT();
+    ASSERT_NE(STAND, ABSPIELVORBEI) << "tick " << TICK;
+    const BILD B = JETZT();
+    ASSERT_TRUE(B == GESPIELT[TICK]) << "tick " << TICK << ": field " << (B.FELD == GESPIELT[TICK].FELD) << " piece "
+                                     << B.ART << "/" << GESPIELT[TICK].ART << " at " << B.X << "," << B.Y << " / "
+                                     << GESPIELT[TICK].X << "," << GESPIELT[TICK].Y << " score " << B.PUNKTE << "/"
+                                     << GESPIELT[TICK].PUNKTE << " phase " << B.PHASE << "/" << GESPIELT[TICK].PHASE
+                                     << " sounds " << (B.KLAENGE == GESPIELT[TICK].KLAENGE);
+  }
+  EXPECT_EQ(ABSPIELSCHRITT(), ABSPIELVORBEI);
+  const WIEDERGABEERGEBNIS E = ABSPIELERGEBNIS();
+  EXPECT_EQ(ERGEBNISUNTERSCHIED(E, W.ERGEBNIS), "");
+  ABSPIELENBEENDEN();
+  EXPECT_TRUE(GLEICHEHANDHABUNG(HANDHABUNG, HANDHABUNGKLASSISCH));
+  EXPECT_EQ(FARBMODUS, 0);
+  for (int32_t N = 1; N <= AKTIONSANZAHL; N++) EXPECT_EQ(TASTENLAENGE[N], 7);
+  // And headless in one go, as the command line checks it.
+  EXPECT_EQ(ERGEBNISUNTERSCHIED(WIEDERGABEPRUEFEN(W), W.ERGEBNIS), "");
+}
+
+TEST_P(Aufzeichnung, EineAndereEingabeGibtEinAnderesErgebnis) {
+  int32_t PAUSEN = 0;
+  SPIELEN(GetParam(), PAUSEN);
+  WIEDERGABE W;
+  std::string GRUND;
+  ASSERT_EQ(WIEDERGABEDATEILESEN(LETZTEWIEDERGABE, W, GRUND), WIEDERGABELESBAR) << GRUND;
+  // Never a hard drop: the pieces land elsewhere.
+  for (WIEDERGABELAUF& L : W.LAEUFE) L.WORT = static_cast<uint16_t>(L.WORT & ~(1u << (HARDDROPTASTE - 1)));
+  EXPECT_NE(ERGEBNISUNTERSCHIED(WIEDERGABEPRUEFEN(W), W.ERGEBNIS), "");
+}
+
+// ---- The command line's check ----
+
+namespace {
+
+std::string INHALT(FILE* F) {
+  rewind(F);
+  std::string TEXT;
+  for (int C; (C = fgetc(F)) != EOF;) TEXT += static_cast<char>(C);
+  return TEXT;
+}
+
+}  // namespace
+
+TEST_F(Aufzeichnung, PruefungSagtGleichAndersOderUnlesbar) {
+  int32_t PAUSEN = 0;
+  SPIELEN(SPIELARTEN[0], PAUSEN);
+  WIEDERGABE W;
+  std::string GRUND;
+  ASSERT_EQ(WIEDERGABEDATEILESEN(LETZTEWIEDERGABE, W, GRUND), WIEDERGABELESBAR) << GRUND;
+  FILE* AUS = tmpfile();
+  FILE* FEHLER = tmpfile();
+  EXPECT_EQ(WIEDERGABEPRUEFUNG(LETZTEWIEDERGABE, AUS, FEHLER), 0);
+  EXPECT_EQ(INHALT(AUS), ERGEBNISZEILE(W.ERGEBNIS) + "\n");
+  EXPECT_EQ(INHALT(FEHLER), "");
+  EXPECT_EQ(ERGEBNISZEILE({1234, 5, 6, 789, 10, ENDEAUSGESPIELT}), "score 1234 lines 5 level 6 ticks 789 pieces 10 end topout");
+  // The same game with another recorded score: the check tells what differs.
+  W.ERGEBNIS.PUNKTZAHL += 10;
+  W.ERGEBNIS.ENDE = ENDEZIEL;
+  ASSERT_TRUE(DATEIERSETZEN("anders.replay", WIEDERGABEKODIEREN(W)));
+  AUS = freopen(nullptr, "w+", AUS);
+  EXPECT_EQ(WIEDERGABEPRUEFUNG("anders.replay", AUS, FEHLER), 1);
+  const std::string ZEILEN = INHALT(AUS);
+  EXPECT_NE(ZEILEN.find("\ndiffers from the recorded result: score " + std::to_string(W.ERGEBNIS.PUNKTZAHL - 10) +
+                        " recorded " + std::to_string(W.ERGEBNIS.PUNKTZAHL) + ", end topout recorded goal\n"),
+            std::string::npos)
+      << ZEILEN;
+  // Cut off: one line naming the file and why.
+  const std::string BYTES = WIEDERGABEKODIEREN(W);
+  ASSERT_TRUE(DATEIERSETZEN("kurz.replay", BYTES.substr(0, BYTES.size() / 2)));
+  AUS = freopen(nullptr, "w+", AUS);
+  EXPECT_EQ(WIEDERGABEPRUEFUNG("kurz.replay", AUS, FEHLER), 2);
+  EXPECT_EQ(INHALT(AUS), "");
+  const std::string MELDUNG = INHALT(FEHLER);
+  EXPECT_EQ(MELDUNG.rfind("kurz.replay: ", 0), 0u) << MELDUNG;
+  EXPECT_EQ(std::count(MELDUNG.begin(), MELDUNG.end(), '\n'), 1) << MELDUNG;
+  fclose(AUS);
+  fclose(FEHLER);
+}
