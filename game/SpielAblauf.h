@@ -28,6 +28,9 @@ enum : int32_t {
   ZURTABELLE = 13,      // over to the results
 };
 
+// The won game's wait in ticks: as long as the victory sound, then the trophy sequence and its fanfare.
+constexpr int32_t SIEGESKLANGPAUSE = 90;
+
 // Trophy grade of the finished game, 0 (none) to 4; chosen when the trophy sequence begins.
 extern int32_t SIEGSTUFE;
 // The trophy sequence: its text (filled by the game start), its background and two frames, its music.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
@@ -13,6 +14,7 @@
 #include "text/TextFunktionen.h"
 
 std::string PUNKTENAME, LEVELNAME, REIHENNAME, LAGERNAME, FOLGENAME, TSPINNAME, BTBNAME;
+std::string ABRAUMNAMEN[4];
 
 namespace {
 
@@ -52,16 +54,22 @@ void ZAHLANZEIGEN(int32_t ZAHL, int32_t RECHTS, int32_t UNTEN) {
 
 int32_t KANAL(int32_t WERT) { return std::clamp(WERT, 0, 255); }
 
-// A label that pulses in colour while its timer runs, then rests in RUHEFARBE.
-void PULSLABEL(const std::string& TEXT, int32_t Y, int32_t TIMER, int32_t RUHEFARBE) {
+// The tints of the labels and of the text on the well.
+int32_t TSPINTON() { return makecol(255, 120, 255); }
+int32_t BTBTON() { return makecol(110, 230, 255); }
+int32_t VIERERTON() { return makecol(255, 214, 64); }
+int32_t PUNKTETON() { return makecol(255, 255, 150); }
+
+// A label that pulses while its timer runs, between white and its own bright tint over a black
+// outline (it reads better lit than at rest), then rests in RUHEFARBE.
+void PULSLABEL(const std::string& TEXT, int32_t Y, int32_t TIMER, int32_t RUHEFARBE, int32_t TON) {
   if (TIMER <= 0) {
     TEXTMITTIG(TEXT, 252, Y, RUHEFARBE, SCHWARZ());
     return;
   }
-  const int32_t S = static_cast<int32_t>(std::sin(TIMER / 4.0) * 128);
-  const int32_t C = static_cast<int32_t>(std::cos(TIMER / 4.0) * 128);
-  TEXTMITTIG(TEXT, 252, Y, makecol(KANAL(128 + S), 128, KANAL(128 + S)),
-             makecol(KANAL(128 + C), 128, KANAL(128 + S)));
+  const double ANTEIL = 0.5 + 0.5 * std::sin(TIMER / 4.0);
+  auto MISCHUNG = [ANTEIL](int32_t KANALTON) { return KANAL(static_cast<int32_t>(255 + (KANALTON - 255) * ANTEIL)); };
+  TEXTMITTIG(TEXT, 252, Y, makecol(MISCHUNG(getr(TON)), MISCHUNG(getg(TON)), MISCHUNG(getb(TON))), SCHWARZ());
 }
 
 BITMAP* TEXTURBILD(int32_t TEXTUR) {
@@ -212,8 +220,66 @@ void LABELSZEICHNEN() {
   ZAHLANZEIGEN(LEVEL, ZAHLRECHTS, 110);
   TEXTLINKS(REIHENNAME, 218, 124, WEISS(), SCHWARZ());
   ZAHLANZEIGEN(REIHEN, ZAHLRECHTS, 150);
-  PULSLABEL(TSPINNAME, 164, TSPINTIMER, GRAU());
-  PULSLABEL(BTBNAME, 188, BTBTIMER, BTBAKTIV ? WEISS() : GRAU());
+  PULSLABEL(TSPINNAME, 164, TSPINTIMER, GRAU(), TSPINTON());
+  PULSLABEL(BTBNAME, 188, BTBTIMER, BTBAKTIV ? WEISS() : GRAU(), BTBTON());
+}
+
+// ---- What a clear gave, on the well ----
+
+// The flash over the cleared rows: a white band that narrows towards the middle and fades, over the
+// rows while they blink or, with no clear delay, where they were.
+constexpr int32_t BLITZDAUER = 16;
+
+void BLITZZEICHNEN(int32_t ALTER) {
+  if (ALTER >= BLITZDAUER) return;
+  const int32_t HALB = SPIELFELDBREITE * ZELLE / 2 * (BLITZDAUER - ALTER) / BLITZDAUER;
+  const int32_t STAERKE = 220 * (BLITZDAUER - ALTER) / BLITZDAUER;
+  set_trans_blender(0, 0, 0, STAERKE);
+  drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+  for (int32_t R = 2; R < SPIELFELDHOEHE; R++) {
+    if (!(LETZTERABRAUM.ZEILEN & (1u << R))) continue;
+    const int32_t Y = FELDY + ZELLE * (R - 2);
+    rectfill(SPIELBILDSCHIRM, FELDX + 40 - HALB, Y + 1, FELDX + 39 + HALB, Y + ZELLE - 2, WEISS());
+  }
+  solid_mode();
+  for (int32_t R = 2; R < SPIELFELDHOEHE; R++) {
+    if (!(LETZTERABRAUM.ZEILEN & (1u << R)) || HALB <= 0) continue;
+    const int32_t Y = FELDY + ZELLE * (R - 2);
+    hline(SPIELBILDSCHIRM, FELDX + 40 - HALB, Y, FELDX + 39 + HALB, WEISS());
+    hline(SPIELBILDSCHIRM, FELDX + 40 - HALB, Y + ZELLE - 1, FELDX + 39 + HALB, WEISS());
+  }
+}
+
+struct ABRAUMZEILE {
+  std::string TEXT;
+  int32_t FARBE;
+};
+
+// The lines of the text: the T-spin, the rows' name, the back-to-back and the points.
+std::vector<ABRAUMZEILE> ABRAUMZEILEN() {
+  std::vector<ABRAUMZEILE> ZEILEN;
+  const ABRAUM& A = LETZTERABRAUM;
+  if (A.TSPIN) ZEILEN.push_back({TSPINNAME, TSPINTON()});
+  if (A.REIHEN >= 1 && A.REIHEN <= 4)
+    ZEILEN.push_back({ABRAUMNAMEN[A.REIHEN - 1], A.REIHEN == 4 ? VIERERTON() : A.TSPIN ? TSPINTON() : WEISS()});
+  if (A.BTB) ZEILEN.push_back({BTBNAME, BTBTON()});
+  if (A.PUNKTE > 0) ZEILEN.push_back({"+" + STRINGFORMATIEREN(std::to_string(A.PUNKTE)), PUNKTETON()});
+  return ZEILEN;
+}
+
+// The text rises a little over its life, lines popping in one after another, and blinks out at the end.
+void ABRAUMZEICHNEN() {
+  if (ABRAUMTIMER <= 0) return;
+  const int32_t ALTER = ABRAUMDAUER - ABRAUMTIMER;
+  BLITZZEICHNEN(ALTER);
+  if (ABRAUMTIMER < 20 && ABRAUMTIMER % 4 < 2) return;
+  const std::vector<ABRAUMZEILE> ZEILEN = ABRAUMZEILEN();
+  const int32_t H = ZEILENHOEHE();
+  const int32_t OBEN = FELDY + 56 - static_cast<int32_t>(ZEILEN.size()) * H / 2 - ALTER / 8;
+  for (size_t I = 0; I < ZEILEN.size(); I++) {
+    if (ALTER < 3 * static_cast<int32_t>(I)) break;
+    TEXTMITTIG(ZEILEN[I].TEXT, FELDX + 40, OBEN + static_cast<int32_t>(I) * H, ZEILEN[I].FARBE, SCHWARZ());
+  }
 }
 
 }  // namespace
@@ -227,4 +293,5 @@ void STAKKOANZEIGE() {
   FELDZEICHNEN();
   SCHATTENZEICHNEN();
   STEINZEICHNEN();
+  ABRAUMZEICHNEN();
 }

@@ -4,6 +4,8 @@
 
 // The labels of the play screen in the current language; the game start fills them.
 extern std::string PUNKTENAME, LEVELNAME, REIHENNAME, LAGERNAME, FOLGENAME, TSPINNAME, BTBNAME;
+// The names of a clear of one to four rows, shown on the well after it.
+extern std::string ABRAUMNAMEN[4];
 
 // Draws one frame of a running game into SPIELBILDSCHIRM. Display step of MODUSSPIELEN, and called by the
 // display step of MODUSGEWONNEN and MODUSVERLOREN under the end-of-game animation.

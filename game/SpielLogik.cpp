@@ -131,6 +131,8 @@ bool BODENBERUEHRT = false, ERSTERSTEIN = false, SOFTDROPBLOCK = false, RESERVEW
 int32_t TSPINTIMER = 0, BTBTIMER = 0;
 bool AUFLOESENLAEUFT = false;
 int32_t AUFLOESENTIMER = 0;
+ABRAUM LETZTERABRAUM;
+int32_t ABRAUMTIMER = 0;
 bool REIHENENTFERNEN = false;
 int32_t ANIMATIONSTIMER = 0;
 SCOREEINTRAG HIGHSCORES[10];
@@ -612,6 +614,14 @@ void BTBWERTEN(BTBWIRKUNG WIRKUNG) {
   }
 }
 
+// What the play screen shows of this clear: the rows still marked, before they are removed.
+void ABRAUMMERKEN(int32_t N, int32_t PUNKTE) {
+  LETZTERABRAUM = ABRAUM{N, TSPINMOEGLICH, N > 0 && BTBAKTIV, PUNKTE, 0};
+  for (int32_t R = 0; R < SPIELFELDHOEHE; R++)
+    if (REIHENAUFLOESEN[R]) LETZTERABRAUM.ZEILEN |= 1u << R;
+  ABRAUMTIMER = ABRAUMDAUER;
+}
+
 void REIHENWERTEN() {
   // The multiplier is taken before the level rises from these rows.
   const int32_t M = LEVEL + SPIELSTARTHOEHE;
@@ -634,6 +644,7 @@ void REIHENWERTEN() {
     UNTERMODUS = PHASENAECHSTER;
   }
   if (BTBAKTIV) REIHENPUNKTE = static_cast<int32_t>(REIHENPUNKTE * 1.5);
+  if (N > 0 || TSPINMOEGLICH) ABRAUMMERKEN(N, N > 0 ? REIHENPUNKTE : W.PUNKTE * M);
 }
 
 void REIHENABRAEUMEN() {
@@ -651,6 +662,7 @@ void REIHENABRAEUMEN() {
 void TICKENDE() {
   if (TSPINTIMER > 0) TSPINTIMER--;
   if (BTBTIMER > 0) BTBTIMER--;
+  if (ABRAUMTIMER > 0) ABRAUMTIMER--;
   // Once the ground budget is spent it alternates between 2 and 1 and never stays at 0.
   if (BODENBERUEHRT && LOCKCOUNTDOWN > 0 && --LOCKCOUNTDOWN == 0) LOCKCOUNTDOWN = 2;
   if (AUFLOESENLAEUFT && ++AUFLOESENTIMER > 80) {
@@ -671,6 +683,8 @@ void REGELZUSTANDZURUECKSETZEN() {
   LOCKCOUNTDOWN = BODENBUDGET;
   TSPINTIMER = BTBTIMER = AUFLOESENTIMER = 0;
   for (bool& R : REIHENAUFLOESEN) R = false;
+  LETZTERABRAUM = ABRAUM{};
+  ABRAUMTIMER = 0;
 }
 
 // Hold, falling piece, ghost and queue are empty until the first tick deals: the first picture of a

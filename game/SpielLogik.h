@@ -103,6 +103,20 @@ extern int32_t TSPINTIMER;
 extern int32_t BTBTIMER;
 extern bool AUFLOESENLAEUFT;
 extern int32_t AUFLOESENTIMER;
+// The last scoring clear (or T-spin without rows), kept as plain state for the play screen: how many
+// rows, whether a T-spin made it and whether it continued a back-to-back chain, the points it gave and
+// which rows (bit R for row R) were full. ABRAUMTIMER counts the ticks it is shown down from
+// ABRAUMDAUER; the scoring sets both.
+struct ABRAUM {
+  int32_t REIHEN = 0;
+  bool TSPIN = false;
+  bool BTB = false;
+  int32_t PUNKTE = 0;
+  uint32_t ZEILEN = 0;
+};
+constexpr int32_t ABRAUMDAUER = 90;
+extern ABRAUM LETZTERABRAUM;
+extern int32_t ABRAUMTIMER;
 extern bool REIHENENTFERNEN;
 extern int32_t ANIMATIONSTIMER;
 

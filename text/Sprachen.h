@@ -108,6 +108,10 @@ constexpr const char* TXTKEINGAMEPAD           = "str86"; // controls: the butto
 constexpr const char* TXTPLUS                  = "str87"; // controls: a stick's plus direction
 constexpr const char* TXTMINUS                 = "str88"; // controls: a stick's minus direction
 constexpr const char* TXTGEWONNEN              = "str89"; // the victory text
+constexpr const char* TXTEINZEL                = "clearsingle"; // on the well: one row cleared
+constexpr const char* TXTDOPPEL                = "cleardouble"; // on the well: two rows
+constexpr const char* TXTDREIFACH              = "cleartriple"; // on the well: three rows
+constexpr const char* TXTVIERFACH              = "clearfour";   // on the well: four rows, the game's own name
 // clang-format on
 
 // The value of key ID in the language file of code SPRACHE; empty when the file, the key or the

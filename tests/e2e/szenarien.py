@@ -6,6 +6,7 @@ the game does not behave as a player expects.
 """
 import math
 import os
+import shutil
 import signal
 import struct
 import subprocess
@@ -893,6 +894,65 @@ def fremde_arbeit():
         pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly")
 
 
+# ---- What a clear shows on the well ----
+
+def feld_vorbereiten(spiel, zeilen, stein_befehle=()):
+    """Lays a prepared field into the running game, as the debugger sees it: ZEILEN are the bottom
+    rows as text ('X' a grey cell, '.' empty), the last being row 21; STEIN_BEFEHLE set the falling
+    piece. The game stands still while the debugger holds it and goes on where it was."""
+    befehle = []
+    erste = 22 - len(zeilen)
+    for r in range(22):
+        for c in range(10):
+            zeichen = zeilen[r - erste][c] if r >= erste else "."
+            befehle.append("set var SPIELFELD[%d][%d].TEXTUR = %d" % (c, r, 1 if zeichen == "X" else 0))
+            befehle.append("set var SPIELFELD[%d][%d].FARBE = 0x808080" % (c, r))
+    befehle.extend(stein_befehle)
+    argumente = ["gdb", "-p", str(spiel.spiel.pid), "-batch", "-nx"]
+    for befehl in befehle:
+        argumente += ["-ex", befehl]
+    ergebnis = subprocess.run(argumente, capture_output=True, text=True, timeout=60)
+    pruefen(ergebnis.returncode == 0, "the debugger could not prepare the field: " + ergebnis.stderr[-300:])
+
+
+def farbe_im_schacht(farbe, mindestens=6):
+    """The well shows at least MINDESTENS pixels of a text colour of the clear's lines."""
+    return lambda b: b.anteil(120, 40, 200, 200, lambda f: nahe(f, farbe, 10)) * 80 * 160 >= mindestens
+
+
+def abraumtexte():
+    """A four-line clear and a T-spin double, from prepared fields, show what they were on the well:
+    the four-line clear's name in gold and its points, the T-spin in pink."""
+    if not shutil.which("gdb"):
+        raise Fehlschlag("gdb is needed to prepare the field")
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        bis_zum_hauptmenue(spiel)
+        vom_hauptmenue_ins_spiel(spiel)
+        pruefen(not farbe_im_schacht(GOLD)(spiel.bild()), "gold on the well before any clear")
+        # Four full rows at the bottom: the next piece that locks clears them.
+        feld_vorbereiten(spiel, ["XXXXXXXXXX"] * 4)
+        spiel.taste("Up")
+        spiel.warten(farbe_im_schacht(GOLD), "the four-line clear's name on the well", 5)
+        spiel.warten(farbe_im_schacht(PUNKTEGELB), "the points of the four-line clear on the well", 5)
+        spiel.warten(lambda b: not farbe_im_schacht(GOLD)(b), "the four-line clear's text gone again", 5)
+        # A T-slot: the T stands in it pointing right and turns clockwise into it, three of the corners
+        # round its centre blocked, and fills two rows.
+        feld_vorbereiten(spiel, ["...X......", "XXX...XXXX", "XXXX.XXXXX"],
+                         ["set var AKTUELLERSTEIN = TSTEIN", "call STEINDREHEN(AKTUELLERSTEIN, 1)",
+                          "set var AKTUELLERSTEIN.XPOS = 2", "set var AKTUELLERSTEIN.YPOS = 18",
+                          # on the ground it would lock before the key arrives
+                          "set var LOCKTIMER = 600", "set var LOCKCOUNTDOWN = 180"])
+        spiel.taste("s", 2, 2)
+        spiel.taste("Up", 2, 2)
+        spiel.warten(farbe_im_schacht(TSPINROSA), "the T-spin on the well", 5)
+        spiel.warten(farbe_im_schacht(PUNKTEGELB), "the points of the T-spin on the well", 5)
+
+
+GOLD = (255, 214, 64)
+TSPINROSA = (255, 120, 255)
+PUNKTEGELB = (255, 255, 150)
+
+
 SZENARIEN = {
     "erster_start": erster_start,
     "vollbild": vollbild,
@@ -913,6 +973,7 @@ SZENARIEN = {
     "grosse_medien": grosse_medien,
     "fremde_arbeit": fremde_arbeit,
     "fensterwechsel": fensterwechsel,
+    "abraumtexte": abraumtexte,
 }
 
 if __name__ == "__main__":

@@ -324,7 +324,7 @@ TEST_F(Spielablauf, GewonnenOhnePokalGehtGleichZurTabelle) {
   SPIELMODUS = MODUSGEWONNEN;
   UNTERMODUS = SPIELENDEANFANG;
   MUSIKSPIELEN(MUSIK);
-  EXPECT_EQ(BISMODUSWECHSEL(), 1 + 180 + 1);
+  EXPECT_EQ(BISMODUSWECHSEL(), 1 + SIEGESKLANGPAUSE + 1);
   EXPECT_EQ(SPIELMODUS, MODUSHIGHSCOREAUFBAU);
   EXPECT_EQ(SIEGSTUFE, 0);
   EXPECT_FALSE(KLANG::SPIELT(MUSIK));
@@ -366,6 +366,29 @@ TEST_F(Spielablauf, GradVierWartetAufBestaetigung) {
   EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
 }
 
+// The won game goes on from its victory sound to the fanfare without a silent wait: the fanfare
+// starts as the well empties for the trophy, right after the sound.
+TEST_F(Spielablauf, DieFanfareFolgtDemSiegesklangOhnePause) {
+  SPIELTYP = 1;
+  PUNKTZAHL = 120000;
+  SPIELMODUS = MODUSGEWONNEN;
+  UNTERMODUS = SPIELENDEANFANG;
+  int32_t TICKS = 0;
+  while (UNTERMODUS != LEERESFELD && TICKS < 5000) {
+    EXPECT_FALSE(KLANG::SPIELT(SOUNDEFFEKTE[15]));
+    GEWONNENSC();
+    TICKS++;
+  }
+  EXPECT_EQ(TICKS, 1 + SIEGESKLANGPAUSE);  // the grade is chosen in the pause's last tick
+  EXPECT_TRUE(KLANG::SPIELT(SOUNDEFFEKTE[15]));
+  EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[15]), 1);
+  while (UNTERMODUS != POKALWECHSEL && TICKS < 5000) {
+    GEWONNENSC();
+    TICKS++;
+  }
+  EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[15]), 1);  // once, not again when the trophy stands
+}
+
 TEST_F(Spielablauf, NiedrigerGradSpieltSeineMusikEinmalUndEndetVonSelbst) {
   SPIELTYP = 1;
   PUNKTZAHL = 120000;
@@ -376,9 +399,9 @@ TEST_F(Spielablauf, NiedrigerGradSpieltSeineMusikEinmalUndEndetVonSelbst) {
     GEWONNENSC();
     TICKS++;
   }
-  // Start, 180 ticks of victory sound (the grade is chosen in its last tick), empty well, staircase,
-  // pause, rising trophy, standing trophy.
-  EXPECT_EQ(TICKS, 1 + 180 + 60 + 60 + 15 + 60 + 60);
+  // Start, the victory sound (the grade is chosen in its last tick), empty well, staircase, pause,
+  // rising trophy, standing trophy.
+  EXPECT_EQ(TICKS, 1 + SIEGESKLANGPAUSE + 60 + 60 + 15 + 60 + 60);
   EXPECT_EQ(SIEGSTUFE, 2);
   EXPECT_TRUE(KLANG::SPIELT(SOUNDEFFEKTE[15]));
   EXPECT_FALSE(KLANG::SPIELTINSCHLEIFE(SOUNDEFFEKTE[15]));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "app/LevelVerarbeitung.h"
+#include "game/Lesbarkeit.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielAnzeigeHilfen.h"
 
@@ -266,15 +268,57 @@ TEST_F(Spielbild, TSpinUndBackToBackLeuchtenNurMitIhremTimer) {
   ZEICHNEN();
   EXPECT_GT(FARBEN(188)[0], 10);
   EXPECT_EQ(FARBEN(188)[1], 0);
-  TSPINTIMER = 20;  // sin(5) < 0: a green-grey text, neither white nor grey
+  TSPINTIMER = 20;  // lit: neither the rest's grey nor its white
   BTBTIMER = 20;
   ZEICHNEN();
-  EXPECT_GT(FARBEN(164)[2], 10);
   EXPECT_EQ(FARBEN(164)[1], 0);
-  EXPECT_GT(FARBEN(188)[2], 10);
   EXPECT_EQ(FARBEN(188)[0], 0);
+  EXPECT_EQ(FARBEN(188)[1], 0);
   TSPINTIMER = BTBTIMER = 0;
   BTBAKTIV = false;
+}
+
+// The two colours a label is drawn in (the most frequent of the pixels it changes: its letters and
+// their outline), as 0xRRGGBB.
+std::pair<int32_t, int32_t> LABELFARBEN(BITMAP* OHNE, int32_t Y) {
+  std::map<int32_t, int32_t> ANZAHL;
+  for (int32_t DY = 0; DY < 14; DY++)
+    for (int32_t X = 210; X < 296; X++) {
+      const int32_t P = PIXEL(SPIELBILDSCHIRM, X, Y + DY);
+      if (P != PIXEL(OHNE, X, Y + DY)) ANZAHL[(ROTTEIL(P) << 16) | (GRUENTEIL(P) << 8) | BLAUTEIL(P)]++;
+    }
+  std::vector<std::pair<int32_t, int32_t>> NACHANZAHL;
+  for (const auto& [F, N] : ANZAHL) NACHANZAHL.push_back({N, F});
+  std::sort(NACHANZAHL.rbegin(), NACHANZAHL.rend());
+  if (NACHANZAHL.size() < 2) return {0, 0};
+  return {NACHANZAHL[0].second, NACHANZAHL[1].second};
+}
+
+// A lit label reads at least as well as a resting one, at every tick of its pulse: its letters against
+// their outline.
+TEST_F(Spielbild, LeuchtendeLabelsLesenSichWieRuhende) {
+  TSPINNAME = BTBNAME = "";
+  ZEICHNEN();
+  BITMAP* OHNE = create_bitmap(SPIELBREITE, SPIELHOEHE);
+  blit(SPIELBILDSCHIRM, OHNE, 0, 0, 0, 0, SPIELBREITE, SPIELHOEHE);
+  TSPINNAME = "T-Spin";
+  BTBNAME = "Back-to-Back";
+  TSPINTIMER = BTBTIMER = 0;
+  BTBAKTIV = false;
+  ZEICHNEN();
+  const auto [RA, RB] = LABELFARBEN(OHNE, 164);
+  const double RUHE = KONTRAST(RA, RB);
+  EXPECT_GT(RUHE, 4.0);
+  for (int32_t TIMER = 1; TIMER <= 90; TIMER++) {
+    TSPINTIMER = BTBTIMER = TIMER;
+    ZEICHNEN();
+    for (int32_t Y : {164, 188}) {
+      const auto [A, B] = LABELFARBEN(OHNE, Y);
+      EXPECT_GE(KONTRAST(A, B), RUHE) << "timer " << TIMER << " label at y " << Y;
+    }
+  }
+  TSPINTIMER = BTBTIMER = 0;
+  destroy_bitmap(OHNE);
 }
 
 }  // namespace

@@ -149,6 +149,13 @@ void Passform::SPIELTEXTE() {
   for (const char* K : {TXTTSPIN, TXTBACKTOBACK}) PASST(K, 252 + W(T(K)) / 2, 318, "label right edge");
   PASST(TXTGEWONNEN, 2 * W(T(TXTGEWONNEN)), 316, "spread victory text");
   for (const char* K : {TXTSPIELENDE, TXTPAUSE}) BOXPASST(K, M(T(K), 320, 240));
+  // What a clear gave, centred on the well (80 pixels wide, its outline one more on each side), and
+  // its largest points.
+  for (const char* K : {TXTEINZEL, TXTDOPPEL, TXTDREIFACH, TXTVIERFACH, TXTTSPIN, TXTBACKTOBACK}) {
+    EXPECT_FALSE(T(K).empty()) << K << " in " << SPRACHE;
+    PASST(std::string(K) + " on the well", W(T(K)) + 2, 80, "line width");
+  }
+  PASST("points on the well", W("+99,999,999") + 2, 80, "line width");
 }
 
 void Passform::HIGHSCORETEXTE() {
