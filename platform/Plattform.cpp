@@ -268,20 +268,78 @@ void NACHRICHTANZEIGEN(const std::string& TEXT) {
   fflush(stderr);
 }
 
-bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT) {
-  const std::string ZIEL = PFADUMSETZEN(PFAD);
-  const std::string NEU = ZIEL + ".tmp";
-  int DATEI = open(NEU.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (DATEI < 0) return false;
+DATEILAGE DATEILESEN(const std::string& PFAD, size_t HOECHSTENS, std::string& INHALT) {
+  INHALT.clear();
+  // Without O_NONBLOCK the open of a pipe would wait for a writer that never comes.
+  const int DATEI = open(PFADUMSETZEN(PFAD).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (DATEI < 0) return errno == ENOENT ? DATEIFEHLT : DATEIUNLESBAR;
+  struct stat INFO;
+  bool GUT = fstat(DATEI, &INFO) == 0 && S_ISREG(INFO.st_mode);
+  char PUFFER[65536];
+  while (GUT) {
+    const ssize_t TEIL = read(DATEI, PUFFER, sizeof(PUFFER));
+    if (TEIL < 0 && errno == EINTR) continue;
+    if (TEIL <= 0) {
+      GUT = TEIL == 0;
+      break;
+    }
+    GUT = INHALT.size() + static_cast<size_t>(TEIL) <= HOECHSTENS;
+    if (GUT) INHALT.append(PUFFER, static_cast<size_t>(TEIL));
+  }
+  close(DATEI);
+  if (GUT) return DATEIGELESEN;
+  INHALT.clear();
+  return DATEIUNLESBAR;
+}
+
+namespace {
+
+// A name beside ZIEL that no other save of this or another process uses at the same time: the
+// process number, a count and the clock. O_EXCL makes sure it is new.
+std::string NEUERNAME(const std::string& ZIEL) {
+  static uint32_t ZAEHLER = 0;
+  return ZIEL + "." + std::to_string(getpid()) + "-" + std::to_string(++ZAEHLER) + "-" +
+         std::to_string(UHRZEIT() % 1000000007) + ".neu";
+}
+
+// The file's own mode when it replaces a regular file, else what the umask leaves of rw-r--r--.
+int NEUEDATEIANLEGEN(const std::string& ZIEL, std::string& NEU) {
+  struct stat ALT;
+  const bool ALTDA = lstat(ZIEL.c_str(), &ALT) == 0 && S_ISREG(ALT.st_mode);
+  for (int VERSUCH = 0; VERSUCH < 100; ++VERSUCH) {
+    NEU = NEUERNAME(ZIEL);
+    const int DATEI = open(NEU.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (DATEI < 0 && errno == EEXIST) continue;
+    if (DATEI >= 0 && ALTDA && fchmod(DATEI, ALT.st_mode & 07777) != 0) {
+      close(DATEI);
+      unlink(NEU.c_str());
+      return -1;
+    }
+    return DATEI;
+  }
+  return -1;
+}
+
+bool ALLESSCHREIBEN(int DATEI, const std::string& INHALT) {
   size_t GESCHRIEBEN = 0;
   while (GESCHRIEBEN < INHALT.size()) {
     ssize_t TEIL = write(DATEI, INHALT.data() + GESCHRIEBEN, INHALT.size() - GESCHRIEBEN);
     if (TEIL < 0 && errno == EINTR) continue;
-    if (TEIL <= 0) break;
+    if (TEIL <= 0) return false;
     GESCHRIEBEN += static_cast<size_t>(TEIL);
   }
+  return true;
+}
+
+}  // namespace
+
+bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT) {
+  const std::string ZIEL = PFADUMSETZEN(PFAD);
+  std::string NEU;
+  const int DATEI = NEUEDATEIANLEGEN(ZIEL, NEU);
+  if (DATEI < 0) return false;
   // Only a complete file that has reached the disk may take the old one's place.
-  const bool GANZ = GESCHRIEBEN == INHALT.size() && fsync(DATEI) == 0;
+  const bool GANZ = ALLESSCHREIBEN(DATEI, INHALT) && fsync(DATEI) == 0;
   if (close(DATEI) != 0 || !GANZ || rename(NEU.c_str(), ZIEL.c_str()) != 0) {
     unlink(NEU.c_str());
     return false;
@@ -300,31 +358,6 @@ bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT) {
 void ORDNERSICHERN(const std::string& PFAD) { ORDNERANLEGEN(PFADUMSETZEN(PFAD)); }
 
 bool DATEILOESCHEN(const std::string& PFAD) { return unlink(PFADUMSETZEN(PFAD).c_str()) == 0; }
-
-bool DATEILESEN(const std::string& PFAD, size_t HOECHSTENS, std::string& INHALT) {
-  const std::string ZIEL = PFADUMSETZEN(PFAD);
-  int DATEI = open(ZIEL.c_str(), O_RDONLY);
-  if (DATEI < 0) return false;
-  struct stat INFO;
-  // The size is asked of the open file, so that it cannot be swapped for another between the two.
-  if (fstat(DATEI, &INFO) != 0 || !S_ISREG(INFO.st_mode) || INFO.st_size < 0 ||
-      static_cast<uint64_t>(INFO.st_size) > HOECHSTENS) {
-    close(DATEI);
-    return false;
-  }
-  std::string GELESEN(static_cast<size_t>(INFO.st_size), '\0');
-  size_t STAND = 0;
-  while (STAND < GELESEN.size()) {
-    const ssize_t TEIL = read(DATEI, &GELESEN[STAND], GELESEN.size() - STAND);
-    if (TEIL < 0 && errno == EINTR) continue;
-    if (TEIL <= 0) break;
-    STAND += static_cast<size_t>(TEIL);
-  }
-  close(DATEI);
-  if (STAND != GELESEN.size()) return false;
-  INHALT.swap(GELESEN);
-  return true;
-}
 
 int64_t UHRZEIT() {
   struct timespec JETZT;

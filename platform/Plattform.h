@@ -40,9 +40,19 @@ std::vector<std::string> DATEIENAUFLISTEN(const std::string& MUSTER);
 // A modal message box with an OK button, shown after Allegro has shut down; falls back to stderr.
 // Called by the program entry once per error report.
 void NACHRICHTANZEIGEN(const std::string& TEXT);
-// Replaces the file at PFAD by INHALT in one step: written beside it as PFAD + ".tmp", flushed to the
-// disk and renamed over it, so that the old or the new contents are on disk at every moment.
-// False when anything failed (the old file is then untouched). Called by the highscore and settings saving.
+// What reading one of the player's files found: its bytes, no file at all, or something that could
+// not be read (a folder, a pipe or a device in its place, no permission, a read error, more bytes than
+// the caller takes).
+enum DATEILAGE : int32_t {
+  DATEIGELESEN = 0,
+  DATEIFEHLT = 1,
+  DATEIUNLESBAR = 2,
+};
+// Replaces the file at PFAD by INHALT in one step: written beside it into a new file of a name of its
+// own (made with O_EXCL, never through a link, so that nothing planted there is written through and no
+// stale file is in the way), with the mode of the file it replaces, flushed to the disk and renamed
+// over it, so that the old or the new contents are on disk at every moment. False when anything
+// failed (the old file is then untouched). Called by the highscore and settings saving.
 bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT);
 // Makes the folder PFAD (backslashes mapped) with every missing folder above it, readable only by the
 // player. Called by the replay saving before it writes into replays/.
@@ -50,10 +60,11 @@ void ORDNERSICHERN(const std::string& PFAD);
 // Removes the file at PFAD (backslashes mapped); false when it could not be removed. Called by the
 // replay saving when it clears out old replays.
 bool DATEILOESCHEN(const std::string& PFAD);
-// Reads the whole regular file at PFAD (backslashes mapped) into INHALT unless it is longer than
-// HOECHSTENS bytes; false when it cannot be read or is too long (nothing is read then). Called by the
-// replay reader.
-bool DATEILESEN(const std::string& PFAD, size_t HOECHSTENS, std::string& INHALT);
+// Reads the whole regular file at PFAD (backslashes mapped) into INHALT (empty unless DATEIGELESEN); a
+// file longer than HOECHSTENS bytes counts as unreadable. Never waits on a pipe planted there. Called
+// by the replay reader, and by the settings file's and the highscore table's loading, which must tell
+// a missing file from one they cannot read.
+DATEILAGE DATEILESEN(const std::string& PFAD, size_t HOECHSTENS, std::string& INHALT);
 // Nanoseconds of a clock that never jumps. Called by the frame pacing to count due ticks and frames.
 int64_t UHRZEIT();
 // Sleeps until UHRZEIT reaches ZEITPUNKT (at once if it has). Called by the main loop when a pass

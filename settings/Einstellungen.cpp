@@ -6,14 +6,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/BildschirmFunktionen.h"
 #include "app/FrameSteuerung.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
+#include "settings/EinstellungsDatei.h"
 #include "settings/Handhabung.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Sprachen.h"
@@ -27,6 +26,12 @@ int32_t SOUNDVOL = 100;
 namespace {
 
 std::string SETTINGSPFAD = CFGNAME;
+// The file is there but could not be read (a folder in its place, no permission, a read error, more
+// than GROESSTEDATEI bytes): the game plays with the defaults and never replaces it.
+bool UNLESBAR = false;
+
+// The game writes a few hundred bytes; a file of more than this was not written by it and is left alone.
+constexpr size_t GROESSTEDATEI = 16 * 1024 * 1024;
 
 constexpr double SEITENVERHAELTNIS = 1.33;  // not 4/3: 640 x 480 must stay as it is
 constexpr int32_t GROESSTEFENSTERSEITE = 8192;  // beyond this no screen mode or buffer can be had
@@ -149,41 +154,20 @@ void HANDHABUNGLESEN() {
   HANDHABUNG = HANDHABUNGBEGRENZT(WERTE);
 }
 
-// The entries of one section (or of the part before the first section when ABSCHNITT is null) as
-// lines of the file.
-std::string ABSCHNITTSTEXT(const char* ABSCHNITT) {
-  const char** NAMEN = nullptr;
-  const int ANZAHL = list_config_entries(ABSCHNITT, &NAMEN);
-  std::string TEXT;
-  for (int I = 0; I < ANZAHL; I++) {
-    const char* WERT = get_config_string(ABSCHNITT, NAMEN[I], "");
-    TEXT += std::string(NAMEN[I]) + " = " + (WERT != nullptr ? WERT : "") + "\n";
-  }
-  free_config_entries(&NAMEN);
-  return TEXT;
-}
-
-// Every entry the configuration holds, in its order, one section after the other. Comment lines of a
-// hand-edited file are not kept.
-std::string KONFIGURATIONSTEXT() {
-  std::string TEXT = ABSCHNITTSTEXT(nullptr);
-  const char** ABSCHNITTE = nullptr;
-  const int ANZAHL = list_config_sections(&ABSCHNITTE);
-  for (int I = 0; I < ANZAHL; I++) {
-    // The names come back in their brackets.
-    if (!TEXT.empty()) TEXT += "\n";
-    TEXT += std::string(ABSCHNITTE[I]) + "\n" + ABSCHNITTSTEXT(ABSCHNITTE[I]);
-  }
-  free_config_entries(&ABSCHNITTE);
-  return TEXT;
-}
-
-// Allegro writes a changed configuration that is tied to a file over that file in place, at a flush
-// and again at shut-down: a crash or a full disk in the middle leaves half a file. So the entries are
-// moved into a configuration of their own in memory, which the library never writes anywhere.
-void IMSPEICHERHALTEN() {
-  const std::string TEXT = KONFIGURATIONSTEXT();
+// From here on the library reads the entries the game holds; its configuration is tied to no file,
+// so it never writes one (it would write over the file in place, at a flush and at shut-down, and a
+// crash or a full disk in the middle would leave half a file).
+void BIBLIOTHEKUEBERGEBEN() {
+  const std::string TEXT = EINTRAEGETEXT();
   set_config_data(TEXT.c_str(), static_cast<int>(TEXT.size()));
+}
+
+// The library's configuration without a file name makes its start crash (allegro_init), so the
+// entries go to it in memory only once it runs.
+bool BIBLIOTHEKLAEUFT() { return system_driver != nullptr; }
+
+void ZAHLSETZEN(const char* ABSCHNITT, const std::string& NAME, int32_t WERT) {
+  EINTRAGSETZEN(ABSCHNITT, NAME, std::to_string(WERT));
 }
 
 std::string NURUTF8(const std::string& INHALT) {
@@ -198,18 +182,23 @@ std::string NURUTF8(const std::string& INHALT) {
 
 }  // namespace
 
-// The library reads its configuration as UTF-8 and loops forever on some runs of bytes that are not
-// (a damaged file would hang the game before its first frame). Such a file is handed over without
-// those bytes, which carry nothing the game could use; the next save replaces it.
+// The file is read here, whole and before the library starts, so that nothing in it can stop the game
+// from starting. The library reads its configuration as UTF-8 and loops forever on some runs of bytes
+// that are not (a damaged file would hang the game before its first frame): those bytes, which carry
+// nothing the game could use, are dropped; the next save replaces the file. Before the library runs,
+// it is pointed at a clean file by name, so that its own start reads the file as it is, and at
+// nothing otherwise; BIBLIOTHEKSPRACHEFREIGEBEN hands it the entries.
 void SETTINGSDATEISETZEN(const std::string& PFAD) {
   SETTINGSPFAD = PFAD;
-  std::ifstream DATEI(PFAD, std::ios::binary);
-  const std::string INHALT((std::istreambuf_iterator<char>(DATEI)), std::istreambuf_iterator<char>());
+  std::string INHALT;
+  const DATEILAGE LAGE = DATEILESEN(PFAD, GROESSTEDATEI, INHALT);
+  UNLESBAR = LAGE == DATEIUNLESBAR;
   const std::string SAUBER = NURUTF8(INHALT);
-  if (SAUBER == INHALT)
+  EINTRAEGELESEN(SAUBER);
+  if (BIBLIOTHEKLAEUFT())
+    BIBLIOTHEKUEBERGEBEN();
+  else if (LAGE == DATEIGELESEN && SAUBER == INHALT)
     set_config_file(PFAD.c_str());
-  else
-    set_config_data(SAUBER.c_str(), static_cast<int>(SAUBER.size()));
 }
 
 void SETTINGSLADEN() {
@@ -229,31 +218,35 @@ void BIBLIOTHEKSPRACHEVERBERGEN() {
   override_config_data(VORGABE, static_cast<int>(sizeof(VORGABE) - 1));
 }
 
-void BIBLIOTHEKSPRACHEFREIGEBEN() { override_config_file(nullptr); }
+void BIBLIOTHEKSPRACHEFREIGEBEN() {
+  override_config_file(nullptr);
+  BIBLIOTHEKUEBERGEBEN();
+}
 
 bool SETTINGSSPEICHERN() {
-  IMSPEICHERHALTEN();
-  set_config_int("game", "colormode", FARBMODUS);
-  set_config_int("game", "harddrop", HARDDROPAUS);
-  set_config_int("game", "ghostpiece", SCHATTENAUS);
-  set_config_int("game", "bgmvolume", MUSIKVOL);
-  set_config_int("game", "soundvolume", SOUNDVOL);
-  set_config_int("screen", "fullscreen", VOLLBILD);
-  set_config_int("screen", "vsync", VSYNC);
-  set_config_int("screen", "windowwidth", FENSTERBREITE);
-  set_config_int("screen", "windowheight", FENSTERHOEHE);
-  set_config_int("screen", "fps", USERFPS);
-  set_config_string("system", "language", SPRACHE.c_str());
-  set_config_int("gamepad", "gamepadno", GAMEPADNR + 1);
+  ZAHLSETZEN("game", "colormode", FARBMODUS);
+  ZAHLSETZEN("game", "harddrop", HARDDROPAUS);
+  ZAHLSETZEN("game", "ghostpiece", SCHATTENAUS);
+  ZAHLSETZEN("game", "bgmvolume", MUSIKVOL);
+  ZAHLSETZEN("game", "soundvolume", SOUNDVOL);
+  ZAHLSETZEN("screen", "fullscreen", VOLLBILD);
+  ZAHLSETZEN("screen", "vsync", VSYNC);
+  ZAHLSETZEN("screen", "windowwidth", FENSTERBREITE);
+  ZAHLSETZEN("screen", "windowheight", FENSTERHOEHE);
+  ZAHLSETZEN("screen", "fps", USERFPS);
+  EINTRAGSETZEN("system", "language", SPRACHE);
+  ZAHLSETZEN("gamepad", "gamepadno", GAMEPADNR + 1);
   for (int N = 1; N <= AKTIONSANZAHL; N++) {
-    set_config_int("keyboard", EINTRAGSNAME("key", N).c_str(), TASTENKONFIG[N]);
-    set_config_string("gamepad", EINTRAGSNAME("button", N).c_str(), BINDUNGSTEXT(GAMEPADKONFIG[N]).c_str());
+    ZAHLSETZEN("keyboard", EINTRAGSNAME("key", N), TASTENKONFIG[N]);
+    EINTRAGSETZEN("gamepad", EINTRAGSNAME("button", N), BINDUNGSTEXT(GAMEPADKONFIG[N]));
   }
   // A section of its own, which older versions of the game read past and keep when they save.
-  for (const HANDHABUNGSFELD& FELD : HANDHABUNGSFELDER)
-    set_config_int("handling", FELD.SCHLUESSEL, HANDHABUNG.*FELD.WERT);
+  for (const HANDHABUNGSFELD& FELD : HANDHABUNGSFELDER) ZAHLSETZEN("handling", FELD.SCHLUESSEL, HANDHABUNG.*FELD.WERT);
+  // The entries are in force from now on, also where the file cannot take them.
+  BIBLIOTHEKUEBERGEBEN();
+  if (UNLESBAR) return false;
   // The old file stays as it was until the new one is complete on the disk.
-  return DATEIERSETZEN(SETTINGSPFAD, KONFIGURATIONSTEXT());
+  return DATEIERSETZEN(SETTINGSPFAD, EINTRAEGETEXT());
 }
 
 bool BILDSCHIRMGESPEICHERT() {

@@ -1,6 +1,6 @@
 #pragma once
-// The settings file "settings.ini", read through Allegro's configuration routines and replaced as a whole
-// when it is written.
+// The settings file "settings.ini": read whole into memory (settings/EinstellungsDatei), looked up
+// through Allegro's configuration routines and replaced as a whole when it is written.
 #include <cstdint>
 #include <string>
 
@@ -11,15 +11,19 @@ extern int32_t VSYNC;      // 1 = wait for the vertical retrace before showing a
 extern int32_t MUSIKVOL;   // music volume in percent
 extern int32_t SOUNDVOL;   // sound-effect volume in percent
 
-// Points the configuration routines at the settings file PFAD (without any bytes in it that are not
-// UTF-8) and remembers it for saving. Called by the program entry with CFGNAME in the player's folder
+// Reads the settings file PFAD whole into memory (any bytes, of which those that are not UTF-8 are
+// dropped) and remembers it for saving; a file that is there but cannot be read (a folder, no
+// permission, more than 16 MB) reads as empty and is never replaced. Before the library starts the
+// library's configuration routines are pointed at the file only when it was read clean, after that
+// they read the entries from memory. Called by the program entry with CFGNAME in the player's folder
 // (SPIELERDATEI) before the library starts; tests point it at a file of their own.
 void SETTINGSDATEISETZEN(const std::string& PFAD);
 // Reads every entry into its global with defaults and corrections. Called by the start-up mode
 // after keyboard and gamepads are installed, and by the settings screen when it discards changes.
 void SETTINGSLADEN();
-// Writes every entry and replaces the file as a whole; false when the file could not be written (the
-// old one is then intact and the entries stay in force). Called at the end of the start-up mode and
+// Writes every entry and replaces the file as a whole, every entry under its own section, in time
+// that grows with the file's size; false when the file could not be written or could not be read
+// (the old one is then intact and the entries stay in force). Called at the end of the start-up mode and
 // by the settings screen when it keeps its changes.
 bool SETTINGSSPEICHERN();
 // True when the settings file holds the current display mode: full-screen flag, width and height.
@@ -30,5 +34,5 @@ bool BILDSCHIRMGESPEICHERT();
 // is hidden behind an empty one (the game's texts never come from the library).
 void BIBLIOTHEKSPRACHEVERBERGEN();
 // Called by the program entry right after allegro_init: the file's own entry counts again, for
-// reading and for saving.
+// reading and for saving, and the library reads the entries from memory from now on.
 void BIBLIOTHEKSPRACHEFREIGEBEN();

@@ -10,6 +10,7 @@
 #include "game/Highscores.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeigeHilfen.h"
+#include "platform/PlatteVoll.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
 #include "text/Sprachen.h"
@@ -163,11 +164,12 @@ TEST_F(Highscores, SpeichernErsetztDieDateiInEinemSchritt) {
   const std::string NEU = DATEILESEN("highscores.dat");
   ASSERT_EQ(NEU.size(), 880u);
   EXPECT_EQ(NEU.substr(3 * 88, 85), SATZ(4711, 12, UTF32("Neu")).substr(0, 85));
-  EXPECT_FALSE(DATEIEXISTIERT("highscores.dat.tmp"));
-  // When the new file cannot be written beside it, the old one stays whole.
-  ASSERT_EQ(mkdir("highscores.dat.tmp", 0755), 0);
+  // When the new file cannot be written beside it (a full disk), the old one stays whole.
   HIGHSCORES[3] = {1, UTF32("Weg")};
-  HIGHSCORESSPEICHERN();
+  {
+    PLATTEVOLL VOLL;
+    HIGHSCORESSPEICHERN();
+  }
   EXPECT_EQ(DATEILESEN("highscores.dat"), NEU);
   for (SCOREEINTRAG& E : HIGHSCORES) E = {-7, ""};
   HIGHSCORESLADEN();

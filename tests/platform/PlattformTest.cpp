@@ -3,9 +3,11 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,61 @@ TEST(Plattform, DateiWirdInEinemSchrittErsetzt) {
   mkdir((ORDNER + "ordner.dat").c_str(), 0700);
   EXPECT_FALSE(DATEIERSETZEN(ORDNER + "ordner.dat", "x"));
   EXPECT_FALSE(DATEIEXISTIERT(ORDNER + "ordner.dat.tmp"));
+}
+
+std::vector<std::string> ORDNERINHALT(const std::string& ORDNER) {
+  std::vector<std::string> NAMEN;
+  for (const auto& E : std::filesystem::directory_iterator(ORDNER)) NAMEN.push_back(E.path().filename().string());
+  std::sort(NAMEN.begin(), NAMEN.end());
+  return NAMEN;
+}
+
+// What was planted at the name the save once used for its new file is never written through or in
+// the way: a link to a file outside the folder, a folder. The replaced file keeps its mode, and
+// nothing is left beside it.
+TEST(Plattform, ErsetzenSchreibtNieDurchEinenGelegtenLink) {
+  const std::string ORDNER = NEUERORDNER(), AUSSEN = NEUERORDNER();
+  DATEISCHREIBEN(AUSSEN + "opfer", "fremd");
+  DATEISCHREIBEN(ORDNER + "highscores.dat", "alt");
+  ASSERT_EQ(chmod((ORDNER + "highscores.dat").c_str(), 0604), 0);
+  ASSERT_EQ(symlink((AUSSEN + "opfer").c_str(), (ORDNER + "highscores.dat.tmp").c_str()), 0);
+  ASSERT_EQ(mkdir((ORDNER + "settings.ini.tmp").c_str(), 0700), 0);
+  for (int MAL = 0; MAL < 3; ++MAL) {
+    EXPECT_TRUE(DATEIERSETZEN(ORDNER + "highscores.dat", "neu" + std::to_string(MAL)));
+    EXPECT_TRUE(DATEIERSETZEN(ORDNER + "settings.ini", "[game]\n"));
+  }
+  EXPECT_EQ(DATEILESEN(AUSSEN + "opfer"), "fremd");
+  EXPECT_EQ(DATEILESEN(ORDNER + "highscores.dat"), "neu2");
+  struct stat INFO;
+  ASSERT_EQ(stat((ORDNER + "highscores.dat").c_str(), &INFO), 0);
+  EXPECT_EQ(INFO.st_mode & 07777, 0604u);
+  EXPECT_EQ(ORDNERINHALT(ORDNER),
+            (std::vector<std::string>{"highscores.dat", "highscores.dat.tmp", "settings.ini", "settings.ini.tmp"}));
+}
+
+// Missing and unreadable are told apart, and nothing in the file's place makes the reading wait.
+TEST(Plattform, LesenTrenntFehlendVonUnlesbar) {
+  const std::string ORDNER = NEUERORDNER();
+  DATEISCHREIBEN(ORDNER + "da", std::string("a\0b", 3));
+  DATEISCHREIBEN(ORDNER + "gross", std::string(101, 'x'));
+  mkdir((ORDNER + "ordner").c_str(), 0700);
+  ASSERT_EQ(mkfifo((ORDNER + "rohr").c_str(), 0600), 0);
+  ASSERT_EQ(symlink((ORDNER + "fehlt").c_str(), (ORDNER + "toterlink").c_str()), 0);
+  struct FALL {
+    const char* NAME;
+    DATEILAGE LAGE;
+    std::string INHALT;
+  };
+  const FALL FAELLE[] = {
+      {"da", DATEIGELESEN, std::string("a\0b", 3)}, {"fehlt", DATEIFEHLT, ""},   {"toterlink", DATEIFEHLT, ""},
+      {"gross", DATEIUNLESBAR, ""},                  {"ordner", DATEIUNLESBAR, ""}, {"rohr", DATEIUNLESBAR, ""},
+      {"da/unter", DATEIUNLESBAR, ""},
+  };
+  for (const FALL& F : FAELLE) {
+    std::string INHALT = "vorher";
+    EXPECT_EQ(DATEILESEN(ORDNER + F.NAME, 100, INHALT), F.LAGE) << F.NAME;
+    EXPECT_EQ(INHALT, F.INHALT) << F.NAME;
+  }
 }
 
 // The main loop's sleep ends at the point it was given, never before; a point passed returns at once.

@@ -1,13 +1,18 @@
 // The settings file as the game finds it: missing, as written by the game, or edited by hand.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 
 #include "app/BildschirmFunktionen.h"
 #include "app/FrameSteuerung.h"
 #include "app/RahmenHilfen.h"
 #include "game/SpielLogik.h"
+#include "platform/PlatteVoll.h"
 #include "settings/Einstellungen.h"
 #include "settings/Handhabung.h"
 #include "settings/TastenAbfragen.h"
@@ -241,14 +246,15 @@ TEST_F(Einstellungen, SpeichernBehaeltFremdeEintraegeUndErsetztDieDateiGanz) {
   EXPECT_EQ(DATEILESEN(DATEI), "von Hand");
 }
 
-// A folder that refuses the new file (here its temporary name is taken by a folder, which stops
-// root as well): the old file stays whole and the new values stay in force for the running game.
+// A full disk: the old file stays whole and the new values stay in force for the running game.
 TEST_F(Einstellungen, UnschreibbarLaesstDieAlteDateiUndBehaeltDieNeuenWerte) {
   const std::string ALT = "[game]\nbgmvolume = 90\n";
   LADEN(ALT);
-  std::filesystem::create_directory(DATEI + ".tmp");
   MUSIKVOL = 25;
-  EXPECT_FALSE(SETTINGSSPEICHERN());
+  {
+    PLATTEVOLL VOLL;
+    EXPECT_FALSE(SETTINGSSPEICHERN());
+  }
   EXPECT_EQ(DATEILESEN(DATEI), ALT);
   MUSIKVOL = 60;
   SETTINGSLADEN();
@@ -287,6 +293,121 @@ TEST_F(Einstellungen, BytesDieKeinUtf8SindHaltenDenStartNichtAuf) {
   const std::string GESCHRIEBEN = DATEILESEN(DATEI);
   EXPECT_EQ(GESCHRIEBEN.find('\xFD'), std::string::npos) << GESCHRIEBEN;
   EXPECT_NE(GESCHRIEBEN.find("fps = 30\n"), std::string::npos) << GESCHRIEBEN;
+}
+
+// How a settings file fared at a start as the program makes it (the file read, then the library
+// started) in a child process that gets ten seconds: what it read, and what came back at the next
+// start after the game saved colour mode on and 30 frames a second.
+enum STARTAUSGANG : int {
+  STARTGUT = 0,
+  FALSCHGELESEN = 1,
+  FALSCHGESPEICHERT = 2,
+  NICHTALSSPIELER = 3,
+  ZULANGSAM = 4,
+};
+
+// As the program entry starts: the file is read before the library runs, the library's start follows.
+void WIEDASPROGRAMMSTARTEN(const std::string& DATEI) {
+  allegro_exit();
+  set_uformat(U_UTF8);
+  SETTINGSDATEISETZEN(DATEI);
+  BIBLIOTHEKSPRACHEVERBERGEN();
+  install_allegro(SYSTEM_NONE, &errno, atexit);
+  BIBLIOTHEKSPRACHEFREIGEBEN();
+  SETTINGSLADEN();
+}
+
+int STARTENUNDSPEICHERN(const std::string& DATEI, int32_t MUSIK, bool GESPEICHERT, bool ALSSPIELER) {
+  if (ALSSPIELER && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return NICHTALSSPIELER;
+  const auto ANFANG = std::chrono::steady_clock::now();
+  WIEDASPROGRAMMSTARTEN(DATEI);
+  if (MUSIKVOL != MUSIK || FARBMODUS != 0 || USERFPS != 60) return FALSCHGELESEN;
+  FARBMODUS = 1;
+  USERFPS = 30;
+  SETTINGSSPEICHERN();
+  if (std::chrono::steady_clock::now() - ANFANG > std::chrono::seconds(2)) return ZULANGSAM;
+  WIEDASPROGRAMMSTARTEN(DATEI);
+  // Saved, every entry is read back, the display mode's too (without it the first-run question
+  // would come again); not saved, the defaults come back.
+  const bool WIEGESPEICHERT = FARBMODUS == 1 && USERFPS == 30 && MUSIKVOL == MUSIK &&
+                              get_config_int("screen", "fullscreen", -1) == 0;
+  const bool WIEVORHER = FARBMODUS == 0 && USERFPS == 60;
+  return (GESPEICHERT ? WIEGESPEICHERT : WIEVORHER) ? STARTGUT : FALSCHGESPEICHERT;
+}
+
+int IMKIND(const std::string& DATEI, int32_t MUSIK, bool GESPEICHERT, bool ALSSPIELER) {
+  const pid_t KIND = fork();
+  if (KIND == 0) _exit(STARTENUNDSPEICHERN(DATEI, MUSIK, GESPEICHERT, ALSSPIELER));
+  int STATUS = 0;
+  for (int GEWARTET = 0; waitpid(KIND, &STATUS, WNOHANG) == 0; GEWARTET++) {
+    if (GEWARTET == 1000) {
+      kill(KIND, SIGKILL);
+      waitpid(KIND, &STATUS, 0);
+      return -1;
+    }
+    usleep(10000);
+  }
+  return WIFEXITED(STATUS) ? WEXITSTATUS(STATUS) : -WTERMSIG(STATUS);
+}
+
+std::string VIELEEINTRAEGE(int ANZAHL) {
+  std::string TEXT = "[viel]\n";
+  for (int N = 0; N < ANZAHL; N++) TEXT += "eintrag" + std::to_string(N) + " = ein Wert\n";
+  return TEXT;
+}
+
+// Files that once crashed the start (bytes that are not UTF-8 anywhere: the library was handed them
+// in memory before it ran, SIGSEGV), aborted it (a folder: an exception from the read), held it for
+// a minute (32000 entries: the save took time with the square of the entries), lost the old file (it
+// could not be read, and the save replaced it) or put new entries into the wrong section (after an
+// empty section or a blank last value, so that the display-mode question came again).
+TEST_F(Einstellungen, JedeDateiLaesstDasSpielStartenUndSpeichern) {
+  std::string ZUFALL;
+  uint32_t WERT = 12345;
+  for (int N = 0; N < 4096; N++) ZUFALL += static_cast<char>((WERT = WERT * 1103515245u + 12345u) >> 24);
+  enum ART { DATEIART, ORDNERART, UNLESBARART };
+  struct FALL {
+    const char* WAS;
+    std::string INHALT;
+    ART ART_;
+    int32_t MUSIK;     // bgmvolume as read
+    bool GESPEICHERT;  // the save replaces the file
+  };
+  const FALL FAELLE[] = {
+      {"Latin-1 at the start", "\xF6[game]\nbgmvolume = 40\n", DATEIART, 40, true},
+      {"Latin-1 in a comment", "# Gr\xF6\xDF" "e\n[game]\nbgmvolume = 40\n", DATEIART, 40, true},
+      {"Latin-1 in a value", "[system]\nlanguage = D\xD6\n[game]\nbgmvolume = 40\n", DATEIART, 40, true},
+      {"random bytes", ZUFALL, DATEIART, 100, true},
+      {"empty", "", DATEIART, 100, true},
+      {"a folder", "", ORDNERART, 100, false},
+      {"unreadable", "[game]\nbgmvolume = 40\n", UNLESBARART, 100, false},
+      {"32000 entries", VIELEEINTRAEGE(32000) + "[game]\nbgmvolume = 40\n", DATEIART, 40, true},
+      {"empty sections", "[leer]\n[game]\nbgmvolume = 40\n[screen]\n[keyboard]\n", DATEIART, 40, true},
+      {"blank last values", "[game]\nbgmvolume = 40\ncolormode =\n[screen]\nfps =\n[system]\nlanguage =\n",
+       DATEIART, 40, true},
+  };
+  ASSERT_EQ(chmod(ORDNER.c_str(), 0777), 0);
+  for (const FALL& F : FAELLE) {
+    std::filesystem::remove_all(DATEI);
+    if (F.ART_ == ORDNERART) {
+      std::filesystem::create_directory(DATEI);
+    } else {
+      DATEISCHREIBEN(DATEI, F.INHALT);
+      ASSERT_EQ(chmod(DATEI.c_str(), F.ART_ == UNLESBARART ? 0 : 0666), 0);
+    }
+    EXPECT_EQ(IMKIND(DATEI, F.MUSIK, F.GESPEICHERT, F.ART_ == UNLESBARART), STARTGUT) << F.WAS;
+    if (F.ART_ == UNLESBARART) {
+      chmod(DATEI.c_str(), 0600);
+      EXPECT_EQ(DATEILESEN(DATEI), F.INHALT) << F.WAS << ": a file that could not be read is never replaced";
+    }
+    if (F.ART_ == ORDNERART) {
+      EXPECT_TRUE(std::filesystem::is_directory(DATEI)) << F.WAS;
+    }
+  }
+  // The entries the game does not know stay in the file.
+  DATEISCHREIBEN(DATEI, VIELEEINTRAEGE(32000));
+  ASSERT_EQ(IMKIND(DATEI, 100, true, false), STARTGUT);
+  EXPECT_EQ(DATEILESEN(DATEI).rfind(VIELEEINTRAEGE(32000), 0), 0u);
 }
 
 // The library adds a new entry to its section just before the next blank line: in a hand-written

@@ -21,6 +21,7 @@
 #include "game/SpielAnzeigeHilfen.h"
 #include "game/SpielLogik.h"
 #include "settings/Einstellungen.h"
+#include "platform/PlatteVoll.h"
 #include "settings/EinstellungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
@@ -478,18 +479,19 @@ TEST_F(Einstellungsmenue, LanguageAndControlsReturnToTheirLineAndDiscardBringsTh
     EXPECT_EQ(E->TEXTBOX.NAME.rfind("Einstellungen", 0), std::string::npos) << E->TEXTBOX.NAME << " still open";
 }
 
-// A folder that refuses the new file (its temporary name is taken by a folder, which stops root
-// too): the game goes on with what was kept, the old file stays whole.
-TEST_F(Einstellungsmenue, KeepWithAnUnwritableFolderGoesOnWithTheNewValues) {
+// A full disk: the game goes on with what was kept, the old file stays whole.
+TEST_F(Einstellungsmenue, KeepWithAFullDiskGoesOnWithTheNewValues) {
   const std::string INHALT = "[game]\nbgmvolume = 80\n[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n";
   OHNEKLICKS();
   OEFFNEN(INHALT);
-  std::filesystem::create_directory(DATEI + ".tmp");
   VOLUMENBOXOEFFNEN(MUSIKZEILE);
   DRUECKEN(KEY_LEFT);
   DRUECKEN(KEY_ENTER);
   MENUEAUSWAHL = BEHALTENZEILE;
-  DRUECKEN(KEY_ENTER);
+  {
+    PLATTEVOLL VOLL;
+    DRUECKEN(KEY_ENTER);
+  }
   EXPECT_EQ(SPIELMODUS, MODUSHAUPTMENUE);
   EXPECT_FALSE(SPIELBEENDEN);
   EXPECT_EQ(DATEILESEN(DATEI), INHALT);
