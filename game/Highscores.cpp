@@ -1,8 +1,6 @@
 #include "game/Highscores.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <string>
 
 #include "app/BildschirmFunktionen.h"
@@ -24,6 +22,12 @@ namespace {
 constexpr size_t SATZLAENGE = 88;
 constexpr size_t SATZANZAHL = 10;
 constexpr size_t NAMENLAENGE = 80;
+// The game writes 880 bytes; a file of more than this at that name is something else and is left alone.
+constexpr size_t GROESSTEDATEI = 65536;
+
+// The file is there but could not be read at the start (no permission, a folder in its place, a read
+// error): its entries are not lost by a save of the empty table the game shows instead.
+bool UNLESBAR = false;
 
 // ---- The file ----
 
@@ -56,12 +60,9 @@ bool TABELLESCHREIBEN(const SCOREEINTRAG* EINTRAEGE) {
 }
 
 // Whole records only: a short file leaves the entries beyond its end as they were.
-void TABELLELESEN(FILE* DATEI) {
-  unsigned char SATZ[SATZLAENGE];
-  for (size_t N = 0; N < SATZANZAHL; N++) {
-    if (fread(SATZ, 1, SATZLAENGE, DATEI) != SATZLAENGE) return;
-    HIGHSCORES[N] = SATZLESEN(SATZ);
-  }
+void TABELLELESEN(const std::string& INHALT) {
+  for (size_t N = 0; N < SATZANZAHL && (N + 1) * SATZLAENGE <= INHALT.size(); N++)
+    HIGHSCORES[N] = SATZLESEN(reinterpret_cast<const unsigned char*>(INHALT.data()) + N * SATZLAENGE);
 }
 
 // ---- The results screen ----
@@ -161,17 +162,17 @@ void NAMENZEICHNEN() {
 }  // namespace
 
 void HIGHSCORESLADEN() {
-  FILE* DATEI = fopen(SPIELERDATEI(HIGHSCORENAME).c_str(), "rb");
+  std::string INHALT;
+  DATEILAGE LAGE = DATEILESEN(SPIELERDATEI(HIGHSCORENAME), GROESSTEDATEI, INHALT);
   // Only a missing file is made anew; one that exists but cannot be read is never overwritten.
-  if (!DATEI && errno == ENOENT) {
+  if (LAGE == DATEIFEHLT) {
     SCOREEINTRAG LEER[SATZANZAHL];
     std::fill(LEER, LEER + SATZANZAHL, LEEREREINTRAG);
     TABELLESCHREIBEN(LEER);
-    DATEI = fopen(SPIELERDATEI(HIGHSCORENAME).c_str(), "rb");
+    LAGE = DATEILESEN(SPIELERDATEI(HIGHSCORENAME), GROESSTEDATEI, INHALT);
   }
-  if (!DATEI) return;
-  TABELLELESEN(DATEI);
-  fclose(DATEI);
+  UNLESBAR = LAGE == DATEIUNLESBAR;
+  TABELLELESEN(INHALT);
 }
 
 std::string HIGHSCOREZEILEN(int32_t TYP, int32_t OBEN, int32_t NEUEZEILE) {
@@ -214,7 +215,9 @@ std::string HIGHSCOREMUSTER() {
   return STR;
 }
 
-void HIGHSCORESSPEICHERN() { TABELLESCHREIBEN(HIGHSCORES); }
+void HIGHSCORESSPEICHERN() {
+  if (!UNLESBAR) TABELLESCHREIBEN(HIGHSCORES);
+}
 
 void HIGHSCOREAUFBAUSC() {
   LEVELVERARBEITEN();

@@ -4,9 +4,11 @@
 #include <string>
 
 // Reads "highscores.dat" from the player's folder (SPIELERDATEI), creating it with empty entries when
-// it is missing. A damaged file is read as far as it holds whole records. Called by the start-up.
+// it is missing. A damaged file is read as far as it holds whole records; one that is there but cannot
+// be read leaves the table as it was and is never replaced while the game runs. Called by the start-up.
 void HIGHSCORESLADEN();
-// Writes the ten entries, replacing the file in one step. Called by the results screen after a name entry.
+// Writes the ten entries, replacing the file in one step, unless the file could not be read at the
+// start. Called by the results screen after a name entry.
 void HIGHSCORESSPEICHERN();
 // The five lines of the highscore table of game type TYP as mark-up: names literally at the left,
 // grouped scores at the right, the first line at y = OBEN and each further one a text height + 5

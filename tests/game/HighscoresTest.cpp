@@ -153,6 +153,28 @@ TEST_F(Highscores, BeschaedigteDateienLadenOhneUeberlauf) {
   EXPECT_EQ(HIGHSCORES[9].PUNKTZAHL, 991);
 }
 
+// A table the player cannot read (here: no read permission; root runs it as the user nobody) shows
+// as it was, and a new entry is not saved over the old ten.
+TEST_F(Highscores, EineUnlesbareTabelleWirdNieErsetzt) {
+  std::string ALT;
+  for (int32_t N = 0; N < 10; N++) ALT += SATZ(1000 - N, 4, UTF32("a"));
+  DATEISCHREIBEN("highscores.dat", ALT);
+  ASSERT_EQ(chmod("highscores.dat", 0), 0);
+  ASSERT_EQ(chmod(".", 0777), 0);
+  auto ALSSPIELER = [] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    for (SCOREEINTRAG& E : HIGHSCORES) E = {0, UTF32("leer")};
+    HIGHSCORESLADEN();
+    if (HIGHSCORES[0].PUNKTZAHL != 0 || HIGHSCORES[0].NAME != UTF32("leer")) _exit(3);
+    HIGHSCORES[0] = {5, UTF32("Neu")};
+    HIGHSCORESSPEICHERN();
+    _exit(0);
+  };
+  EXPECT_EXIT(ALSSPIELER(), ::testing::ExitedWithCode(0), "");
+  ASSERT_EQ(chmod("highscores.dat", 0600), 0);
+  EXPECT_EQ(DATEILESEN("highscores.dat"), ALT);
+}
+
 TEST_F(Highscores, SpeichernErsetztDieDateiInEinemSchritt) {
   HIGHSCORESLADEN();
   const std::string ALT = DATEILESEN("highscores.dat");
