@@ -7,6 +7,11 @@
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 
+int32_t MENUEAUSWAHL = 0;
+int32_t PFEILTIMER = 0;
+int32_t TITELHOEHE = 0;
+std::string STRINGLISTE[19];
+
 int32_t WEISS() { return makecol(255, 255, 255); }
 int32_t SCHWARZ() { return makecol(0, 0, 0); }
 int32_t DUNKELROT() { return makecol(150, 0, 0); }

@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+// State the menu screens share; each screen sets it up for itself when it is entered.
+extern int32_t MENUEAUSWAHL;         // selected line of the open screen
+extern int32_t PFEILTIMER;           // blink counter of the screens' choice arrows
+extern int32_t TITELHOEHE;           // height of the current screen's title box
+extern std::string STRINGLISTE[19];  // scratch list of texts, filled by each screen for itself
+
 // Menu line colours: white text, black outline; the selected line's dark red outline; inactive grey.
 int32_t WEISS();
 int32_t SCHWARZ();

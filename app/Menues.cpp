@@ -11,6 +11,7 @@
 #include "app/Setup.h"
 #include "app/SpielMain.h"
 #include "game/Highscores.h"
+#include "game/SpielAblauf.h"
 #include "game/SpielLogik.h"
 #include "settings/EinstellungsMenue.h"
 #include "settings/Einstellungen.h"
@@ -20,7 +21,12 @@
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 
+std::string SPIELMODUSTEXT[SPIELMODUSWAHLEN];
+
 namespace {
+
+// Wait counter of the intro's phases.
+int32_t INTROWARTEN = 0;
 
 // Intro timings in ticks: the wait before the logo (a monitor switching to full screen needs
 // longer) and how long the logo stays.
@@ -125,10 +131,10 @@ void LEVELZEILENAUFBAU() {
 // text lines, and a template that shared the heading's line cut the last entry off.
 void HIGHSCOREAUFBAU() {
   TEXTFORMATIEREN(HAUPTFONT, STRINGLISTE[0] + "[break]" + HIGHSCOREMUSTER(), 320, 240, 0);
-  TBBREITE = VERWENDETEBREITE + 100;
+  const int32_t INNENBREITE = VERWENDETEBREITE + 100;
   const int32_t INNENHOEHE = VERWENDETEHOEHE + 8;
   int32_t W = 0, H = 0;
-  MENUEBOXGROESSE(TBBREITE, INNENHOEHE, W, H);
+  MENUEBOXGROESSE(INNENBREITE, INNENHOEHE, W, H);
   const int32_t X = 160 - W / 2;
   const int32_t Y = 240 - INNENHOEHE - 19;
   MENUEBOXERSTELLEN("LevelauswahlHighscoreHintergrund", STRINGLISTE[0] + "[halt]",

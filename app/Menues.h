@@ -51,6 +51,10 @@ enum : int32_t {
 };
 // clang-format on
 
+// The instruction texts of the game-mode menu, one per choice; the box beside the menu shows the
+// one under the cursor.
+extern std::string SPIELMODUSTEXT[SPIELMODUSWAHLEN];
+
 void INTROLOGOVERARBEITEN();   // MODUSINTRO, logic: waits, fades in, shows the logo, fades out
 void INTROLOGOANZEIGEN();      // MODUSINTRO, display: the maker's logo, centred
 void HAUPTMENUEAUFBAUSC();     // MODUSHAUPTMENUEAUFBAU, logic: menu music and background once, then the menu box

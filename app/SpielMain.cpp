@@ -11,7 +11,6 @@
 #include "game/Highscores.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeige.h"
-#include "game/SpielLogik.h"
 #include "settings/EinstellungsMenue.h"
 #include "settings/SteuerungsMenue.h"
 #include "settings/TastenAbfragen.h"
@@ -32,17 +31,6 @@ bool TBVORZIEHEN = false;
 int32_t ERRORNR = FEHLERKEINER;
 std::string DATEIFEHLER;
 
-int32_t MENUEAUSWAHL = 0;
-int32_t PFEILTIMER = 0;
-int32_t TITELHOEHE = 0;
-int32_t INTROWARTEN = 0;
-std::string SPIELMODUSTEXT[4];
-int32_t STARTLEVEL = 1;
-int32_t STARTHOEHE = 0;
-int32_t TBBREITE = 0;
-std::string NAMENEINGABE;
-int32_t NAMENPOS = 0;
-std::string STRINGLISTE[19];
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The main loop, the mode machine of 25 screens, the global mode and menu state, and the
-// report of fatal errors at the end of the program.
+// The main loop, the mode machine of 25 screens, the global mode state, and the report of fatal
+// errors at the end of the program.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,19 +62,6 @@ extern int32_t UNTERMODUS;           // sub-state of the current mode
 extern bool TBVORZIEHEN;             // the mode's display step draws the text boxes itself
 extern int32_t ERRORNR;              // error to report at exit, FEHLERKEINER..FEHLERMODUSWECHSEL
 extern std::string DATEIFEHLER;      // first file that could not be opened, empty = none
-
-// Menu state shared by the screens.
-extern int32_t MENUEAUSWAHL;         // selected line of the open screen
-extern int32_t PFEILTIMER;           // blink counter of the screens' choice arrows
-extern int32_t TITELHOEHE;           // height of the current screen's title box
-extern int32_t INTROWARTEN;          // wait counter of the intro
-extern std::string SPIELMODUSTEXT[4]; // instruction texts of the game-mode menu, one per option
-extern int32_t STARTLEVEL;           // start level 1..20 chosen in the level select
-extern int32_t STARTHOEHE;           // start height 0..5 chosen in the level select
-extern int32_t TBBREITE;             // inner width of the highscore table box
-extern std::string NAMENEINGABE;     // the highscore name being typed (UTF-32 LE code units)
-extern int32_t NAMENPOS;             // y position of the name being typed
-extern std::string STRINGLISTE[19];  // scratch list of texts, filled by each screen for itself
 
 // Resets the global state as the program entry does before the first pass.
 void GLOBALZUSTANDZURUECKSETZEN();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
 #include "platform/Plattform.h"
 #include "text/Anpassen.h"

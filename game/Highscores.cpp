@@ -18,6 +18,25 @@
 
 namespace {
 
+// Ten hyphens and ten blanks as UTF-32 little-endian code units.
+std::string LEERERNAME() {
+  std::string NAME;
+  for (int32_t I = 0; I < 20; I++) NAME += std::string(1, I < 10 ? '-' : ' ') + std::string(3, '\0');
+  return NAME;
+}
+
+}  // namespace
+
+const SCOREEINTRAG LEEREREINTRAG = {0, LEERERNAME()};
+SCOREEINTRAG HIGHSCORES[10];
+std::string NAMENEINGABE;
+int32_t NAMENPOS = 0;
+
+namespace {
+
+// Inner width of the table box, measured when the results screen is built.
+int32_t TBBREITE = 0;
+
 // The file: ten records of 88 bytes, no header.
 constexpr size_t SATZLAENGE = 88;
 constexpr size_t SATZANZAHL = 10;

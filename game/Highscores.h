@@ -3,6 +3,19 @@
 #include <cstdint>
 #include <string>
 
+#define HIGHSCORENAME "highscores.dat"
+
+// One highscore entry; NAME holds UTF-32 LE code units, at most 80 bytes.
+struct SCOREEINTRAG {
+  int32_t PUNKTZAHL;
+  std::string NAME;
+};
+// An entry never made: score 0, the name ten hyphens and ten blanks.
+extern const SCOREEINTRAG LEEREREINTRAG;
+// The two tables, entries 0..4 of the endless type and 5..9 of forty lines, best first. Read and
+// written by this module; the tests and the fuzzer fill them directly.
+extern SCOREEINTRAG HIGHSCORES[10];
+
 // Reads "highscores.dat" from the player's folder (SPIELERDATEI), creating it with empty entries when
 // it is missing. A damaged file is read as far as it holds whole records; one that is there but cannot
 // be read leaves the table as it was and is never replaced while the game runs. Called by the start-up.
@@ -19,6 +32,10 @@ std::string HIGHSCOREZEILEN(int32_t TYP, int32_t OBEN, int32_t NEUEZEILE);
 // The size template of those five lines: room for a 20-character name and a 14-digit score. Called
 // by the results screen and the level select to size their table boxes.
 std::string HIGHSCOREMUSTER();
+// The name being typed on the results screen (UTF-32 LE code units) and the y position it is drawn at.
+extern std::string NAMENEINGABE;
+extern int32_t NAMENPOS;
+
 // Sub-states of the results screen.
 enum : int32_t {
   NAMENTIPPEN = 0,   // a new highscore: its name is typed

@@ -18,6 +18,8 @@
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 
+int32_t STARTLEVEL = 1;
+int32_t STARTHOEHE = 0;
 int32_t PAUSETIMER = 0;
 int32_t SIEGSTUFE = 0;
 std::string SIEGSTRING;

@@ -40,6 +40,11 @@ extern BITMAP* SIEGFRAME1;
 extern BITMAP* SIEGFRAME2;
 extern SAMPLE* SIEGMUSIK;
 
+// The next game's start: level 1..20 and height 0..5 (two rows of garbage each), chosen in the level
+// select (which steps them, and which the game-mode menu sets back to 1 and 0), read by the game start.
+extern int32_t STARTLEVEL;
+extern int32_t STARTHOEHE;
+
 // Counts down after a pause opens or closes: until it is 0 the pause key neither resumes nor pauses
 // again. Set by the pause, counted down by the play and the pause steps.
 extern int32_t PAUSETIMER;

@@ -97,19 +97,6 @@ const int32_t TOPSCORES[8] = {
 };
 // clang-format on
 
-namespace {
-
-// Ten hyphens and ten blanks as UTF-32 little-endian code units.
-std::string LEERERNAME() {
-  std::string NAME;
-  for (int32_t I = 0; I < 20; I++) NAME += std::string(1, I < 10 ? '-' : ' ') + std::string(3, '\0');
-  return NAME;
-}
-
-}  // namespace
-
-const SCOREEINTRAG LEEREREINTRAG = {0, LEERERNAME()};
-
 int32_t POKALSTUFE(int32_t TYP, int32_t PUNKTZAHL) {
   int32_t STUFE = 0;
   while (STUFE < 4 && PUNKTZAHL >= TOPSCORES[4 * TYP + STUFE]) STUFE++;
@@ -135,7 +122,6 @@ ABRAUM LETZTERABRAUM;
 int32_t ABRAUMTIMER = 0;
 bool REIHENENTFERNEN = false;
 int32_t ANIMATIONSTIMER = 0;
-SCOREEINTRAG HIGHSCORES[10];
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Vektor.h"
+
 constexpr int32_t SPIELFELDBREITE = 10;
 constexpr int32_t SPIELFELDHOEHE = 22;
 constexpr int32_t MAXLEVEL = 20;
@@ -12,7 +14,6 @@ constexpr int32_t MAXLEVEL = 20;
 // tick from the same seed and input (the random generator and how it is drawn from included): a
 // replay recorded under other rules is refused, not played wrongly.
 constexpr uint16_t REGELVERSION = 1;
-#define HIGHSCORENAME "highscores.dat"
 
 // One cell.
 struct BLOCK {
@@ -35,17 +36,6 @@ struct STEIN {
   int32_t AUSRICHTUNG;  // 0..3
 };
 
-struct VEKTOR {
-  int32_t X;
-  int32_t Y;
-};
-
-// One highscore entry; NAME holds UTF-32 LE code units, at most 80 bytes.
-struct SCOREEINTRAG {
-  int32_t PUNKTZAHL;
-  std::string NAME;
-};
-
 // Piece templates and tables, exactly as the rules give them.
 extern const STEIN LEERERSTEIN, LSTEIN, JSTEIN, OSTEIN, ZSTEIN, SSTEIN, TSTEIN, ISTEIN, SCHNELLTEST;
 extern const int32_t FARBTABELLE[20];
@@ -59,7 +49,6 @@ constexpr int32_t BODENBUDGET = 180;
 // The trophy grade, 0 (none) to 4, of a final score of game type TYP (0 or 1). Called by the trophy
 // sequence and by both highscore tables.
 int32_t POKALSTUFE(int32_t TYP, int32_t PUNKTZAHL);
-extern const SCOREEINTRAG LEEREREINTRAG;
 
 // The game types: endless (the level rises every ten rows) and forty lines (the count runs down to
 // the goal, the level stays).
@@ -119,8 +108,6 @@ extern ABRAUM LETZTERABRAUM;
 extern int32_t ABRAUMTIMER;
 extern bool REIHENENTFERNEN;
 extern int32_t ANIMATIONSTIMER;
-
-extern SCOREEINTRAG HIGHSCORES[10];
 
 // Collision, rotation and wall kicks. The tick moves and turns the falling piece with them; the play
 // screen finds the ghost with the collision test.

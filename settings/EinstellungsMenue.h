@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/SpielLogik.h"
+#include "game/Vektor.h"
 
 // One line of the settings and controls screens: the value text shown after its label and where the
 // line is written.

@@ -15,6 +15,7 @@
 #include "app/Setup.h"
 #include "app/SpielMain.h"
 #include "game/Highscores.h"
+#include "game/SpielAblauf.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"

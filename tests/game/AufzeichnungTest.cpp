@@ -16,6 +16,7 @@
 #include "app/SpielMain.h"
 #include "app/Befehlszeile.h"
 #include "game/Aufzeichnung.h"
+#include "game/Highscores.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeigeHilfen.h"
 #include "game/Wiedergabe.h"

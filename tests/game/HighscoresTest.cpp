@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
 #include "game/Highscores.h"
 #include "game/SpielAblauf.h"
@@ -396,3 +397,11 @@ TEST_F(Highscores, PokaleNebenDenZeilen) {
 }
 
 }  // namespace
+
+TEST(Highscoreeintrag, LeererEintragSindZehnStricheUndZehnLeerzeichen) {
+  ASSERT_EQ(LEEREREINTRAG.NAME.size(), 80u);
+  EXPECT_EQ(LEEREREINTRAG.PUNKTZAHL, 0);
+  EXPECT_EQ(LEEREREINTRAG.NAME.substr(0, 4), std::string("-\0\0\0", 4));
+  EXPECT_EQ(LEEREREINTRAG.NAME.substr(36, 8), std::string("-\0\0\0 \0\0\0", 8));
+  EXPECT_EQ(LEEREREINTRAG.NAME.substr(76, 4), std::string(" \0\0\0", 4));
+}

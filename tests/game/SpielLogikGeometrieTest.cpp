@@ -44,14 +44,6 @@ TEST(Geometrie, VorlagenStehenInDenVerstecktenReihen) {
   EXPECT_EQ(SCHNELLTEST.FORM.ZELLE[2][2].TEXTUR, 9);
 }
 
-TEST(Geometrie, LeererEintragSindZehnStricheUndZehnLeerzeichen) {
-  ASSERT_EQ(LEEREREINTRAG.NAME.size(), 80u);
-  EXPECT_EQ(LEEREREINTRAG.PUNKTZAHL, 0);
-  EXPECT_EQ(LEEREREINTRAG.NAME.substr(0, 4), std::string("-\0\0\0", 4));
-  EXPECT_EQ(LEEREREINTRAG.NAME.substr(36, 8), std::string("-\0\0\0 \0\0\0", 8));
-  EXPECT_EQ(LEEREREINTRAG.NAME.substr(76, 4), std::string(" \0\0\0", 4));
-}
-
 TEST(Geometrie, WaendeUndBodenBlockierenDerHimmelNicht) {
   FELDLEEREN();
   struct FALL {

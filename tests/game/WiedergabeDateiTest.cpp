@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/Highscores.h"
 #include "game/SpielLogik.h"
 #include "game/Wiedergabe.h"
 #include "platform/Plattform.h"

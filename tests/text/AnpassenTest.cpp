@@ -15,6 +15,7 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
 #include "app/Menues.h"
 #include "app/SpielMain.h"
 #include "platform/Plattform.h"
