@@ -11,6 +11,7 @@
 #include "app/SpielMain.h"
 #include "app/Testzugang.h"
 #include "game/Highscores.h"
+#include "game/Rekorde.h"
 #include "platform/BibliotheksArbeit.h"
 #include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"
@@ -86,6 +87,7 @@ void GERAETEUNDFENSTER() {
   // The music follows in the intro: decoding it here kept the window black for seconds.
   DATEIABBRUCH(BILDERUNDKLAENGELADEN());
   HIGHSCORESLADEN();
+  REKORDELADEN();
   SUBSTATUS = SUBSTATUSANFANG;
   UNTERMODUS = HOCHFAHRENSPRACHE;
 }

@@ -2,3 +2,4 @@ stakko_test(test_spiellogik rules game/SpielLogikGeometrieTest.cpp game/SpielLog
   game/SpielLogikKlangTest.cpp game/ZufallTest.cpp game/SpielLogikHandhabungTest.cpp)
 stakko_test(test_spiellogik_dauer rules game/SpielLogikDauerTest.cpp)
 stakko_test(test_wiedergabe rules game/WiedergabeDateiTest.cpp)
+stakko_test(test_rekorde rules game/RekordeTest.cpp)

@@ -1,0 +1,48 @@
+#pragma once
+// The tables kept beside highscores.dat, in a file of their own: the five best times of the forty-line
+// game and the five best scores of the two-minute game. highscores.dat keeps its two tables of points
+// as they always were; older versions of the game never see this file.
+#include <cstdint>
+#include <string>
+
+#include "game/SpielLogik.h"
+
+#define REKORDNAME "records.dat"
+
+// Places of each table.
+constexpr int32_t REKORDPLAETZE = 5;
+// The line-clear delay of the rules as they always were: rows leave in the 81st tick of their clear.
+// A time made with any other delay is kept with it and marked in the table.
+constexpr int32_t STANDARDLINEDELAY = 81;
+
+// One place of the time table: the game's length in ticks (0 = an empty place), the pieces it took,
+// the line-clear delay it was played with, the name as UTF-32 LE code units (at most 80 bytes).
+struct ZEITEINTRAG {
+  int32_t TICKS;
+  int32_t STEINE;
+  int32_t LINEDELAY;
+  std::string NAME;
+};
+
+extern ZEITEINTRAG ZEITTABELLE[REKORDPLAETZE];          // forty lines, fastest first
+extern SCOREEINTRAG ZWEIMINUTENTABELLE[REKORDPLAETZE];  // two minutes, best first
+
+// Empties both tables (empty places with the hyphen name). Called by REKORDELADEN and by tests.
+void REKORDELEEREN();
+// Reads the file from the player's folder (SPIELERDATEI). A missing, short, damaged or foreign file
+// leaves both tables empty and is not touched: only saving a new entry replaces it. Called by the
+// start-up after the highscores.
+void REKORDELADEN();
+// Writes both tables, replacing the file in one step; false when that failed (the old file is then
+// intact). Called by the results screen after a name entry.
+bool REKORDESPEICHERN();
+// The place 0..4 a forty-line time of TICKS ticks with STEINE pieces would take, -1 when it does
+// not reach the table. Faster comes first, at the same time fewer pieces, and at both the same the
+// older entry stays in front. Called by the results screen.
+int32_t ZEITPLATZ(int32_t TICKS, int32_t STEINE);
+// Puts the time into its place (the fifth drops out) and returns the place, -1 when it did not
+// reach the table. Called by the results screen after the name entry.
+int32_t ZEITEINFUEGEN(const ZEITEINTRAG& NEU);
+// A tick count as the clock shows it, m:ss.cc (minutes as many digits as they need, hundredths
+// cut, not rounded). Called by the play screen and the time tables.
+std::string UHRTEXT(int32_t TICKS);
