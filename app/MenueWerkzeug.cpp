@@ -10,7 +10,7 @@
 int32_t MENUEAUSWAHL = 0;
 int32_t PFEILTIMER = 0;
 int32_t TITELHOEHE = 0;
-std::string STRINGLISTE[19];
+std::string STRINGLISTE[STRINGLISTENLAENGE];
 
 int32_t WEISS() { return makecol(255, 255, 255); }
 int32_t SCHWARZ() { return makecol(0, 0, 0); }

@@ -12,7 +12,9 @@
 extern int32_t MENUEAUSWAHL;         // selected line of the open screen
 extern int32_t PFEILTIMER;           // blink counter of the screens' choice arrows
 extern int32_t TITELHOEHE;           // height of the current screen's title box
-extern std::string STRINGLISTE[19];  // scratch list of texts, filled by each screen for itself
+// Scratch list of texts, filled by each screen for itself; the controls screen needs the most.
+constexpr int32_t STRINGLISTENLAENGE = 21;
+extern std::string STRINGLISTE[STRINGLISTENLAENGE];
 
 // Menu line colours: white text, black outline; the selected line's dark red outline; inactive grey.
 int32_t WEISS();

@@ -12,6 +12,7 @@
 #include "app/SpielMain.h"
 #include "game/Highscores.h"
 #include "game/SpielAblauf.h"
+#include "game/Rekorde.h"
 #include "game/SpielLogik.h"
 #include "settings/EinstellungsMenue.h"
 #include "settings/Einstellungen.h"
@@ -82,6 +83,14 @@ void HAUPTMENUEBOXAUFBAU() {
 
 // ---- Game-mode menu ----
 
+static_assert(SPIELMODUSZWEIMINUTEN == SPIELTYPZWEIMINUTEN && SPIELMODUSANPASSEN == SPIELTYPANZAHL,
+              "a choice per game type, by its number, then customise and back");
+static_assert(sizeof(SPIELMODUSTEXT) / sizeof(SPIELMODUSTEXT[0]) == SPIELMODUSWAHLEN, "one text per choice");
+// The instructions of each line, in the order of the lines.
+const char* const ANLEITUNGSSCHLUESSEL[SPIELMODUSWAHLEN] = {TXTANLEITUNGENDLOS, TXTANLEITUNGVIERZIG,
+                                                           TXTANLEITUNGZWEIMINUTEN, TXTANLEITUNGANPASSEN,
+                                                           TXTANLEITUNGZURUECK};
+
 void ANLEITUNGERSTELLEN(int32_t OPTION) {
   MENUEBOXERSTELLEN("Anleitung", SPIELMODUSTEXT[OPTION],
                     {nullptr, 320, 146 - TITELHOEHE, 0, TITELHOEHE + 14, nullptr, nullptr, WEISS(), SCHWARZ()});
@@ -100,10 +109,23 @@ void SPIELMODUSSCHLIESSEN() {
 
 // ---- Level select ----
 
-int32_t LETZTEZEILE() { return SPIELTYP + 2; }
+// Only the forty-line game has a start height; its line follows the start level.
+bool MITSTARTHOEHE() { return SPIELTYP == SPIELTYPVIERZIG; }
+// The lines with a value (start level, start height), then start and back.
+int32_t WERTZEILEN() { return MITSTARTHOEHE() ? 2 : 1; }
+int32_t STARTZEILE() { return WERTZEILEN(); }
+int32_t LETZTEZEILE() { return WERTZEILEN() + 1; }
+
+// The level select's titles by game type.
+const char* const LEVELTITEL[SPIELTYPANZAHL] = {TXTLEVELAUSWAHLENDLOS, TXTLEVELAUSWAHLVIERZIG,
+                                                TXTLEVELAUSWAHLZWEIMINUTEN};
+// The forty-line game shows its time table and its table of points in turn, each this many ticks.
+constexpr int32_t TABELLENWECHSEL = 300;
+int32_t TABELLENTIMER = 0;
+bool ZEITTABELLE_ = false;
 
 void LEVELTITELAUFBAU() {
-  const std::string STR = SPRACHTEXT(SPIELTYP == 0 ? TXTLEVELAUSWAHLENDLOS : TXTLEVELAUSWAHLVIERZIG) + "[halt]";
+  const std::string STR = SPRACHTEXT(LEVELTITEL[std::clamp<int32_t>(SPIELTYP, 0, SPIELTYPANZAHL - 1)]) + "[halt]";
   GEMESSENEBOX("LevelauswahlTitel", STR, 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
   TITELHOEHE = VERWENDETEHOEHE + 9;
 }
@@ -113,7 +135,7 @@ void LEVELZEILENAUFBAU() {
   int32_t Y = TITELHOEHE + 10;
   GEMESSENEBOX("LevelauswahlMenue1", LEVELTEXT(false), 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
   Y += VERWENDETEHOEHE + 14;
-  if (SPIELTYP == 1) {
+  if (MITSTARTHOEHE()) {
     STARTAUSWAHL = STARTHOEHE;
     GEMESSENEBOX("LevelauswahlMenue2", SPRACHTEXT(TXTSTARTHOEHE), 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
     Y += VERWENDETEHOEHE + 14;
@@ -126,10 +148,20 @@ void LEVELZEILENAUFBAU() {
                      SCHWARZ()});
 }
 
+// The heading and the lines of the table shown: points, or for the forty-line game in turn its times.
+std::string TABELLENKOPF() { return (ZEITTABELLE_ ? STRINGLISTE[4] : STRINGLISTE[0]) + "[halt]"; }
+std::string TABELLENTEXT() {
+  if (!ZEITTABELLE_) return HIGHSCORETEXT(SPIELTYP);
+  return "[break]" + ZEITZEILEN(ZEILENHOEHE() + 3, -1);
+}
+
 // The table frame is sized for the heading and five full lines under it and stands on the bottom
 // edge. The heading gets a line of its own in the template: the table lines are spaced wider than
 // text lines, and a template that shared the heading's line cut the last entry off.
 void HIGHSCOREAUFBAU() {
+  // The forty-line game is a race: its times come first.
+  ZEITTABELLE_ = SPIELTYP == SPIELTYPVIERZIG;
+  TABELLENTIMER = 0;
   TEXTFORMATIEREN(HAUPTFONT, STRINGLISTE[0] + "[break]" + HIGHSCOREMUSTER(), 320, 240, 0);
   const int32_t INNENBREITE = VERWENDETEBREITE + 100;
   const int32_t INNENHOEHE = VERWENDETEHOEHE + 8;
@@ -137,10 +169,27 @@ void HIGHSCOREAUFBAU() {
   MENUEBOXGROESSE(INNENBREITE, INNENHOEHE, W, H);
   const int32_t X = 160 - W / 2;
   const int32_t Y = 240 - INNENHOEHE - 19;
-  MENUEBOXERSTELLEN("LevelauswahlHighscoreHintergrund", STRINGLISTE[0] + "[halt]",
+  MENUEBOXERSTELLEN("LevelauswahlHighscoreHintergrund", TABELLENKOPF(),
                     {GLOBALEGRAFIKEN[RAHMENBILD], W, H, X, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(), SCHWARZ()});
-  MENUEBOXERSTELLEN("LevelauswahlHighscore", HIGHSCORETEXT(SPIELTYP),
+  MENUEBOXERSTELLEN("LevelauswahlHighscore", TABELLENTEXT(),
                     {nullptr, W, H, X, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(), SCHWARZ()});
+}
+
+// A box shows TEXT from now on, laid out for its own size; the old text goes.
+void BOXTEXTERSETZEN(TBTYP& BOX, const std::string& TEXT) {
+  BOX.TEXT = TEXTFORMATIEREN(BOX.FONT_, "[clear]" + TEXT, BOX.BREITE - 18 - 2 * BOX.RAENDER, BOX.HOEHE - 20,
+                             static_cast<uint16_t>(BOX.AUTO));
+  BOX.TEXTPOS = 1;
+  BOX.STATUS = BOXLAEUFT;
+}
+
+// Every TABELLENWECHSEL ticks the forty-line game's other table.
+void TABELLEWECHSELN() {
+  if (SPIELTYP != SPIELTYPVIERZIG || ++TABELLENTIMER < TABELLENWECHSEL) return;
+  TABELLENTIMER = 0;
+  ZEITTABELLE_ = !ZEITTABELLE_;
+  if (TBTYPZEIGER KOPF = TEXTBOXPRUEFEN("LevelauswahlHighscoreHintergrund")) BOXTEXTERSETZEN(*KOPF, TABELLENKOPF());
+  if (TBTYPZEIGER TABELLE = TEXTBOXPRUEFEN("LevelauswahlHighscore")) BOXTEXTERSETZEN(*TABELLE, TABELLENTEXT());
 }
 
 void LEVELAUSWAHLSCHLIESSEN() {
@@ -165,7 +214,7 @@ void LEVELWERTSCHRITT(int32_t SCHRITT) {
 }
 
 void LEVELWERTAENDERN() {
-  if (MENUEAUSWAHL != 0 && MENUEAUSWAHL != SPIELTYP) return;
+  if (MENUEAUSWAHL >= WERTZEILEN()) return;
   if (CURSORTASTE(LINKSTASTE)) LEVELWERTSCHRITT(-1);
   if (CURSORTASTE(RECHTSTASTE)) LEVELWERTSCHRITT(1);
 }
@@ -176,10 +225,7 @@ void LEVELWERTZEIGEN() {
   if (!CURSORTASTE(HOCHTASTE) && !CURSORTASTE(RUNTERTASTE) && !CURSORTASTE(LINKSTASTE) &&
       !CURSORTASTE(RECHTSTASTE))
     return;
-  BOX->TEXT = TEXTFORMATIEREN(BOX->FONT_, LEVELTEXT(true), BOX->BREITE - 18 - 2 * BOX->RAENDER, BOX->HOEHE - 20,
-                              static_cast<uint16_t>(BOX->AUTO));
-  BOX->TEXTPOS = 1;
-  BOX->STATUS = BOXLAEUFT;
+  BOXTEXTERSETZEN(*BOX, LEVELTEXT(false));
   // The value's colour tag is still in force from the last typing; the label must not inherit it.
   BOX->HAUPTFARBE = WEISS();
   BOX->SCHATTFARBE = SCHWARZ();
@@ -191,7 +237,7 @@ void LEVELPFEILEZEICHNEN(const TBTYP& BOX) {
 }
 
 void LEVELMARKIERUNGZEICHNEN() {
-  if (MENUEAUSWAHL <= SPIELTYP) {
+  if (MENUEAUSWAHL < WERTZEILEN()) {
     TBTYPZEIGER BOX = TEXTBOXPRUEFEN(MENUEAUSWAHL == 0 ? "LevelauswahlMenue1" : "LevelauswahlMenue2");
     if (BOX != nullptr) LEVELPFEILEZEICHNEN(*BOX);
     return;
@@ -321,9 +367,7 @@ void SPIELMODUSAUFBAUSC() {
                     {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, 195 - H / 2, SOUNDEFFEKTE[CURSORSOUND], nullptr,
                      WEISS(), SCHWARZ()});
   AUSWAHLERGEBNIS.assign(SPIELMODUSWAHLEN, SPIELMODUSMENUE);
-  static const char* const SCHLUESSEL[SPIELMODUSWAHLEN] = {TXTANLEITUNGENDLOS, TXTANLEITUNGVIERZIG,
-                                                           TXTANLEITUNGANPASSEN, TXTANLEITUNGZURUECK};
-  for (int32_t I = 0; I < SPIELMODUSWAHLEN; ++I) SPIELMODUSTEXT[I] = SPRACHTEXT(SCHLUESSEL[I]) + "[halt]";
+  for (int32_t I = 0; I < SPIELMODUSWAHLEN; ++I) SPIELMODUSTEXT[I] = SPRACHTEXT(ANLEITUNGSSCHLUESSEL[I]) + "[halt]";
   GEMESSENEBOX("SpielmodusTitel", SPRACHTEXT(TXTSPIELMODUSTITEL) + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND],
                nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
@@ -358,6 +402,7 @@ bool SPIELMODUSMENUE(int32_t AUSWAHL) {
   switch (AUSWAHL) {
     case SPIELMODUSENDLOS:
     case SPIELMODUSVIERZIG:
+    case SPIELMODUSZWEIMINUTEN:
       SPIELTYP = AUSWAHL;
       SPIELMODUS = MODUSLEVELAUSWAHLAUFBAU;
       break;
@@ -380,6 +425,7 @@ void LEVELAUSWAHLAUFBAUSC() {
       STRINGLISTE[1] = SPRACHTEXT(TXTSPIELSTARTEN);
       STRINGLISTE[2] = SPRACHTEXT(TXTZURUECK);
       STRINGLISTE[3] = SPRACHTEXT(TXTSTARTLEVEL);
+      STRINGLISTE[4] = SPRACHTEXT(TXTBESTZEITEN);
       LEVELZEILENAUFBAU();
       HIGHSCOREAUFBAU();
       PFEILTIMER = 26;
@@ -399,6 +445,7 @@ void LEVELAUSWAHLAUFBAUSC() {
 void LEVELAUSWAHLSC() {
   LEVELVERARBEITEN();
   PFEILTIMER = (PFEILTIMER + 1) % 50;
+  TABELLEWECHSELN();
   // The height box follows left and right only while the cursor is on it.
   BOXSTATUS("LevelauswahlMenue2", MENUEAUSWAHL == 1 ? BOXLAEUFT : BOXANGEHALTEN);
   LEVELWERTAENDERN();
@@ -408,7 +455,7 @@ void LEVELAUSWAHLSC() {
     LEVELAUSWAHLSCHLIESSEN();
     STARTAUSWAHL = SPIELTYP;
     SPIELMODUS = MODUSSPIELMODUSAUFBAU;
-  } else if (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL <= SPIELTYP + 1) {
+  } else if (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL <= STARTZEILE()) {
     LEVELAUSWAHLSCHLIESSEN();
     SPIELMODUS = MODUSSPIELSTART;
   }
@@ -418,8 +465,8 @@ void LEVELAUSWAHLBC() {
   LEVELANZEIGEN();
   TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
   LEVELMARKIERUNGZEICHNEN();
-  // The table's lines start a row below the heading of its frame.
-  POKALSYMBOLEZEICHNEN("LevelauswahlHighscore", SPIELTYP, 3 + ZEILENHOEHE() + 5);
+  // The table's lines start a row below the heading of its frame; times have no trophies.
+  if (!ZEITTABELLE_) POKALSYMBOLEZEICHNEN("LevelauswahlHighscore", SPIELTYP, 3 + ZEILENHOEHE() + 5);
 }
 
 // ---- Credits ----

@@ -45,9 +45,10 @@ enum : int32_t {
 enum : int32_t {
   SPIELMODUSENDLOS    = 0,  // endless game
   SPIELMODUSVIERZIG   = 1,  // forty lines
-  SPIELMODUSANPASSEN  = 2,  // the customise screen
-  SPIELMODUSZURUECK   = 3,  // back to the main menu
-  SPIELMODUSWAHLEN    = 4,
+  SPIELMODUSZWEIMINUTEN = 2,  // two minutes
+  SPIELMODUSANPASSEN  = 3,  // the customise screen
+  SPIELMODUSZURUECK   = 4,  // back to the main menu
+  SPIELMODUSWAHLEN    = 5,
 };
 // clang-format on
 

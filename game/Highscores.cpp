@@ -7,6 +7,7 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
+#include "game/Rekorde.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
@@ -86,12 +87,54 @@ void TABELLELESEN(const std::string& INHALT) {
 
 // ---- The results screen ----
 
-int32_t TYP() { return std::clamp<int32_t>(SPIELTYP, 0, 1); }
-SCOREEINTRAG& EINTRAG(int32_t I) { return HIGHSCORES[5 * TYP() + I]; }
+int32_t TYP() { return std::clamp<int32_t>(SPIELTYP, 0, SPIELTYPANZAHL - 1); }
+SCOREEINTRAG& EINTRAG(int32_t I) { return PUNKTETABELLE(TYP())[I]; }
+
+// The results screen shows the time table when a forty-line game's time has reached it, else the
+// table of points. Decided by the set-up.
+bool ZEITENZEIGEN = false;
 
 std::string PUNKTETEXT(int32_t PUNKTE) { return STRINGFORMATIEREN(std::to_string(PUNKTE)); }
 
-std::string TABELLENTEXT(int32_t NEUEZEILE) { return HIGHSCOREZEILEN(TYP(), 0, NEUEZEILE); }
+std::string TABELLENTEXT(int32_t NEUEZEILE) {
+  return ZEITENZEIGEN ? ZEITZEILEN(0, NEUEZEILE) : HIGHSCOREZEILEN(TYP(), 0, NEUEZEILE);
+}
+
+// The position tag of line I of a table whose first line is OBEN pixels down, EINRUECKEN pixels in.
+std::string ZEILENMARKE(int32_t I, int32_t OBEN, int32_t EINRUECKEN) {
+  return "[jump=" + std::to_string(EINRUECKEN) + "," + std::to_string(OBEN + I * (ZEILENHOEHE() + 5)) + "]";
+}
+
+// The colour tags of a table after a name entry; none when NEUEZEILE is -1.
+std::string ZEILENFARBE(int32_t I, int32_t NEUEZEILE) {
+  if (NEUEZEILE < 0) return "";
+  return I == NEUEZEILE ? "[color=255,255,255,150,0,0]" : "[color=255,255,255,0,0,0]";
+}
+
+// Ties keep the older entry in front; the former fifth entry drops out. Returns the new line.
+int32_t EINTRAGEINFUEGEN(int32_t PUNKTE, const std::string& NAME) {
+  if (PUNKTE <= EINTRAG(4).PUNKTZAHL) return -1;
+  int32_t PLATZ = 4;
+  while (PLATZ > 0 && EINTRAG(PLATZ - 1).PUNKTZAHL < PUNKTE) {
+    EINTRAG(PLATZ) = EINTRAG(PLATZ - 1);
+    PLATZ--;
+  }
+  EINTRAG(PLATZ) = {PUNKTE, NAME};
+  return PLATZ;
+}
+
+bool NEUEZEIT() { return TYP() == SPIELTYPVIERZIG && ZEITPLATZ(SPIELUHR, STEINANZAHL) >= 0; }
+bool NEUEPUNKTE() { return PUNKTZAHL > EINTRAG(4).PUNKTZAHL; }
+
+// The entry goes into every table it has reached, under one name; each file that changed is saved.
+int32_t NAMENEINTRAGEN(const std::string& NAME) {
+  const bool ZEIT = NEUEZEIT();
+  const int32_t ZEITZEILE = ZEIT ? ZEITEINFUEGEN({SPIELUHR, STEINANZAHL, STANDARDLINEDELAY, NAME}) : -1;
+  const int32_t PUNKTEZEILE = EINTRAGEINFUEGEN(PUNKTZAHL, NAME);
+  if (PUNKTEZEILE >= 0 && TYP() != SPIELTYPZWEIMINUTEN) HIGHSCORESSPEICHERN();
+  if (ZEIT || (PUNKTEZEILE >= 0 && TYP() == SPIELTYPZWEIMINUTEN)) REKORDESPEICHERN();
+  return ZEITENZEIGEN ? ZEITZEILE : PUNKTEZEILE;
+}
 
 void BOXERSTELLEN(const char* NAME, const std::string& STR, BITMAP* RAHMEN, int32_t W, int32_t H, int32_t Y) {
   MENUEBOXERSTELLEN(NAME, STR, {RAHMEN, W, H, 160 - W / 2, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(), SCHWARZ()});
@@ -119,18 +162,6 @@ void TABELLENMUSIK(int32_t NR) {
   MUSIKWECHSELN(NR);
 }
 
-// Ties keep the older entry in front; the former fifth entry drops out. Returns the new line.
-int32_t EINTRAGEINFUEGEN(int32_t PUNKTE, const std::string& NAME) {
-  if (PUNKTE <= EINTRAG(4).PUNKTZAHL) return -1;
-  int32_t PLATZ = 4;
-  while (PLATZ > 0 && EINTRAG(PLATZ - 1).PUNKTZAHL < PUNKTE) {
-    EINTRAG(PLATZ) = EINTRAG(PLATZ - 1);
-    PLATZ--;
-  }
-  EINTRAG(PLATZ) = {PUNKTE, NAME};
-  return PLATZ;
-}
-
 void ZEICHENANHAENGEN(int32_t ZEICHEN) {
   if (NAMENEINGABE.size() < NAMENLAENGE && ZEICHEN > 31) {
     for (int32_t I = 0; I < 4; I++) NAMENEINGABE += static_cast<char>((ZEICHEN >> (8 * I)) & 0xFF);
@@ -145,13 +176,12 @@ void NAMENEINGEBEN() {
   if (!MENUETASTE(AUSWAHLTASTE)) return;
   SOUNDSPIELEN(AUSWAHLSOUND);
   BOXSCHLIESSEN("HighscoresName");
-  const int32_t ZEILE = EINTRAGEINFUEGEN(PUNKTZAHL, NAMENEINGABE);
+  const int32_t ZEILE = NAMENEINTRAGEN(NAMENEINGABE);
   ALLEELIMINIEREN("HighscoresAuflistung");
   const std::string STR = TABELLENTEXT(ZEILE);
   TEXTFORMATIEREN(HAUPTFONT, STR, 320, 240, 0);
   TABELLENBOX(STR, VERWENDETEHOEHE + 8);
   TABELLENMUSIK(MENUEMUSIK);
-  HIGHSCORESSPEICHERN();
   UNTERMODUS = TABELLEOFFEN;
 }
 
@@ -194,16 +224,37 @@ void HIGHSCORESLADEN() {
   TABELLELESEN(INHALT);
 }
 
+SCOREEINTRAG* PUNKTETABELLE(int32_t TYP) {
+  if (TYP == SPIELTYPZWEIMINUTEN) return ZWEIMINUTENTABELLE;
+  return HIGHSCORES + 5 * std::clamp<int32_t>(TYP, 0, 1);
+}
+
 std::string HIGHSCOREZEILEN(int32_t TYP, int32_t OBEN, int32_t NEUEZEILE) {
   std::string STR;
   for (int32_t I = 0; I < 5; I++) {
-    const SCOREEINTRAG& E = HIGHSCORES[5 * TYP + I];
+    const SCOREEINTRAG& E = PUNKTETABELLE(TYP)[I];
     // Lines with a trophy leave room for the icon at their left.
-    STRINGLISTE[10 + I] = std::string(POKALSTUFE(TYP, E.PUNKTZAHL) > 0 ? "[jump=13," : "[jump=0,") +
-                          std::to_string(OBEN + I * (ZEILENHOEHE() + 5)) + "]";
-    STR += "[align=0]" + STRINGLISTE[10 + I];
-    if (NEUEZEILE >= 0) STR += I == NEUEZEILE ? "[color=255,255,255,150,0,0]" : "[color=255,255,255,0,0,0]";
+    STRINGLISTE[10 + I] = ZEILENMARKE(I, OBEN, POKALSTUFE(TYP, E.PUNKTZAHL) > 0 ? 13 : 0);
+    STR += "[align=0]" + STRINGLISTE[10 + I] + ZEILENFARBE(I, NEUEZEILE);
     STR += TEXTMASKIEREN(UTF32ZUUTF8(E.NAME)) + "[align=2]" + PUNKTETEXT(E.PUNKTZAHL) + (I < 4 ? "[break]" : "[halt]");
+  }
+  return STR;
+}
+
+std::string ZEITZEILEN(int32_t OBEN, int32_t NEUEZEILE) {
+  std::string STR;
+  for (int32_t I = 0; I < REKORDPLAETZE; I++) {
+    const ZEITEINTRAG& E = ZEITTABELLE[I];
+    const bool ANDERSVERZOEGERT = E.TICKS > 0 && E.LINEDELAY != STANDARDLINEDELAY;
+    const std::string RECHTS = E.TICKS == 0 ? "-:--.--"
+                                            : std::to_string(E.STEINE) + SPRACHTEXT(TXTSTEINE) + " " +
+                                                  (ANDERSVERZOEGERT ? "*" : "") + UHRTEXT(E.TICKS);
+    // A long name gives way to the pieces and the time, whole characters at a time.
+    const int32_t PLATZ = TBBREITE - text_length(HAUPTSCHRIFT(), (" " + RECHTS).c_str());
+    const std::string NAME = TEXTKUERZEN(UTF32ZUUTF8(E.NAME), HAUPTSCHRIFT(), PLATZ);
+    STRINGLISTE[10 + I] = ZEILENMARKE(I, OBEN, 0);
+    STR += "[align=0]" + STRINGLISTE[10 + I] + ZEILENFARBE(I, NEUEZEILE) + TEXTMASKIEREN(NAME) + "[align=2]" +
+           TEXTMASKIEREN(RECHTS) + (I < REKORDPLAETZE - 1 ? "[break]" : "[halt]");
   }
   return STR;
 }
@@ -220,7 +271,7 @@ void POKALSYMBOLEZEICHNEN(const char* BOXNAME, int32_t TYP, int32_t OBEN) {
   TBTYPZEIGER BOX = TEXTBOXPRUEFEN(BOXNAME);
   if (!BOX) return;
   for (int32_t I = 0; I < 5; I++) {
-    const int32_t NR = POKALGRAFIK(TYP, HIGHSCORES[5 * TYP + I].PUNKTZAHL);
+    const int32_t NR = POKALGRAFIK(TYP, PUNKTETABELLE(TYP)[I].PUNKTZAHL);
     if (NR < 0 || !GLOBALEGRAFIKEN[NR]) continue;
     masked_blit(GLOBALEGRAFIKEN[NR], SPIELBILDSCHIRM, 0, 0, BOX->XZIEL + 10 + BOX->RAENDER,
                 BOX->YZIEL + OBEN + I * (ZEILENHOEHE() + 5), 10, 20);
@@ -240,10 +291,11 @@ void HIGHSCORESSPEICHERN() {
 
 void HIGHSCOREAUFBAUSC() {
   LEVELVERARBEITEN();
-  const bool NEU = PUNKTZAHL > EINTRAG(4).PUNKTZAHL;
+  const bool NEU = NEUEPUNKTE() || NEUEZEIT();
+  ZEITENZEIGEN = NEUEZEIT();
   TABELLENMUSIK(NEU ? HIGHSCOREMUSIK : MENUEMUSIK);
   HINTERGRUNDERSETZEN(STANDARDLAYER);
-  TITELHOEHE = TEXTBOX("HighscoresTitel", SPRACHTEXT(TXTHIGHSCORETITEL) + "[halt]", 0);
+  TITELHOEHE = TEXTBOX("HighscoresTitel", SPRACHTEXT(ZEITENZEIGEN ? TXTBESTZEITEN : TXTHIGHSCORETITEL) + "[halt]", 0);
   TEXTFORMATIEREN(HAUPTFONT, HIGHSCOREMUSTER(), 320, 240, 0);
   TBBREITE = VERWENDETEBREITE + 100;
   const int32_t TABELLENHOEHE = VERWENDETEHOEHE + 8;
@@ -251,8 +303,10 @@ void HIGHSCOREAUFBAUSC() {
                (TABELLENHOEHE + 19) | 1, TITELHOEHE + 14);
   TABELLENBOX(TABELLENTEXT(-1), TABELLENHOEHE);
   int32_t Y = TITELHOEHE + TABELLENHOEHE + 14 + 20;
-  EINFUEGESTRING = {PUNKTETEXT(PUNKTZAHL), ""};
-  const int32_t PUNKTHOEHE = TEXTBOX("HighscoresPunktzahl", SPRACHTEXT(TXTDEINEPUNKTE) + "[halt]", Y);
+  // A forty-line game shows its time under its score.
+  EINFUEGESTRING = {PUNKTETEXT(PUNKTZAHL), "", UHRTEXT(SPIELUHR)};
+  const char* PUNKTSCHLUESSEL = TYP() == SPIELTYPVIERZIG ? TXTPUNKTEUNDZEIT : TXTDEINEPUNKTE;
+  const int32_t PUNKTHOEHE = TEXTBOX("HighscoresPunktzahl", SPRACHTEXT(PUNKTSCHLUESSEL) + "[halt]", Y);
   if (NEU) {
     Y += PUNKTHOEHE + 20;
     // Measured with a full-length name in place, typed into an empty slot.
@@ -286,5 +340,5 @@ void HIGHSCOREBC() {
   LEVELANZEIGEN();
   TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
   if (UNTERMODUS == NAMENTIPPEN) NAMENZEICHNEN();
-  POKALSYMBOLEZEICHNEN("HighscoresHintergrund", TYP(), 5);
+  if (!ZEITENZEIGEN) POKALSYMBOLEZEICHNEN("HighscoresHintergrund", TYP(), 5);
 }

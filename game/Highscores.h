@@ -1,5 +1,6 @@
 #pragma once
-// The two highscore tables, their file and the results screen (MODUSHIGHSCOREAUFBAU, MODUSHIGHSCORE).
+// The two highscore tables, their file and the results screen (MODUSHIGHSCOREAUFBAU, MODUSHIGHSCORE),
+// which also enters the forty-line times and the two-minute scores of game/Rekorde.
 #include <cstdint>
 #include <string>
 
@@ -23,12 +24,21 @@ void HIGHSCORESLADEN();
 // Writes the ten entries, replacing the file in one step, unless the file could not be read at the
 // start. Called by the results screen after a name entry.
 void HIGHSCORESSPEICHERN();
+// The five places of the points table of game type TYP (SPIELTYP): the endless and the forty-line
+// tables of highscores.dat, the two-minute table of records.dat. Called by the results screen and
+// the table texts.
+SCOREEINTRAG* PUNKTETABELLE(int32_t TYP);
 // The five lines of the highscore table of game type TYP as mark-up: names literally at the left,
 // grouped scores at the right, the first line at y = OBEN and each further one a text height + 5
 // lower, lines with a trophy 13 pixels in. NEUEZEILE (0..4) is coloured as the entry just made; -1
 // leaves out the colour tags. Fills STRINGLISTE[10..14] with the position tags. Called by the results
 // screen and the level select.
 std::string HIGHSCOREZEILEN(int32_t TYP, int32_t OBEN, int32_t NEUEZEILE);
+// The five lines of the forty-line time table in the same way: names at the left, cut to leave room
+// in a table TBBREITE wide; at the right the pieces and the time, a time made with a line-clear delay
+// other than the standard one marked with "*". No trophies: the lines are not indented. Called by the
+// results screen and the level select.
+std::string ZEITZEILEN(int32_t OBEN, int32_t NEUEZEILE);
 // The size template of those five lines: room for a 20-character name and a 14-digit score. Called
 // by the results screen and the level select to size their table boxes.
 std::string HIGHSCOREMUSTER();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/SpielLogik.h"
+#include "game/Highscores.h"
 
 #define REKORDNAME "records.dat"
 

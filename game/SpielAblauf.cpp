@@ -40,6 +40,7 @@ void LABELSHOLEN() {
   BTBNAME = SPRACHTEXT(TXTBACKTOBACK);
   const char* const ABRAUMSCHLUESSEL[4] = {TXTEINZEL, TXTDOPPEL, TXTDREIFACH, TXTVIERFACH};
   for (int32_t I = 0; I < 4; I++) ABRAUMNAMEN[I] = SPRACHTEXT(ABRAUMSCHLUESSEL[I]);
+  UHRNAME = SPRACHTEXT(TXTUHR);
   SIEGSTRING = SPRACHTEXT(TXTGEWONNEN);
 }
 
@@ -61,7 +62,7 @@ void WEITERSPIELEN() {
   MUSIKSPIELEN(AKTUELLEMUSIK);
 }
 
-int32_t TYPINDEX() { return std::clamp<int32_t>(SPIELTYP, 0, 1); }
+int32_t TYPINDEX() { return std::clamp<int32_t>(SPIELTYP, 0, SPIELTYPANZAHL - 1); }
 
 void SIEGGRADWAEHLEN() {
   const int32_t T = TYPINDEX();
@@ -168,6 +169,30 @@ void SIEGESTEXTZEICHNEN() {
   }
 }
 
+// Restart comes in from black within a quarter of a second: enough to see that the game is new.
+constexpr double NEUSTARTBLENDE = 255.0 / 15;
+
+// Restart ends the game at once, without a highscore or an end sequence, and starts the same game
+// afresh (game type, start level and start height) in front of the same background, the music
+// from its beginning. A running or paused game only: the other modes never call it.
+bool NEUSTARTEN() {
+  if (!GERADEGEDRUECKT(NEUSTARTTASTE)) return false;
+  if (TBTYPZEIGER BOX = TEXTBOXPRUEFEN("Pause")) BOX->STATUS = BOXWEG;
+  AUSWAHLERGEBNIS.clear();
+  // The game given up is kept as a replay like one quit from the pause menu; the new one is recorded.
+  AUFNAHMEBEENDEN(ENDEAUFGEGEBEN);
+  SPIELSAATSETZEN(NEUESPIELSAAT());
+  SPIELZURUECKSETZEN(SPIELTYP, STARTLEVEL, STARTHOEHE);
+  AUFNAHMEBEGINNEN();
+  PAUSETIMER = 0;
+  MUSIKSTOPPEN(AKTUELLEMUSIK);
+  MUSIKSPIELEN(AKTUELLEMUSIK);
+  BLENDSTUFE = 255;
+  BLENDGESCHW = -NEUSTARTBLENDE;
+  SPIELMODUS = MODUSSPIELEN;
+  return true;
+}
+
 }  // namespace
 
 void SPIELSTARTSC() {
@@ -187,6 +212,10 @@ void SPIELSTARTSC() {
 }
 
 void SPIELENSC() {
+  if (NEUSTARTEN()) {
+    LEVELVERARBEITEN();
+    return;
+  }
   const SPIELAUSGANG AUSGANG = AUFGENOMMENERTICK();
   // A pad pulled out mid-game leaves the player without control: the game waits for them, even
   // right after a resume. A game that has just ended is not paused.
@@ -213,6 +242,7 @@ void SPIELPAUSIEREN() {
 }
 
 void PAUSESC() {
+  if (NEUSTARTEN()) return;
   AUFNAHMEPAUSE();
   const bool WEITER = TASTENLAENGE[PAUSETASTE] == 1 || TASTENLAENGE[ABBRUCHTASTE] == 1;
   if (!RICHTUNGGEHALTEN() && WEITER && PAUSETIMER <= 0) {
@@ -276,7 +306,8 @@ void VERLORENANIMATION() {
       if (SPIELTYP == SPIELTYPENDLOS) {
         PHASEWECHSELN(POKALWAHL);
       } else {
-        // A lost forty-line game has neither trophy nor highscore.
+        // A forty-line game lost before its goal, or a two-minute game topped out before its time is
+        // up, has neither trophy nor highscore.
         ZURUECKZUMMENUE();
       }
       break;

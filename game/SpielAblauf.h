@@ -53,7 +53,8 @@ extern int32_t PAUSETIMER;
 // the start of the replay's recording, background, overlay, music.
 void SPIELSTARTSC();
 // Logic step of MODUSSPIELEN, called by the main loop once per tick: the rules' tick (recorded for
-// the replay), then what the rules leave to the screens (the pause, the end sequence) and the scene.
+// the replay), then what the rules leave to the screens (the pause, the end sequence) and the scene;
+// or, when restart is pressed, the same game afresh with a short fade instead.
 void SPIELENSC();
 // Enters the end sequence of a game that ended as AUSGANG says (MODUSGEWONNEN or MODUSVERLOREN at
 // SPIELENDEANFANG) and keeps its replay. Called by the play step when the rules' tick ends the game.
@@ -61,7 +62,8 @@ void SPIELENDEEINLEITEN(SPIELAUSGANG AUSGANG);
 // Enters the pause mode and opens the pause box. Called by the play step when pause is pressed or the
 // pad is lost.
 void SPIELPAUSIEREN();
-// Logic step of MODUSPAUSE, called by the main loop: resumes on pause or cancel after 30 ticks.
+// Logic step of MODUSPAUSE, called by the main loop: resumes on pause or cancel after 30 ticks; restart
+// starts the same game afresh from here too.
 void PAUSESC();
 // The choices of the pause box, in its order. Quitting keeps the game's replay.
 enum : int32_t {

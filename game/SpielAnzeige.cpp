@@ -9,11 +9,12 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
 #include "game/Lesbarkeit.h"
+#include "game/Rekorde.h"
 #include "game/SpielLogik.h"
 #include "text/Ressourcen.h"
 #include "text/TextFunktionen.h"
 
-std::string PUNKTENAME, LEVELNAME, REIHENNAME, LAGERNAME, FOLGENAME, TSPINNAME, BTBNAME;
+std::string PUNKTENAME, LEVELNAME, REIHENNAME, LAGERNAME, FOLGENAME, TSPINNAME, BTBNAME, UHRNAME;
 std::string ABRAUMNAMEN[4];
 
 namespace {
@@ -24,6 +25,9 @@ constexpr int32_t FELDY = 40;
 constexpr int32_t STEINY = FELDY - 16;
 constexpr int32_t ZELLE = 8;
 constexpr int32_t ZAHLRECHTS = 287;
+// The clock stands centred in the free strip under the well and its frame.
+constexpr int32_t UHRMITTE = 160;
+constexpr int32_t UHRY = 216;
 
 struct VORSCHAUPLATZ {
   int32_t X, Y;
@@ -211,6 +215,12 @@ void STEINZEICHNEN() {
     }
 }
 
+// The game clock, or in the two-minute game the time left.
+int32_t UHRZEIGT() {
+  if (SPIELTYP != SPIELTYPZWEIMINUTEN) return SPIELUHR;
+  return std::max(ZWEIMINUTENTICKS - SPIELUHR, 0);
+}
+
 void LABELSZEICHNEN() {
   TEXTMITTIG(LAGERNAME, 68, 36, WEISS(), SCHWARZ());
   TEXTMITTIG(FOLGENAME, 68, 100, WEISS(), SCHWARZ());
@@ -222,6 +232,7 @@ void LABELSZEICHNEN() {
   ZAHLANZEIGEN(REIHEN, ZAHLRECHTS, 150);
   PULSLABEL(TSPINNAME, 164, TSPINTIMER, GRAU(), TSPINTON());
   PULSLABEL(BTBNAME, 188, BTBTIMER, BTBAKTIV ? WEISS() : GRAU(), BTBTON());
+  TEXTMITTIG(UHRNAME + " " + UHRTEXT(UHRZEIGT()), UHRMITTE, UHRY, WEISS(), SCHWARZ());
 }
 
 // ---- What a clear gave, on the well ----

@@ -3,7 +3,7 @@
 #include <string>
 
 // The labels of the play screen in the current language; the game start fills them.
-extern std::string PUNKTENAME, LEVELNAME, REIHENNAME, LAGERNAME, FOLGENAME, TSPINNAME, BTBNAME;
+extern std::string PUNKTENAME, LEVELNAME, REIHENNAME, LAGERNAME, FOLGENAME, TSPINNAME, BTBNAME, UHRNAME;
 // The names of a clear of one to four rows, shown on the well after it.
 extern std::string ABRAUMNAMEN[4];
 

@@ -91,13 +91,15 @@ const VEKTOR WALLKICKISTEIN[8][5] = {
 };
 
 // Trophy thresholds, grades 1 to 4 per game type.
-const int32_t TOPSCORES[8] = {
-  250000, 500000, 750000, 1000000,   // game type 0
-   50000, 100000, 150000,  200000,   // game type 1
+const int32_t TOPSCORES[4 * SPIELTYPANZAHL] = {
+  250000, 500000, 750000, 1000000,   // endless
+   50000, 100000, 150000,  200000,   // forty lines
+   40000,  80000, 120000,  160000,   // two minutes
 };
 // clang-format on
 
 int32_t POKALSTUFE(int32_t TYP, int32_t PUNKTZAHL) {
+  TYP = std::clamp<int32_t>(TYP, 0, SPIELTYPANZAHL - 1);
   int32_t STUFE = 0;
   while (STUFE < 4 && PUNKTZAHL >= TOPSCORES[4 * TYP + STUFE]) STUFE++;
   return STUFE;
@@ -111,6 +113,7 @@ STEIN STEINFOLGE[7] = {LEERERSTEIN, LEERERSTEIN, LEERERSTEIN, LEERERSTEIN,
 std::vector<STEIN> STEINSTAPEL;
 int32_t PUNKTZAHL = 0, REIHEN = 0, LEVEL = 1, REIHENPUNKTE = 0, DROPPUNKTE = 0, SPIELTYP = SPIELTYPENDLOS;
 int32_t SPIELSTARTHOEHE = 0;
+int32_t SPIELUHR = 0, STEINANZAHL = 0;
 int32_t FARBMODUS = 0, HARDDROPAUS = 0, SCHATTENAUS = 0;
 int32_t LOCKTIMER = 0, LOCKCOUNTDOWN = 0;
 bool BODENBERUEHRT = false, ERSTERSTEIN = false, SOFTDROPBLOCK = false, RESERVEWECHSEL = false,
@@ -384,7 +387,7 @@ void REIHENSCHWERKRAFT() {
       for (int32_t X = 0; X < SPIELFELDBREITE; X++) SPIELFELD[X][Y] = SPIELFELD[X][Y - 1];
     for (int32_t X = 0; X < SPIELFELDBREITE; X++) SPIELFELD[X][0] = BLOCK{0, SCHWARZ};
     REIHENAUFLOESEN[Z] = false;
-    if (SPIELTYP == SPIELTYPENDLOS) {
+    if (SPIELTYP != SPIELTYPVIERZIG) {
       REIHEN++;
       LEVEL = LEVELBERECHNEN(REIHEN, LEVEL);
     } else if (REIHEN > 0) {
@@ -482,6 +485,7 @@ void STEINFESTSETZEN() {
   // Lock out: the game ends and the piece is not placed, but its drop points still count.
   if (STEINUNSICHTBAR(AKTUELLERSTEIN)) SPIELVERLOREN();
   STEINSETZEN();
+  STEINANZAHL++;
   RESERVEBLOCK = false;
   SOFTDROPBLOCK = true;
   PUNKTZAHL += DROPPUNKTE;
@@ -639,10 +643,20 @@ void REIHENABRAEUMEN() {
   REIHENPUNKTE = 0;
   REIHENSCHWERKRAFT();
   REIHENENTFERNEN = false;
-  if (SPIELTYP == SPIELTYPENDLOS || REIHEN > 0)
+  if (SPIELTYP != SPIELTYPVIERZIG || REIHEN > 0)
     UNTERMODUS = PHASENAECHSTER;
   else
     SPIELGEWONNEN();
+}
+
+// The two-minute game ends with its 7200th tick, as won, unless it ended otherwise in that very tick.
+// A clear whose rows were already counted still scores: only its animation had not run out.
+void ZEITPRUEFEN() {
+  if (SPIELTYP != SPIELTYPZWEIMINUTEN || SPIELUHR < ZWEIMINUTENTICKS || AUSGANG != AUSGANGOFFEN) return;
+  PUNKTZAHL += REIHENPUNKTE;
+  REIHENPUNKTE = 0;
+  AUFLOESENLAEUFT = false;
+  SPIELGEWONNEN();
 }
 
 void TICKENDE() {
@@ -686,8 +700,9 @@ void SPIELZURUECKSETZEN(int32_t TYP, int32_t STARTLEVEL, int32_t STARTHOEHE) {
   SPIELTYP = TYP;
   SPIELSTARTHOEHE = STARTHOEHE;
   LEVEL = STARTLEVEL;
-  REIHEN = TYP == SPIELTYPENDLOS ? 0 : 40;
+  REIHEN = TYP == SPIELTYPVIERZIG ? 40 : 0;
   PUNKTZAHL = REIHENPUNKTE = DROPPUNKTE = 0;
+  SPIELUHR = STEINANZAHL = 0;
   AUSGANG = AUSGANGOFFEN;
   FELDFUELLEN();
   STEINELEEREN();
@@ -718,6 +733,9 @@ SPIELAUSGANG STAKKOLOGIK() {
     default:
       break;
   }
+  // Every tick of play counts, the one that ends the game too.
+  if (SPIELUHR < INT32_MAX) SPIELUHR++;
+  ZEITPRUEFEN();
   TICKENDE();
   return AUSGANG;
 }

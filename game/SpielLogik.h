@@ -46,16 +46,21 @@ extern const int32_t FARBTABELLE[20];
 constexpr int32_t LOCKVERZOEGERUNG = 30;
 constexpr int32_t ERSTELOCKVERZOEGERUNG = 120;
 constexpr int32_t BODENBUDGET = 180;
-// The trophy grade, 0 (none) to 4, of a final score of game type TYP (0 or 1). Called by the trophy
-// sequence and by both highscore tables.
+// The trophy grade, 0 (none) to 4, of a final score of game type TYP (a SPIELTYP). Called by the
+// trophy sequence and by the highscore tables.
 int32_t POKALSTUFE(int32_t TYP, int32_t PUNKTZAHL);
 
-// The game types: endless (the level rises every ten rows) and forty lines (the count runs down to
-// the goal, the level stays).
+// The game types: endless (the level rises every ten rows), forty lines (the count runs down to the
+// goal, the level stays) and two minutes (as many points as 7200 ticks give, the level rising as in
+// the endless game).
 enum : int32_t {
   SPIELTYPENDLOS = 0,
   SPIELTYPVIERZIG = 1,
+  SPIELTYPZWEIMINUTEN = 2,
+  SPIELTYPANZAHL = 3,
 };
+// The length of a two-minute game in ticks.
+constexpr int32_t ZWEIMINUTENTICKS = 7200;
 
 // The game state.
 extern BLOCK SPIELFELD[SPIELFELDBREITE + 1][SPIELFELDHOEHE + 1];
@@ -71,8 +76,14 @@ extern int32_t REIHEN;
 extern int32_t LEVEL;
 extern int32_t REIHENPUNKTE;
 extern int32_t DROPPUNKTE;
-extern int32_t SPIELTYP;        // SPIELTYPENDLOS or SPIELTYPVIERZIG
+extern int32_t SPIELTYP;        // one of the game types above
 extern int32_t SPIELSTARTHOEHE; // the start height of the game, 0..5: its garbage and its score multiplier
+// The game clock: ticks the rules have run in this game, from the tick the first piece comes into
+// play to the end of the game; it stands still while the game is paused (the rules do not run) and
+// never counts the machine's own time, so a stall costs the player nothing.
+extern int32_t SPIELUHR;
+// Pieces locked in this game.
+extern int32_t STEINANZAHL;
 
 extern int32_t FARBMODUS;
 extern int32_t HARDDROPAUS;
@@ -138,7 +149,7 @@ enum : int32_t {
 // sequence, so the rules can run with no screen at all.
 enum SPIELAUSGANG : int32_t {
   AUSGANGOFFEN = 0,     // the game goes on
-  AUSGANGGEWONNEN = 1,  // forty lines: the last rows are gone
+  AUSGANGGEWONNEN = 1,  // forty lines: the last rows are gone; two minutes: the time is up
   AUSGANGVERLOREN = 2,  // lock out or block out
 };
 

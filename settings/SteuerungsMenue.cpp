@@ -24,17 +24,18 @@ constexpr int32_t ZEILENBREITE = 250;
 
 const char* const MODIFIKATION = "SteuerungModifikation";
 
-// STRINGLISTE of this screen: back, the gamepad label, its two "none" texts, the twelve action names,
-// no gamepad on line 2, and the two axis directions.
+// STRINGLISTE of this screen: back, the gamepad label, its two "none" texts, the thirteen action names,
+// no gamepad on line 2, the two axis directions, and an action without gamepad input.
 enum : int32_t { ZURUECK = 0, GAMEPADLABEL = 1, KEINGEFUNDEN = 2, KEINGEWAEHLT = 3, AKTIONSNAMEN = 3,
-                 OHNEGAMEPAD = 16, POSITIV = 17, NEGATIV = 18 };
+                 OHNEGAMEPAD = 17, POSITIV = 18, NEGATIV = 19, OHNEKNOPF = 20 };
 // clang-format off
-const char* const TEXTSCHLUESSEL[19] = {
+const char* const TEXTSCHLUESSEL[STRINGLISTENLAENGE] = {
     TXTSTEUERUNGZURUECK, TXTGAMEPAD, TXTKEINGAMEPADGEFUNDEN, TXTKEINGAMEPADGEWAEHLT,  //  0 to  3
     TXTAKTIONAUSWAHL, TXTAKTIONABBRUCH, TXTAKTIONDREHELINKS, TXTAKTIONDREHERECHTS,    //  4 to  7
     TXTAKTIONPAUSE, TXTAKTIONSOFTDROP, TXTAKTIONHARDDROP, TXTAKTIONRESERVE,           //  8 to 11
     TXTAKTIONLINKS, TXTAKTIONRECHTS, TXTAKTIONHOCH, TXTAKTIONRUNTER,                  // 12 to 15
-    TXTKEINGAMEPAD, TXTPLUS, TXTMINUS,                                                // 16 to 18
+    TXTAKTIONNEUSTART,                                                                // 16
+    TXTKEINGAMEPAD, TXTPLUS, TXTMINUS, TXTKEINKNOPF,                                  // 17 to 20
 };
 // clang-format on
 
@@ -82,6 +83,7 @@ std::string GAMEPADWERT() {
 // the missing name. The direction follows the input layer, which takes 0 as the positive one.
 std::string KNOPFWERT(const KNOPF& BINDUNG) {
   if (!GAMEPADGEWAEHLT()) return STRINGLISTE[OHNEGAMEPAD];
+  if (KNOPFFREI(BINDUNG)) return STRINGLISTE[OHNEKNOPF];
   if (BINDUNG.TASTE >= 0) {
     const std::string NAME = KNOPFNAME(BINDUNG.TASTE);
     return NAME.empty() ? std::to_string(BINDUNG.TASTE) : NAME;
@@ -270,7 +272,7 @@ void STEUERUNGAUFBAUSC() {
   GAMEPADPOS = 1;
   MENUEAUSWAHL = TASTENZEILE;
   PFEILTIMER = 0;
-  for (int32_t I = 0; I < 19; ++I) STRINGLISTE[I] = SPRACHTEXT(TEXTSCHLUESSEL[I]);
+  for (int32_t I = 0; I < STRINGLISTENLAENGE; ++I) STRINGLISTE[I] = SPRACHTEXT(TEXTSCHLUESSEL[I]);
   MENUEPOS[ZURUECKZEILE].STATUS.clear();
   BOXENERSTELLEN();
   YBERECHNEN();

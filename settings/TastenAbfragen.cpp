@@ -10,7 +10,7 @@
 #include "settings/Handhabung.h"
 
 int32_t TASTENKONFIG[AKTIONSANZAHL + 1] = {0, KEY_ENTER, KEY_ESC, KEY_A, KEY_S, KEY_ESC, KEY_DOWN,
-                                           KEY_UP, KEY_SPACE, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN};
+                                           KEY_UP, KEY_SPACE, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_R};
 KNOPF GAMEPADKONFIG[AKTIONSANZAHL + 1] = {
     /*  0 unused      */ {0, 0, 0, 0},
     /*  1 select      */ {0, 0, 0, 0},
@@ -25,6 +25,7 @@ KNOPF GAMEPADKONFIG[AKTIONSANZAHL + 1] = {
     /* 10 right       */ {-1, 0, 0, 1},
     /* 11 up          */ {-1, 0, 1, -1},
     /* 12 down        */ {-1, 0, 1, 1},
+    /* 13 restart     */ KEINKNOPF,
 };
 int32_t TASTENLAENGE[AKTIONSANZAHL + 1];
 int32_t GAMEPADNR = -1;
@@ -485,6 +486,9 @@ bool RICHTUNGGEHALTEN() {
 }
 
 bool GERADEGEDRUECKT(uint8_t AKTION) { return TASTENLAENGE[AKTION] == 1; }
+
+// No stick has a negative number, however the binding came about.
+bool KNOPFFREI(const KNOPF& BINDUNG) { return BINDUNG.TASTE < 0 && BINDUNG.STICK < 0; }
 
 bool MENUETASTE(uint8_t AKTION) { return !RICHTUNGGEHALTEN() && GERADEGEDRUECKT(AKTION); }
 

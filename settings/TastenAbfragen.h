@@ -1,5 +1,5 @@
 #pragma once
-// Keyboard and gamepad input: twelve actions with held-tick counters and two repeat tests.
+// Keyboard and gamepad input: thirteen actions with held-tick counters and two repeat tests.
 #include <allegro.h>
 #include <cstdint>
 #include <string>
@@ -16,7 +16,9 @@ constexpr uint8_t LINKSTASTE = 9;
 constexpr uint8_t RECHTSTASTE = 10;
 constexpr uint8_t HOCHTASTE = 11;
 constexpr uint8_t RUNTERTASTE = 12;
-constexpr int AKTIONSANZAHL = 12;
+// Ends the running or paused game and starts the same one afresh; read only while a game is up.
+constexpr uint8_t NEUSTARTTASTE = 13;
+constexpr int AKTIONSANZAHL = 13;
 
 // One gamepad binding: a button (TASTE >= 0) or one direction of a stick axis (TASTE < 0).
 struct KNOPF {
@@ -25,8 +27,14 @@ struct KNOPF {
   int32_t ACHSE;
   int32_t RICHTUNG;
 };
+// The binding of an action that has no gamepad input (restart, until the player gives it one): an
+// axis of no stick, never held; a capture never makes it.
+constexpr KNOPF KEINKNOPF = {-1, -1, -1, 0};
+// True for KEINKNOPF and any other axis binding of a stick with a negative number (a hand-edited
+// file). Called by the controls screen, which names it as no input.
+bool KNOPFFREI(const KNOPF& BINDUNG);
 
-// Indexed 1..12 by action number; entry 0 is unused.
+// Indexed 1..13 by action number; entry 0 is unused.
 extern int32_t TASTENKONFIG[AKTIONSANZAHL + 1];   // key code per action
 extern KNOPF GAMEPADKONFIG[AKTIONSANZAHL + 1];    // gamepad binding per action
 extern int32_t TASTENLAENGE[AKTIONSANZAHL + 1];   // held-tick counters: 0 = up, 1 = just pressed

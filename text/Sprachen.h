@@ -112,6 +112,14 @@ constexpr const char* TXTEINZEL                = "clearsingle"; // on the well: 
 constexpr const char* TXTDOPPEL                = "cleardouble"; // on the well: two rows
 constexpr const char* TXTDREIFACH              = "cleartriple"; // on the well: three rows
 constexpr const char* TXTVIERFACH              = "clearfour";   // on the well: four rows, the game's own name
+constexpr const char* TXTANLEITUNGZWEIMINUTEN  = "twominuteshelp";  // instructions of two minutes
+constexpr const char* TXTLEVELAUSWAHLZWEIMINUTEN = "twominutestitle"; // level select title, two minutes
+constexpr const char* TXTBESTZEITEN            = "besttimes";       // heading of the forty-line time table
+constexpr const char* TXTUHR                   = "timelabel";       // play screen label: the clock
+constexpr const char* TXTAKTIONNEUSTART        = "restartaction";   // action: restart
+constexpr const char* TXTKEINKNOPF             = "nobutton";        // controls: an action without gamepad input
+constexpr const char* TXTPUNKTEUNDZEIT         = "scoreandtime";    // highscore screen: your score and your time
+constexpr const char* TXTSTEINE                = "pieces";          // the unit of the pieces in the time table
 // clang-format on
 
 // The value of key ID in the language file of code SPRACHE; empty when the file, the key or the

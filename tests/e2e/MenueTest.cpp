@@ -16,6 +16,7 @@
 #include "app/SpielMain.h"
 #include "game/Highscores.h"
 #include "game/SpielAblauf.h"
+#include "game/Rekorde.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
@@ -274,6 +275,57 @@ TEST_F(Menue, ChoosingAGameTypeOpensItsLevelSelect) {
   EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHLAUFBAU);
 }
 
+TEST_F(Menue, TwoMinutesComeRightAfterFortyLinesAndOpenTheirOwnLevelSelect) {
+  SPIELMODUS = MODUSSPIELMODUSAUFBAU;
+  TICK();
+  TICK();
+  TICK();
+  DRUECKEN(RUNTERTASTE);
+  DRUECKEN(RUNTERTASTE);
+  EXPECT_TRUE(ANLEITUNGZEIGT(SPIELTYPZWEIMINUTEN));
+  EXPECT_NE(SPIELMODUSTEXT[SPIELTYPZWEIMINUTEN].find("two minutes"), std::string::npos);
+  TICK({AUSWAHLTASTE});
+  EXPECT_EQ(SPIELTYP, SPIELTYPZWEIMINUTEN);
+  EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHLAUFBAU);
+  // Level, start, back: no start height, as in the endless game.
+  REKORDELEEREN();
+  ZWEIMINUTENTABELLE[0] = {45000, std::string("Z\0\0\0", 4)};
+  LEVELAUSWAHLOEFFNEN(SPIELTYPZWEIMINUTEN);
+  EXPECT_EQ(OFFENEBOX("LevelauswahlMenue2"), nullptr);
+  EXPECT_NE(SICHTBAR(OFFENEBOX("LevelauswahlTitel")->TEXT).find("Two minutes"), std::string::npos);
+  EXPECT_NE(SICHTBAR(OFFENEBOX("LevelauswahlHighscore")->TEXT).find("Z45,000"), std::string::npos);
+  for (int32_t ZEILE : {1, 2, 0}) {
+    DRUECKEN(RUNTERTASTE);
+    EXPECT_EQ(MENUEAUSWAHL, ZEILE);
+  }
+  DRUECKEN(RECHTSTASTE);
+  EXPECT_EQ(STARTLEVEL, 2);
+  TICK({AUSWAHLTASTE});
+  EXPECT_EQ(SPIELMODUS, MODUSSPIELSTART);
+}
+
+// The forty-line game is a race: its level select shows the times first, then its points, in turn.
+TEST_F(Menue, FortyLinesShowTheirTimesAndTheirPointsInTurn) {
+  REKORDELEEREN();
+  ZEITEINFUEGEN({5000, 101, STANDARDLINEDELAY, std::string("A\0\0\0", 4)});
+  ZEITEINFUEGEN({4000, 99, 30, std::string("B\0\0\0", 4)});
+  HIGHSCORES[5] = {777, std::string("P\0\0\0", 4)};
+  LEVELAUSWAHLOEFFNEN(SPIELTYPVIERZIG);
+  auto KOPF = [] { return SICHTBAR(OFFENEBOX("LevelauswahlHighscoreHintergrund")->TEXT); };
+  auto TABELLE = [] { return SICHTBAR(OFFENEBOX("LevelauswahlHighscore")->TEXT); };
+  EXPECT_NE(KOPF().find("Best times"), std::string::npos) << KOPF();
+  EXPECT_NE(TABELLE().find("B99 pieces *1:06.66A101 pieces 1:23.33"), std::string::npos) << TABELLE();
+  int32_t TICKS = 0;
+  while (KOPF().find("Best results") == std::string::npos && TICKS < 400) {
+    TICK();
+    TICKS++;
+  }
+  EXPECT_EQ(TICKS, 300);
+  EXPECT_NE(TABELLE().find("P777"), std::string::npos) << TABELLE();
+  for (int32_t I = 0; I < 300; I++) TICK();
+  EXPECT_NE(KOPF().find("Best times"), std::string::npos) << KOPF();
+}
+
 // ---- Level select ----
 
 TEST_F(Menue, LevelValueWrapsBetweenOneAndTwentyAndShowsTwoDigits) {
@@ -335,10 +387,11 @@ TEST_F(Menue, FirstTrophyThresholdIndentsTheLineAndPicksItsIcon) {
   const FALL FAELLE[] = {
       {0, 249999, -1, "[jump=0,"}, {0, 250000, 19, "[jump=13,"}, {0, 500000, 20, "[jump=13,"},
       {0, 750000, 21, "[jump=13,"}, {0, 1000000, 21, "[jump=13,"}, {1, 49999, -1, "[jump=0,"},
-      {1, 50000, 16, "[jump=13,"}, {1, 200000, 18, "[jump=13,"},
+      {1, 50000, 16, "[jump=13,"}, {1, 200000, 18, "[jump=13,"}, {2, 39999, -1, "[jump=0,"},
+      {2, 40000, 19, "[jump=13,"},  {2, 160000, 21, "[jump=13,"},
   };
   for (const FALL& F : FAELLE) {
-    HIGHSCORES[5 * F.TYP].PUNKTZAHL = F.PUNKTE;
+    PUNKTETABELLE(F.TYP)[0].PUNKTZAHL = F.PUNKTE;
     HIGHSCORETEXT(F.TYP);
     EXPECT_EQ(STRINGLISTE[10].rfind(F.TAG, 0), 0u) << F.PUNKTE;
     EXPECT_EQ(POKALGRAFIK(F.TYP, F.PUNKTE), F.GRAFIK) << F.PUNKTE;

@@ -73,8 +73,8 @@ def bis_zur_niederlage(spiel):
 def eigener_hintergrund(spiel):
     """From the game-mode menu: the player's animated background previewed, accepted and played in front of."""
     spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.levelauswahl(b), "game-mode menu")
-    spiel.taste("Down")
-    spiel.taste("Down")
+    for _ in range(3):
+        spiel.taste("Down")
     spiel.taste("Return")
     spiel.warten(szenarien.anpassen, "customise screen")
     szenarien.eigene_vorschau(spiel)
@@ -83,8 +83,8 @@ def eigener_hintergrund(spiel):
     spiel.taste("Down")
     spiel.taste("Return")
     spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.anpassen(b), "game-mode menu after accepting")
-    spiel.taste("Up")
-    spiel.taste("Up")
+    for _ in range(3):
+        spiel.taste("Up")
     spiel.taste("Return")
     spiel.warten(szenarien.levelauswahl, "level select")
     spiel.taste("Return")

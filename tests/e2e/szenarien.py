@@ -299,10 +299,11 @@ def vollbild():
 
 
 def zum_anpassen(spiel):
-    """From the start to the customise screen: the third line of the game-mode menu."""
+    """From the start to the customise screen: the fourth line of the game-mode menu."""
     bis_zum_hauptmenue(spiel)
     spiel.taste("Return")
     spiel.warten(lambda b: hintergrund(b) and not hauptmenue(b), "game-mode menu")
+    spiel.taste("Down")
     spiel.taste("Down")
     spiel.taste("Down")
     spiel.taste("Return")
@@ -409,6 +410,7 @@ def eigene_medien():
         spiel.taste("Down")
         spiel.taste("Return")
         menue = spiel.warten(lambda b: hintergrund(b) and not anpassen(b), "game-mode menu after accepting")
+        spiel.taste("Up")
         spiel.taste("Up")
         spiel.taste("Up")
         spiel.taste("Return")
@@ -839,6 +841,7 @@ def uebernehmen_und_spielen(spiel, zeilen, spielbild=None):
         spiel.taste("Down")
     spiel.taste("Return")
     spiel.warten(lambda b: hintergrund(b) and not anpassen(b), "game-mode menu after accepting")
+    spiel.taste("Up")
     spiel.taste("Up")
     spiel.taste("Up")
     spiel.taste("Return")

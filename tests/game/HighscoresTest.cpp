@@ -9,9 +9,11 @@
 #include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
 #include "game/Highscores.h"
+#include "game/Rekorde.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeigeHilfen.h"
 #include "platform/PlatteVoll.h"
+#include "game/TabellenHilfe.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
 #include "text/Sprachen.h"
@@ -22,21 +24,6 @@ namespace {
 
 // With this stand-in for a keyboard driver, ureadkey reads what the test typed into the key buffer.
 KEYBOARD_DRIVER TASTATURATTRAPPE;
-
-std::string UTF32(const std::string& ASCII) {
-  std::string NAME;
-  for (char C : ASCII) NAME += std::string{C, 0, 0, 0};
-  return NAME;
-}
-
-std::string DATEILESEN(const char* PFAD) {
-  std::ifstream DATEI(PFAD, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(DATEI), {});
-}
-
-void DATEISCHREIBEN(const char* PFAD, const std::string& INHALT) {
-  std::ofstream(PFAD, std::ios::binary) << INHALT;
-}
 
 // One record as the file holds it.
 std::string SATZ(int32_t PUNKTE, uint8_t LAENGE, const std::string& NAME) {
@@ -394,6 +381,91 @@ TEST_F(Highscores, PokaleNebenDenZeilen) {
     else
       EXPECT_EQ(GLEICH, DECKEND) << "line " << I;
   }
+}
+
+// A won forty-line game whose time reaches the time table: the name is typed once and goes into every
+// table the game reached; the results show the times; records.dat holds the time with its pieces.
+TEST_F(Highscores, VierzigReihenTragenZeitUndPunkteUnterEinemNamenEin) {
+  TBLABBAUEN();
+  SPIELTYP = SPIELTYPVIERZIG;
+  REKORDELEEREN();
+  ZEITEINFUEGEN({4000, 90, STANDARDLINEDELAY, UTF32("Alt")});
+  TABELLE(SPIELTYPVIERZIG, {9000, 8000, 7000, 6000, 5000});
+  SPIELUHR = 3000;
+  STEINANZAHL = 95;
+  SPIELENDE(5500, "Neu");
+  EXPECT_EQ(UNTERMODUS, TABELLEOFFEN);
+  EXPECT_EQ(ZEITTABELLE[0].NAME, UTF32("Neu"));
+  EXPECT_EQ(ZEITTABELLE[0].TICKS, 3000);
+  EXPECT_EQ(ZEITTABELLE[0].STEINE, 95);
+  EXPECT_EQ(ZEITTABELLE[1].NAME, UTF32("Alt"));
+  EXPECT_EQ(HIGHSCORES[9].NAME, UTF32("Neu")) << "the points reached the fifth place too";
+  REKORDELEEREN();
+  REKORDELADEN();
+  EXPECT_EQ(ZEITTABELLE[0].NAME, UTF32("Neu")) << "records.dat was saved";
+  HIGHSCORESLADEN();
+  EXPECT_EQ(HIGHSCORES[9].PUNKTZAHL, 5500) << "highscores.dat was saved";
+  TBTYPZEIGER TITEL = TEXTBOXPRUEFEN("HighscoresTitel");
+  ASSERT_NE(TITEL, nullptr);
+  EXPECT_NE(SICHTBAR(TITEL->TEXT).find("Best times"), std::string::npos) << SICHTBAR(TITEL->TEXT);
+  // The table made anew after the entry: the last box of its name (the old one is closing).
+  TBTYPZEIGER TABELLE = nullptr;
+  for (TBZEIGER E = TBKOPF; E != nullptr; E = E->NAECHSTE)
+    if (E->TEXTBOX.NAME == "HighscoresAuflistung") TABELLE = &E->TEXTBOX;
+  ASSERT_NE(TABELLE, nullptr);
+  const std::string ZEILEN = SICHTBAR(TEXTFORMATIEREN(font, TABELLE->TEXT, 320, 240, 0));
+  EXPECT_NE(ZEILEN.find("Neu95 pieces 0:50.00Alt90 pieces 1:06.66"), std::string::npos) << ZEILEN;
+}
+
+// A time that does not reach the table, with points that do: only the points table takes the name,
+// and records.dat is not written.
+TEST_F(Highscores, LangsameVierzigReihenNurInDiePunkte) {
+  SPIELTYP = SPIELTYPVIERZIG;
+  REKORDELEEREN();
+  for (int32_t I = 0; I < REKORDPLAETZE; I++) ZEITEINFUEGEN({1000 + I, 50, STANDARDLINEDELAY, UTF32("Schnell")});
+  TABELLE(SPIELTYPVIERZIG, {9000, 8000, 7000, 6000, 5000});
+  SPIELUHR = 9000;
+  STEINANZAHL = 100;
+  SPIELENDE(8500, "Neu");
+  EXPECT_EQ(HIGHSCORES[6].NAME, UTF32("Neu"));
+  EXPECT_EQ(ZEITTABELLE[4].TICKS, 1004);
+  EXPECT_FALSE(std::ifstream(REKORDNAME).good());
+}
+
+// The two-minute game ranks by points in a table of its own, kept in records.dat: highscores.dat
+// is not touched.
+TEST_F(Highscores, ZweiMinutenHabenIhreEigeneTabelle) {
+  SPIELTYP = SPIELTYPZWEIMINUTEN;
+  REKORDELEEREN();
+  HIGHSCORESSPEICHERN();
+  const std::string VORHER = DATEILESEN("highscores.dat");
+  SPIELENDE(1234, "Zwei");
+  EXPECT_EQ(ZWEIMINUTENTABELLE[0].PUNKTZAHL, 1234);
+  EXPECT_EQ(ZWEIMINUTENTABELLE[0].NAME, UTF32("Zwei"));
+  EXPECT_EQ(DATEILESEN("highscores.dat"), VORHER);
+  REKORDELEEREN();
+  REKORDELADEN();
+  EXPECT_EQ(ZWEIMINUTENTABELLE[0].NAME, UTF32("Zwei"));
+  // A score of 0 never enters, as in the other tables.
+  SPIELENDE(0, "");
+  EXPECT_EQ(UNTERMODUS, TABELLEOFFEN);
+}
+
+// A time made with another line-clear delay is marked; the standard delay is not.
+TEST_F(Highscores, AndereLinedelayWirdMarkiert) {
+  REKORDELEEREN();
+  ZEITEINFUEGEN({3600, 100, 40, UTF32("K")});
+  ZEITEINFUEGEN({4200, 100, STANDARDLINEDELAY, UTF32("S")});
+  TBBREITE = 300;
+  const std::string TEXT = SICHTBAR(TEXTFORMATIEREN(font, ZEITZEILEN(0, -1), 320, 240, 0));
+  EXPECT_NE(TEXT.find("K100 pieces *1:00.00S100 pieces 1:10.00"), std::string::npos) << TEXT;
+  EXPECT_NE(TEXT.find("-:--.--"), std::string::npos) << "empty places";
+  // A long name gives way to the pieces and the time.
+  ZEITTABELLE[0].NAME = UTF32(std::string(20, 'W'));
+  TBBREITE = 120;
+  const std::string KURZ = SICHTBAR(TEXTFORMATIEREN(font, ZEITZEILEN(0, -1), 320, 240, 0));
+  EXPECT_EQ(KURZ.find(std::string(20, 'W')), std::string::npos) << KURZ;
+  EXPECT_NE(KURZ.find("W100 pieces *1:00.00"), std::string::npos) << KURZ;
 }
 
 }  // namespace

@@ -6,22 +6,10 @@
 #include <iterator>
 
 #include "game/Rekorde.h"
+#include "game/TabellenHilfe.h"
 #include "platform/Plattform.h"
 
 namespace {
-
-std::string UTF32(const std::string& ASCII) {
-  std::string NAME;
-  for (char C : ASCII) NAME += std::string{C, 0, 0, 0};
-  return NAME;
-}
-
-std::string DATEILESEN(const char* PFAD) {
-  std::ifstream DATEI(PFAD, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(DATEI), {});
-}
-
-void DATEISCHREIBEN(const char* PFAD, const std::string& INHALT) { std::ofstream(PFAD, std::ios::binary) << INHALT; }
 
 bool GIBTES(const char* PFAD) {
   struct stat INFO;

@@ -20,11 +20,11 @@
 
 namespace {
 
-const int32_t STANDARDTASTEN[AKTIONSANZAHL + 1] = {0, 67, 59, 1, 19, 59, 85, 84, 75, 82, 83, 84, 85};
+const int32_t STANDARDTASTEN[AKTIONSANZAHL + 1] = {0, 67, 59, 1, 19, 59, 85, 84, 75, 82, 83, 84, 85, 18};
 const KNOPF STANDARDKNOEPFE[AKTIONSANZAHL + 1] = {{0, 0, 0, 0},  {0, 0, 0, 0},  {1, 0, 0, 0},   {2, 0, 0, 0},
                                                   {3, 0, 0, 0},  {1, 0, 0, 0},  {-1, 0, 1, 1},  {-1, 0, 1, -1},
                                                   {4, 0, 0, 0},  {-1, 0, 0, -1}, {-1, 0, 0, 1}, {-1, 0, 1, -1},
-                                                  {-1, 0, 1, 1}};
+                                                  {-1, 0, 1, 1},  KEINKNOPF};
 
 class Einstellungen : public ::testing::Test {
  protected:
@@ -66,13 +66,38 @@ TEST_F(Einstellungen, ErsterStartSchreibtAlleEintraegeInFesterReihenfolge) {
       "gamepadno = 0\n"
       "button1 = 0\nbutton2 = 1\nbutton3 = 2\nbutton4 = 3\nbutton5 = 1\nbutton6 = -1,0,1,1\n"
       "button7 = -1,0,1,-1\nbutton8 = 4\nbutton9 = -1,0,0,-1\nbutton10 = -1,0,0,1\n"
-      "button11 = -1,0,1,-1\nbutton12 = -1,0,1,1\n"
+      "button11 = -1,0,1,-1\nbutton12 = -1,0,1,1\nbutton13 = -1,-1,-1,0\n"
       "\n[keyboard]\n"
       "key1 = 67\nkey2 = 59\nkey3 = 1\nkey4 = 19\nkey5 = 59\nkey6 = 85\nkey7 = 84\nkey8 = 75\n"
-      "key9 = 82\nkey10 = 83\nkey11 = 84\nkey12 = 85\n"
+      "key9 = 82\nkey10 = 83\nkey11 = 84\nkey12 = 85\nkey13 = 18\n"
       "\n[handling]\n"
       "das = 10\narr = 5\nsoftdrop = 30\ndcd = 0\nlinedelay = 81\nirs = 0\nihs = 0\n";
   EXPECT_EQ(DATEILESEN(DATEI), ERWARTET);
+}
+
+// A file of the game before the restart action: every binding in it counts, restart keeps R and no
+// gamepad input, and the next save adds key13 and button13 in their sections.
+TEST_F(Einstellungen, DateiOhneNeustarteintraegeBleibtGueltig) {
+  std::string ALT = "[gamepad]\ngamepadno = 0\n";
+  for (int N = 1; N <= 12; N++) ALT += "button" + std::to_string(N) + " = " + std::to_string(N + 1) + "\n";
+  ALT += "\n[keyboard]\n";
+  for (int N = 1; N <= 12; N++) ALT += "key" + std::to_string(N) + " = " + std::to_string(N + 20) + "\n";
+  LADEN(ALT);
+  for (int N = 1; N <= 12; N++) {
+    EXPECT_EQ(TASTENKONFIG[N], N + 20) << N;
+    EXPECT_EQ(GAMEPADKONFIG[N].TASTE, N + 1) << N;
+  }
+  EXPECT_EQ(TASTENKONFIG[NEUSTARTTASTE], KEY_R);
+  EXPECT_TRUE(KNOPFFREI(GAMEPADKONFIG[NEUSTARTTASTE]));
+  SETTINGSSPEICHERN();
+  const std::string NEU = DATEILESEN(DATEI);
+  EXPECT_NE(NEU.find("button12 = 13\nbutton13 = -1,-1,-1,0\n"), std::string::npos) << NEU;
+  EXPECT_NE(NEU.find("key12 = 32\nkey13 = 18\n"), std::string::npos) << NEU;
+  // Bound by hand, and read back as bound.
+  LADEN("[keyboard]\nkey13 = 19\n\n[gamepad]\nbutton13 = 7\n");
+  EXPECT_EQ(TASTENKONFIG[NEUSTARTTASTE], KEY_S);
+  EXPECT_EQ(GAMEPADKONFIG[NEUSTARTTASTE].TASTE, 7);
+  EXPECT_FALSE(KNOPFFREI(GAMEPADKONFIG[NEUSTARTTASTE]));
 }
 
 TEST_F(Einstellungen, GespeichertesWirdWiederGelesen) {

@@ -20,11 +20,11 @@ namespace {
 
 const int32_t STANDARDTASTEN[AKTIONSANZAHL + 1] = {0,       KEY_ENTER, KEY_ESC,   KEY_A,  KEY_S,
                                                    KEY_ESC, KEY_DOWN,  KEY_UP,    KEY_SPACE,
-                                                   KEY_LEFT, KEY_RIGHT, KEY_UP,   KEY_DOWN};
+                                                   KEY_LEFT, KEY_RIGHT, KEY_UP,   KEY_DOWN, KEY_R};
 const KNOPF STANDARDKNOPF[AKTIONSANZAHL + 1] = {{0, 0, 0, 0},  {0, 0, 0, 0},   {1, 0, 0, 0},  {2, 0, 0, 0},
                                                 {3, 0, 0, 0},  {1, 0, 0, 0},   {-1, 0, 1, 1}, {-1, 0, 1, -1},
                                                 {4, 0, 0, 0},  {-1, 0, 0, -1}, {-1, 0, 0, 1}, {-1, 0, 1, -1},
-                                                {-1, 0, 1, 1}};
+                                                {-1, 0, 1, 1},  KEINKNOPF};
 
 // A keyboard driver that does nothing but exist: the library then names keys from its own table
 // ("ENTER", "SPACE") and leaves key[] to the test.
@@ -69,6 +69,8 @@ TBTYPZEIGER OFFENEBOX(const std::string& NAME) {
 }
 
 std::string WERT(int32_t ZEILE) { return MENUEPOS[ZEILE].STATUS; }
+// The name the lines give action N (the screen's list holds the action names from entry 4 on).
+std::string AKTIONSNAME(int32_t N) { return STRINGLISTE[3 + N]; }
 
 class Steuerung : public ::testing::Test {
  protected:
@@ -164,8 +166,9 @@ TEST_F(Steuerung, TastennamenMitFesterMenuetasteDavor) {
     DRUECKEN(KEY_LEFT, F.AKTION - 1);
     TASTENKONFIG[F.AKTION] = STANDARDTASTEN[F.AKTION];
   }
-  DRUECKEN(KEY_LEFT);  // from action 1 round to action 12
-  EXPECT_EQ(WERT(TASTENZEILE), "DOWN");
+  DRUECKEN(KEY_LEFT);  // from action 1 round to action 13, restart
+  EXPECT_EQ(WERT(TASTENZEILE), "R");
+  EXPECT_EQ(AKTIONSNAME(NEUSTARTTASTE), "Restart: ");
 }
 
 // Binding a menu action swaps keys with the menu action that had it; Esc and Enter are taken as keys.
@@ -231,7 +234,7 @@ TEST_F(Steuerung, GamepadwahlMitZweiGamepadsUndOhne) {
   // Line 2 names the chosen gamepad's inputs: a button, an axis with its direction.
   DRUECKEN(KEY_DOWN);
   EXPECT_EQ(WERT(KNOPFZEILE), "B1");
-  DRUECKEN(KEY_LEFT, 2);  // down, then up
+  DRUECKEN(KEY_LEFT, 3);  // restart, down, then up
   EXPECT_EQ(WERT(KNOPFZEILE), "Y -");
   DRUECKEN(KEY_LEFT);
   EXPECT_EQ(WERT(KNOPFZEILE), "X +");
@@ -282,6 +285,20 @@ TEST_F(SteuerungMitGamepad, GehaltenerKnopfZaehltErstNachErneutemDruck) {
   EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
   EXPECT_EQ(GAMEPADKONFIG[HARDDROPTASTE].TASTE, 3);
   EXPECT_EQ(WERT(KNOPFZEILE), "B4");
+}
+
+// Restart comes without a gamepad input and takes one like any play action.
+TEST_F(SteuerungMitGamepad, NeustartOhneGamepadeingabeBisEinerGefangenIst) {
+  DRUECKEN(KEY_RIGHT, 6);  // from hard drop on to restart
+  EXPECT_EQ(WERT(KNOPFZEILE), "none");
+  DRUECKEN(KEY_ENTER);
+  ASSERT_EQ(UNTERMODUS, KNOPFWARTEN);
+  joy[0].button[5].b = 1;
+  TICK();
+  EXPECT_EQ(UNTERMODUS, BLAETTERN);
+  EXPECT_EQ(GAMEPADKONFIG[NEUSTARTTASTE].TASTE, 5);
+  EXPECT_EQ(WERT(KNOPFZEILE), "B6");
+  EXPECT_EQ(GAMEPADKONFIG[PAUSETASTE].TASTE, 1);  // nothing else moved
 }
 
 TEST_F(SteuerungMitGamepad, AchseWirdMitIhrerRichtungGefangen) {
@@ -459,7 +476,7 @@ TEST_F(Steuerung, SchlimmsteBelegungLaesstDieMenuesBedienbar) {
   }
   const int32_t ERWARTET[AKTIONSANZAHL + 1] = {0,         KEY_ESC,   KEY_ENTER, KEY_ENTER, KEY_ENTER,
                                                KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_RIGHT,
-                                               KEY_LEFT,  KEY_DOWN,  KEY_UP};
+                                               KEY_LEFT,  KEY_DOWN,  KEY_UP,    KEY_R};
   for (int N = 1; N <= AKTIONSANZAHL; N++) ASSERT_EQ(TASTENKONFIG[N], ERWARTET[N]) << N;
   EXPECT_EQ(WERT(TASTENZEILE), "LEFT");  // action 9: its binding to Right does nothing
 

@@ -106,7 +106,8 @@ void Passform::MENUETEXTE() {
   PASST(std::string(TXTSPIELMODUSMENUE) + " over the instructions", 160 - RAHMEN, 195 - MENUE.BOXH() / 2,
         "instructions text bottom vs menu top");
   PASST(std::string(TXTSPIELMODUSMENUE) + " bottom", 195 - MENUE.BOXH() / 2 + MENUE.BOXH(), 240, "box bottom");
-  for (const char* K : {TXTANLEITUNGENDLOS, TXTANLEITUNGVIERZIG, TXTANLEITUNGANPASSEN, TXTANLEITUNGZURUECK}) {
+  for (const char* K : {TXTANLEITUNGENDLOS, TXTANLEITUNGVIERZIG, TXTANLEITUNGZWEIMINUTEN, TXTANLEITUNGANPASSEN,
+                        TXTANLEITUNGZURUECK}) {
     const MASS MS = M(T(K) + "[halt]", 320 - 18, 146 - TITEL - 20);
     KEINSEITENUMBRUCH(K, MS);
     PASST(K, MS.HOEHE, 146 - TITEL - 20, "instructions height");
@@ -121,9 +122,10 @@ void Passform::MENUETEXTE() {
 void Passform::LEVELAUSWAHL() {
   BITMAP* PFEIL = GLOBALEGRAFIKEN[2];
   const int32_t PFEILBREITE = PFEIL ? PFEIL->w : 8;
-  for (int32_t TYP = 0; TYP <= 1; ++TYP) {
+  const char* const TITEL_[] = {TXTLEVELAUSWAHLENDLOS, TXTLEVELAUSWAHLVIERZIG, TXTLEVELAUSWAHLZWEIMINUTEN};
+  for (int32_t TYP = 0; TYP <= 2; ++TYP) {
     const std::string WO = "level select, type " + std::to_string(TYP);
-    const int32_t TITEL = M(T(TYP ? TXTLEVELAUSWAHLVIERZIG : TXTLEVELAUSWAHLENDLOS) + "[halt]", 320, 240).HOEHE + 9;
+    const int32_t TITEL = M(T(TITEL_[TYP]) + "[halt]", 320, 240).HOEHE + 9;
     const MASS LEVEL = M(T(TXTSTARTLEVEL) + "[color=255,255,255,150,0,0]20[halt]", 320, 240);
     PASST(WO + " " + TXTSTARTLEVEL + " with arrows", LEVEL.BOXB() / 2 + PFEILBREITE, 155, "half width + arrow");
     int32_t Y = TITEL + 10 + LEVEL.HOEHE + 14;
@@ -133,13 +135,18 @@ void Passform::LEVELAUSWAHL() {
       Y += HOEHE.HOEHE + 14;
     }
     const MASS STARTZURUECK = M("[align=1]" + T(TXTSPIELSTARTEN) + "[break]" + T(TXTZURUECK) + "[halt]", 320, 240);
-    std::string TABELLE = T(TXTBESTERGEBNISSE);
-    for (int I = 0; I < 5; ++I)
-      TABELLE += "[align=0]" + std::string(21, 'm') + " [align=2]" + std::string(14, 'm') + (I < 4 ? "[break]" : "[halt]");
-    const MASS HS = M(TABELLE, 320, 240);
-    PASST(WO + " " + TXTSPIELSTARTEN + "/" + TXTZURUECK + " over the table", Y + STARTZURUECK.BOXH() - RAHMEN,
-          240 - (HS.HOEHE + 8) - 19, "box text bottom");
-    PASST(WO + " table", ((HS.BREITE + 100 + 24) ^ 1), 320, "table width");
+    for (const char* KOPF : {TXTBESTERGEBNISSE, TXTBESTZEITEN}) {
+      std::string TABELLE = T(KOPF) + "[break]";
+      for (int I = 0; I < 5; ++I)
+        TABELLE += "[align=0]" + std::string(21, 'm') + " [align=2]" + std::string(14, 'm') + (I < 4 ? "[break]" : "[halt]");
+      const MASS HS = M(TABELLE, 320, 240);
+      PASST(WO + " " + TXTSPIELSTARTEN + "/" + TXTZURUECK + " over the table " + KOPF, Y + STARTZURUECK.BOXH() - RAHMEN,
+            240 - (HS.HOEHE + 8) - 19, "box text bottom");
+      PASST(WO + " table " + KOPF, ((HS.BREITE + 100 + 24) ^ 1), 320, "table width");
+      // A line of the time table: a name of 20 wide letters, pieces and a marked time.
+      PASST(WO + " " + TXTSTEINE, W(std::string(20, 'm') + " 999" + T(TXTSTEINE) + " *99:59.99"), HS.BREITE + 100,
+            "time line width");
+    }
   }
 }
 
@@ -148,6 +155,8 @@ void Passform::SPIELTEXTE() {
   for (const char* K : {TXTRESERVE, TXTFOLGE}) PASST(K, W(T(K)) / 2, 66, "half width around x 68");
   for (const char* K : {TXTTSPIN, TXTBACKTOBACK}) PASST(K, 252 + W(T(K)) / 2, 318, "label right edge");
   PASST(TXTGEWONNEN, 2 * W(T(TXTGEWONNEN)), 316, "spread victory text");
+  // The clock stands centred below the well.
+  PASST(TXTUHR, W(T(TXTUHR) + " 99:59.99"), 316, "clock width");
   for (const char* K : {TXTSPIELENDE, TXTPAUSE}) BOXPASST(K, M(T(K), 320, 240));
   // What a clear gave, centred on the well (80 pixels wide, its outline one more on each side), and
   // its largest points.
@@ -174,6 +183,16 @@ void Passform::HIGHSCORETEXTE() {
   BOXPASST(TXTNAMENEINGABE, NAME);
   PASST(std::string(TXTNAMENEINGABE) + " bottom", Y + NAME.BOXH(), 240, "name box bottom");
   PRUEFE(TXTDEINEPUNKTE, T(TXTDEINEPUNKTE).find("[insert=0]") != std::string::npos, "the score needs its insert tag");
+  // A forty-line game shows its time under its score, in a box as high as two lines.
+  EINFUEGESTRING = {STRINGFORMATIEREN("99999999"), "", "99:59.99"};
+  const MASS ZEIT = M(T(TXTPUNKTEUNDZEIT) + "[halt]", 320, 240);
+  BOXPASST(TXTPUNKTEUNDZEIT, ZEIT);
+  EINFUEGESTRING[1] = std::string(21, 'm');
+  PASST(std::string(TXTNAMENEINGABE) + " under " + TXTPUNKTEUNDZEIT,
+        TITEL + TABELLENHOEHE + 14 + 20 + ZEIT.HOEHE + 20 + NAME.BOXH(), 240, "name box bottom");
+  for (const char* TAG : {"[insert=0]", "[insert=2]"})
+    PRUEFE(TXTPUNKTEUNDZEIT, T(TXTPUNKTEUNDZEIT).find(TAG) != std::string::npos, std::string("needs ") + TAG);
+  PRUEFE(TXTBESTZEITEN, !T(TXTBESTZEITEN).empty(), "empty");
   EINFUEGESTRING.clear();
 }
 
@@ -250,6 +269,9 @@ void Passform::STEUERUNG() {
     const std::string SCHLUESSEL = "str" + std::to_string(K);
     PASST(SCHLUESSEL, W(T(SCHLUESSEL.c_str()) + "Enter/Space"), 249, "line width");
   }
+  PASST(TXTAKTIONNEUSTART, W(T(TXTAKTIONNEUSTART) + "Enter/Space"), 249, "line width");
+  PASST(std::string(TXTAKTIONNEUSTART) + " with " + TXTKEINKNOPF, W(T(TXTAKTIONNEUSTART) + T(TXTKEINKNOPF)), 249,
+        "line width");
 }
 
 TEST_P(Passform, EveryTextFitsItsBoxAndPage) {
@@ -266,7 +288,9 @@ TEST_P(Passform, EveryTextFitsItsBoxAndPage) {
 
 TEST_P(Passform, EveryKeyTheGameReadsIsThere) {
   std::vector<std::string> SCHLUESSEL = {"name", "icon", "namebmp", "font", "formatchar", "gamename", "translation",
-                                         "error1", "error2", "error3", "error4", "error5", "error7"};
+                                         "error1", "error2", "error3", "error4", "error5", "error7",
+                                         "twominuteshelp", "twominutestitle", "besttimes", "timelabel",
+                                         "restartaction", "nobutton", "scoreandtime", "pieces"};
   for (int N = 0; N <= 89; ++N)
     if (N != 8) SCHLUESSEL.push_back("str" + std::to_string(N));
   for (const std::string& S : SCHLUESSEL) EXPECT_FALSE(SPRACHENSTRING(SPRACHE, S).empty()) << S;
