@@ -9,6 +9,7 @@ import sys
 import time
 
 import szenarien
+import stakko_e2e
 from stakko_e2e import Fehlschlag, Sitzung, nahe
 
 ZIEL = None
@@ -231,6 +232,52 @@ def steuerung_fotografieren(spielordner, sprache):
         bestes_foto(spiel, "24-controls-capture-" + kennung, pfeile_sichtbar)
 
 
+def uhrfotos(spielordner, sprache):
+    """The two-minute game from its menu line to its clock, the forty-line times in the level select
+    and restart on the controls screen, in one language."""
+    kennung = sprache.lower()
+    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+        stakko_e2e.rekorde_schreiben(spiel.datei("records.dat"),
+                                     [(3512, 101, 81, "Ada"), (4100, 99, 40, "Kurt"), (5230, 120, 81, "Mia")],
+                                     [(61200, "Zoe")])
+        szenarien.bis_zum_hauptmenue(spiel)
+        spiel.taste("Return")
+        spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.hauptmenue(b), "game-mode menu")
+        spiel.taste("Down")
+        spiel.taste("Down")
+        time.sleep(0.5)
+        foto(spiel, "25-game-mode-two-minutes-" + kennung)
+        spiel.taste("Return")
+        spiel.warten(szenarien.levelauswahl, "level select of the two-minute game")
+        bestes_foto(spiel, "26-level-select-two-minutes-" + kennung, pfeile_sichtbar)
+        spiel.taste("Return")
+        spiel.warten(szenarien.spielfeld, "play screen")
+        for taste in ("Left", "Up", "Right", "Up"):
+            spiel.taste(taste, 4, 10)
+        time.sleep(0.5)
+        foto(spiel, "27-game-two-minutes-" + kennung)
+        spiel.taste("Escape")
+        time.sleep(0.6)
+        spiel.taste("Down")
+        spiel.taste("Return")
+        spiel.warten(szenarien.levelauswahl, "level select after quitting")
+        time.sleep(0.5)
+        spiel.taste("Escape")
+        spiel.warten(lambda b: not szenarien.levelauswahl(b), "game-mode menu")
+        time.sleep(0.3)
+        spiel.taste("Up")
+        spiel.taste("Return")
+        spiel.warten(szenarien.levelauswahl, "level select of the forty-line game")
+        time.sleep(0.5)
+        foto(spiel, "28-level-select-40-lines-times-" + kennung)
+        time.sleep(5.2)
+        foto(spiel, "29-level-select-40-lines-points-" + kennung)
+    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+        szenarien.zur_steuerung(spiel)
+        spiel.taste("Left")
+        bestes_foto(spiel, "30-controls-restart-" + kennung, pfeile_sichtbar)
+
+
 def main():
     global ZIEL
     if len(sys.argv) != 3:
@@ -251,6 +298,8 @@ def main():
         for sprache in ("EN", "DE"):
             einstellungsfotos(sys.argv[1], sprache)
             steuerung_fotografieren(sys.argv[1], sprache)
+        for sprache in ("EN", "DE", "FR", "ES", "IT", "PT"):
+            uhrfotos(sys.argv[1], sprache)
     except Fehlschlag as fehler:
         sys.exit("screenshots stopped: %s" % fehler)
 

@@ -12,6 +12,7 @@ import os
 import shutil
 import signal
 import struct
+import zlib
 import subprocess
 import sys
 import tempfile
@@ -143,6 +144,23 @@ def highscores_schreiben(pfad, eintraege):
         for punkte, name in eintraege[:10]:
             kodiert = name.encode("utf-32-le")[:80]
             datei.write(struct.pack("<iB", punkte, len(kodiert)) + kodiert.ljust(80, b"\0") + b"\0" * 3)
+
+
+def rekorde_schreiben(pfad, zeiten=(), zweiminuten=()):
+    """Writes records.dat: up to five forty-line times (ticks, pieces, line-clear delay, name), best
+    first, and up to five two-minute scores (score, name), as the game keeps them."""
+    saetze = []
+    for ticks, steine, verzoegerung, name in list(zeiten)[:5]:
+        saetze.append((ticks, steine, verzoegerung, name))
+    saetze += [(0, 0, 0, LEERERNAME)] * (5 - len(saetze))
+    punkte = [(p, 0, 0, n) for p, n in list(zweiminuten)[:5]]
+    saetze += punkte + [(0, 0, 0, LEERERNAME)] * (5 - len(punkte))
+    inhalt = b"STAKKREK" + struct.pack("<II", 1, 10)
+    for wert, steine, verzoegerung, name in saetze:
+        kodiert = name.encode("utf-32-le")[:80]
+        inhalt += struct.pack("<iiiB", wert, steine, verzoegerung, len(kodiert)) + kodiert.ljust(80, b"\0") + b"\0" * 3
+    with open(pfad, "wb") as datei:
+        datei.write(inhalt + struct.pack("<I", zlib.crc32(inhalt) & 0xFFFFFFFF))
 
 
 class Sitzung:
