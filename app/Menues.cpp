@@ -83,7 +83,8 @@ void HAUPTMENUEBOXAUFBAU() {
 
 // ---- Game-mode menu ----
 
-static_assert(SPIELMODUSZWEIMINUTEN == SPIELTYPZWEIMINUTEN && SPIELMODUSANPASSEN == SPIELTYPANZAHL,
+static_assert(int32_t{SPIELMODUSZWEIMINUTEN} == int32_t{SPIELTYPZWEIMINUTEN} &&
+                  int32_t{SPIELMODUSANPASSEN} == int32_t{SPIELTYPANZAHL},
               "a choice per game type, by its number, then customise and back");
 static_assert(sizeof(SPIELMODUSTEXT) / sizeof(SPIELMODUSTEXT[0]) == SPIELMODUSWAHLEN, "one text per choice");
 // The instructions of each line, in the order of the lines.

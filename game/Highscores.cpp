@@ -11,6 +11,7 @@
 #include "game/SpielAblauf.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
+#include "settings/Handhabung.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
 #include "text/Ressourcen.h"
@@ -129,7 +130,7 @@ bool NEUEPUNKTE() { return PUNKTZAHL > EINTRAG(4).PUNKTZAHL; }
 // The entry goes into every table it has reached, under one name; each file that changed is saved.
 int32_t NAMENEINTRAGEN(const std::string& NAME) {
   const bool ZEIT = NEUEZEIT();
-  const int32_t ZEITZEILE = ZEIT ? ZEITEINFUEGEN({SPIELUHR, STEINANZAHL, STANDARDLINEDELAY, NAME}) : -1;
+  const int32_t ZEITZEILE = ZEIT ? ZEITEINFUEGEN({SPIELUHR, STEINANZAHL, HANDHABUNG.LINEDELAY, NAME}) : -1;
   const int32_t PUNKTEZEILE = EINTRAGEINFUEGEN(PUNKTZAHL, NAME);
   if (PUNKTEZEILE >= 0 && TYP() != SPIELTYPZWEIMINUTEN) HIGHSCORESSPEICHERN();
   if (ZEIT || (PUNKTEZEILE >= 0 && TYP() == SPIELTYPZWEIMINUTEN)) REKORDESPEICHERN();

@@ -27,7 +27,8 @@ constexpr size_t PRUEFLAENGE = 4;
 constexpr size_t DATEILAENGE = KOPFLAENGE + SATZANZAHL * SATZLAENGE + PRUEFLAENGE;
 constexpr size_t NAMENLAENGE = 80;
 constexpr size_t NAMENPOS = 13;
-// A delay beyond this is nothing a setting can make: the file is not ours.
+// A delay beyond this is nothing a setting could ever make (the handling screen goes to 81 today):
+// the file is not ours.
 constexpr int32_t GROESSTERLINEDELAY = 600;
 // The name entry keeps only characters from the blank on.
 constexpr uint32_t ERSTESZEICHEN = 32;

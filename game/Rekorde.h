@@ -6,14 +6,15 @@
 #include <string>
 
 #include "game/Highscores.h"
+#include "settings/Handhabung.h"
 
 #define REKORDNAME "records.dat"
 
 // Places of each table.
 constexpr int32_t REKORDPLAETZE = 5;
-// The line-clear delay of the rules as they always were: rows leave in the 81st tick of their clear.
+// The line-clear delay of the game as it always played (rows leave in the 81st tick of their clear).
 // A time made with any other delay is kept with it and marked in the table.
-constexpr int32_t STANDARDLINEDELAY = 81;
+constexpr int32_t STANDARDLINEDELAY = HANDHABUNGKLASSISCH.LINEDELAY;
 
 // One place of the time table: the game's length in ticks (0 = an empty place), the pieces it took,
 // the line-clear delay it was played with, the name as UTF-32 LE code units (at most 80 bytes).
