@@ -57,11 +57,21 @@ class Spielablauf : public ::testing::Test {
     KLANG::EINRICHTEN();
   }
   void TearDown() override { TASTENLOSLASSEN(); }
+  // A game of type TYP from the level select's values, started as the level select starts it.
+  void SPIELBEGINNEN(int32_t TYP, int32_t LEVEL_, int32_t HOEHE) {
+    GELADENEMUSIK = MUSIK;
+    SPIELTYP = TYP;
+    STARTLEVEL = LEVEL_;
+    STARTHOEHE = HOEHE;
+    SPIELMODUS = MODUSSPIELSTART;
+    SPIELSTARTSC();
+  }
   static SAMPLE* MUSIK;
   static SAMPLE* MENUEMUSIK;
 };
 SAMPLE* Spielablauf::MUSIK = nullptr;
 SAMPLE* Spielablauf::MENUEMUSIK = nullptr;
+
 
 TEST_F(Spielablauf, SpielstartBautDieSzeneUndLeertDieAnzeige) {
   HINTERGRUNDERSETZEN(STANDARDLAYER);
@@ -109,6 +119,93 @@ TEST_F(Spielablauf, SpielstartBautDieSzeneUndLeertDieAnzeige) {
   LAYERENTFERNEN("Hintergrund");
   destroy_bitmap(GELADENESBILD);
   GELADENESBILD = nullptr;
+}
+
+// A game through its modes as the main loop runs them: the actions in GEHALTEN held this tick.
+void SPIELSCHRITT(std::initializer_list<uint8_t> GEHALTEN = {}) {
+  for (int32_t T = 1; T <= AKTIONSANZAHL; T++) {
+    bool UNTEN = false;
+    for (uint8_t G : GEHALTEN) UNTEN = UNTEN || G == T;
+    TASTENLAENGE[T] = UNTEN ? TASTENLAENGE[T] + 1 : 0;
+  }
+  if (SPIELMODUS == MODUSSPIELEN) SPIELENSC();
+  else if (SPIELMODUS == MODUSPAUSE) PAUSESC();
+  TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+}
+
+// The clock stands while the game is paused: the rules do not run.
+TEST_F(Spielablauf, UhrStehtInDerPause) {
+  SPIELBEGINNEN(SPIELTYPVIERZIG, 1, 0);
+  for (int32_t I = 0; I < 50; I++) SPIELSCHRITT();
+  EXPECT_EQ(SPIELUHR, 50);
+  SPIELSCHRITT({PAUSETASTE});
+  ASSERT_EQ(SPIELMODUS, MODUSPAUSE);
+  EXPECT_EQ(SPIELUHR, 51) << "the tick that pauses is played";
+  for (int32_t I = 0; I < 300; I++) SPIELSCHRITT();
+  EXPECT_EQ(SPIELUHR, 51);
+  SPIELSCHRITT({PAUSETASTE});
+  ASSERT_EQ(SPIELMODUS, MODUSSPIELEN);
+  for (int32_t I = 0; I < 10; I++) SPIELSCHRITT();
+  EXPECT_EQ(SPIELUHR, 61);
+}
+
+// Restart in play and in the pause: the same game afresh at once (type, level, height; score, lines,
+// clock and pieces from nothing), a fade from black, no end sequence and no results screen.
+TEST_F(Spielablauf, NeustartImSpielUndInDerPauseBeginntDasselbeSpielNeu) {
+  for (const bool PAUSIERT : {false, true}) {
+    SCOPED_TRACE(PAUSIERT ? "paused" : "in play");
+    SPIELBEGINNEN(SPIELTYPVIERZIG, 7, 3);
+    // Pieces dropped ten ticks apart; a key held into the first tick does not count.
+    for (int32_t I = 0; I < 30; I++)
+      SPIELSCHRITT(I % 10 ? std::initializer_list<uint8_t>{} : std::initializer_list<uint8_t>{HARDDROPTASTE});
+    ASSERT_EQ(SPIELMODUS, MODUSSPIELEN);
+    ASSERT_EQ(STEINANZAHL, 2);
+    PUNKTZAHL = 4321;
+    REIHEN = 12;
+    LEVEL = 9;
+    if (PAUSIERT) {
+      SPIELSCHRITT({PAUSETASTE});
+      ASSERT_EQ(SPIELMODUS, MODUSPAUSE);
+      ASSERT_NE(TEXTBOXPRUEFEN("Pause"), nullptr);
+    }
+    BLENDSTUFE = 0;
+    const int32_t STARTS = KLANG::STARTZAEHLER(MUSIK);
+    SPIELSCHRITT({NEUSTARTTASTE});
+    EXPECT_EQ(SPIELMODUS, MODUSSPIELEN);
+    EXPECT_EQ(UNTERMODUS, PHASENEUESSPIEL);
+    EXPECT_EQ(SPIELTYP, SPIELTYPVIERZIG);
+    EXPECT_EQ(LEVEL, 7);
+    EXPECT_EQ(SPIELSTARTHOEHE, 3);
+    EXPECT_EQ(REIHEN, 40);
+    EXPECT_EQ(PUNKTZAHL, 0);
+    EXPECT_EQ(SPIELUHR, 0);
+    EXPECT_EQ(STEINANZAHL, 0);
+    EXPECT_EQ(TEXTBOXPRUEFEN("Pause"), nullptr) << "the pause box is gone at once";
+    EXPECT_GT(BLENDSTUFE, 200) << "the new well comes in from black";
+    EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MUSIK));
+    EXPECT_EQ(KLANG::STARTZAEHLER(MUSIK), STARTS + 1) << "the music from its beginning";
+    // Six garbage rows of start height 3 in an otherwise empty well.
+    int32_t ZELLEN = 0;
+    for (int32_t X = 0; X < SPIELFELDBREITE; X++)
+      for (int32_t Y = 0; Y < SPIELFELDHOEHE - 6; Y++) ZELLEN += SPIELFELD[X][Y].TEXTUR != 0;
+    EXPECT_EQ(ZELLEN, 0);
+    // The restart key held on does nothing more; the new game plays.
+    for (int32_t I = 0; I < 20; I++) SPIELSCHRITT({NEUSTARTTASTE});
+    EXPECT_EQ(SPIELMODUS, MODUSSPIELEN);
+    EXPECT_EQ(SPIELUHR, 20);
+    EXPECT_NE(AKTUELLERSTEIN.ART, 0);
+  }
+}
+
+// Outside a game restart does nothing: the end sequence of a topped-out game goes on to its end.
+TEST_F(Spielablauf, NeustartNachDemSpielendeTutNichts) {
+  SPIELBEGINNEN(SPIELTYPENDLOS, 20, 0);
+  for (int32_t I = 0; I < 2000 && SPIELMODUS == MODUSSPIELEN; I++)
+    SPIELSCHRITT(I % 2 ? std::initializer_list<uint8_t>{} : std::initializer_list<uint8_t>{HARDDROPTASTE});
+  ASSERT_EQ(SPIELMODUS, MODUSVERLOREN);
+  TASTENLAENGE[NEUSTARTTASTE] = 1;
+  VERLORENSC();
+  EXPECT_EQ(SPIELMODUS, MODUSVERLOREN);
 }
 
 TEST_F(Spielablauf, FehlenderHintergrundBeendetMitDemPfad) {
