@@ -294,7 +294,7 @@ int32_t WEITERGEZAEHLT(int32_t ZAEHLER, bool GEHALTEN) {
 
 uint16_t GEHALTENEAKTIONEN() {
   uint16_t BITS = 0;
-  for (int N = 1; N <= AKTIONSANZAHL; N++)
+  for (int N = 1; N <= REGELAKTIONEN; N++)
     if (TASTENLAENGE[N] > 0) BITS = static_cast<uint16_t>(BITS | (1u << (N - 1)));
   return BITS;
 }

@@ -19,6 +19,9 @@ constexpr uint8_t RUNTERTASTE = 12;
 // Ends the running or paused game and starts the same one afresh; read only while a game is up.
 constexpr uint8_t NEUSTARTTASTE = 13;
 constexpr int AKTIONSANZAHL = 13;
+// The actions the rules of the game read, 1..12: restart is taken before the rules run, so a replay
+// keeps only these.
+constexpr int REGELAKTIONEN = 12;
 
 // One gamepad binding: a button (TASTE >= 0) or one direction of a stick axis (TASTE < 0).
 struct KNOPF {

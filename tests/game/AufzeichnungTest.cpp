@@ -76,8 +76,9 @@ struct MASHER {
   int32_t BIS[AKTIONSANZAHL + 1] = {};
   bool UNTEN[AKTIONSANZAHL + 1] = {};
   explicit MASHER(uint64_t SAAT) { STROMSAEN(Z, SAAT, 9); }
+  // Every action the rules read; restart would only start another game.
   void TICK(bool PAUSIERT) {
-    for (int32_t N = 1; N <= AKTIONSANZAHL; N++) {
+    for (int32_t N = 1; N <= REGELAKTIONEN; N++) {
       if (--BIS[N] > 0) continue;
       // The pause key and select are pressed briefly; the others are held for up to a second.
       const bool KURZ = N == PAUSETASTE || N == AUSWAHLTASTE || N == ABBRUCHTASTE;
@@ -87,7 +88,7 @@ struct MASHER {
     }
     // While paused the menu's up and down stay alone, so that the box is never left by a choice.
     if (PAUSIERT) UNTEN[HOCHTASTE] = UNTEN[RUNTERTASTE] = UNTEN[AUSWAHLTASTE] = false;
-    for (int32_t N = 1; N <= AKTIONSANZAHL; N++) TASTENLAENGE[N] = WEITERGEZAEHLT(TASTENLAENGE[N], UNTEN[N]);
+    for (int32_t N = 1; N <= REGELAKTIONEN; N++) TASTENLAENGE[N] = WEITERGEZAEHLT(TASTENLAENGE[N], UNTEN[N]);
   }
 };
 
