@@ -123,6 +123,7 @@ const char* const LEVELTITEL[SPIELTYPANZAHL] = {TXTLEVELAUSWAHLENDLOS, TXTLEVELA
 // The forty-line game shows its time table and its table of points in turn, each this many ticks.
 constexpr int32_t TABELLENWECHSEL = 300;
 int32_t TABELLENTIMER = 0;
+int32_t TABELLENBREITE = 0;  // inner width of the table box, measured when it is built
 bool ZEITTABELLE_ = false;
 
 void LEVELTITELAUFBAU() {
@@ -153,7 +154,7 @@ void LEVELZEILENAUFBAU() {
 std::string TABELLENKOPF() { return (ZEITTABELLE_ ? STRINGLISTE[4] : STRINGLISTE[0]) + "[halt]"; }
 std::string TABELLENTEXT() {
   if (!ZEITTABELLE_) return HIGHSCORETEXT(SPIELTYP);
-  return "[break]" + ZEITZEILEN(ZEILENHOEHE() + 3, -1);
+  return "[break]" + ZEITZEILEN(ZEILENHOEHE() + 3, -1, TABELLENBREITE);
 }
 
 // The table frame is sized for the heading and five full lines under it and stands on the bottom
@@ -166,6 +167,7 @@ void HIGHSCOREAUFBAU() {
   TEXTFORMATIEREN(HAUPTFONT, STRINGLISTE[0] + "[break]" + HIGHSCOREMUSTER(), 320, 240, 0);
   const int32_t INNENBREITE = VERWENDETEBREITE + 100;
   const int32_t INNENHOEHE = VERWENDETEHOEHE + 8;
+  TABELLENBREITE = INNENBREITE;
   int32_t W = 0, H = 0;
   MENUEBOXGROESSE(INNENBREITE, INNENHOEHE, W, H);
   const int32_t X = 160 - W / 2;

@@ -98,7 +98,7 @@ bool ZEITENZEIGEN = false;
 std::string PUNKTETEXT(int32_t PUNKTE) { return STRINGFORMATIEREN(std::to_string(PUNKTE)); }
 
 std::string TABELLENTEXT(int32_t NEUEZEILE) {
-  return ZEITENZEIGEN ? ZEITZEILEN(0, NEUEZEILE) : HIGHSCOREZEILEN(TYP(), 0, NEUEZEILE);
+  return ZEITENZEIGEN ? ZEITZEILEN(0, NEUEZEILE, TBBREITE) : HIGHSCOREZEILEN(TYP(), 0, NEUEZEILE);
 }
 
 // The position tag of line I of a table whose first line is OBEN pixels down, EINRUECKEN pixels in.
@@ -242,7 +242,7 @@ std::string HIGHSCOREZEILEN(int32_t TYP, int32_t OBEN, int32_t NEUEZEILE) {
   return STR;
 }
 
-std::string ZEITZEILEN(int32_t OBEN, int32_t NEUEZEILE) {
+std::string ZEITZEILEN(int32_t OBEN, int32_t NEUEZEILE, int32_t BREITE) {
   std::string STR;
   for (int32_t I = 0; I < REKORDPLAETZE; I++) {
     const ZEITEINTRAG& E = ZEITTABELLE[I];
@@ -251,7 +251,7 @@ std::string ZEITZEILEN(int32_t OBEN, int32_t NEUEZEILE) {
                                             : std::to_string(E.STEINE) + SPRACHTEXT(TXTSTEINE) + " " +
                                                   (ANDERSVERZOEGERT ? "*" : "") + UHRTEXT(E.TICKS);
     // A long name gives way to the pieces and the time, whole characters at a time.
-    const int32_t PLATZ = TBBREITE - text_length(HAUPTSCHRIFT(), (" " + RECHTS).c_str());
+    const int32_t PLATZ = BREITE - text_length(HAUPTSCHRIFT(), (" " + RECHTS).c_str());
     const std::string NAME = TEXTKUERZEN(UTF32ZUUTF8(E.NAME), HAUPTSCHRIFT(), PLATZ);
     STRINGLISTE[10 + I] = ZEILENMARKE(I, OBEN, 0);
     STR += "[align=0]" + STRINGLISTE[10 + I] + ZEILENFARBE(I, NEUEZEILE) + TEXTMASKIEREN(NAME) + "[align=2]" +

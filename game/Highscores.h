@@ -35,10 +35,10 @@ SCOREEINTRAG* PUNKTETABELLE(int32_t TYP);
 // screen and the level select.
 std::string HIGHSCOREZEILEN(int32_t TYP, int32_t OBEN, int32_t NEUEZEILE);
 // The five lines of the forty-line time table in the same way: names at the left, cut to leave room
-// in a table TBBREITE wide; at the right the pieces and the time, a time made with a line-clear delay
+// in a table BREITE pixels wide; at the right the pieces and the time, a time made with a line-clear delay
 // other than the standard one marked with "*". No trophies: the lines are not indented. Called by the
 // results screen and the level select.
-std::string ZEITZEILEN(int32_t OBEN, int32_t NEUEZEILE);
+std::string ZEITZEILEN(int32_t OBEN, int32_t NEUEZEILE, int32_t BREITE);
 // The size template of those five lines: room for a 20-character name and a 14-digit score. Called
 // by the results screen and the level select to size their table boxes.
 std::string HIGHSCOREMUSTER();

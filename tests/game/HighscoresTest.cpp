@@ -456,14 +456,12 @@ TEST_F(Highscores, AndereLinedelayWirdMarkiert) {
   REKORDELEEREN();
   ZEITEINFUEGEN({3600, 100, 40, UTF32("K")});
   ZEITEINFUEGEN({4200, 100, STANDARDLINEDELAY, UTF32("S")});
-  TBBREITE = 300;
-  const std::string TEXT = SICHTBAR(TEXTFORMATIEREN(font, ZEITZEILEN(0, -1), 320, 240, 0));
+  const std::string TEXT = SICHTBAR(TEXTFORMATIEREN(font, ZEITZEILEN(0, -1, 300), 320, 240, 0));
   EXPECT_NE(TEXT.find("K100 pieces *1:00.00S100 pieces 1:10.00"), std::string::npos) << TEXT;
   EXPECT_NE(TEXT.find("-:--.--"), std::string::npos) << "empty places";
   // A long name gives way to the pieces and the time.
   ZEITTABELLE[0].NAME = UTF32(std::string(20, 'W'));
-  TBBREITE = 120;
-  const std::string KURZ = SICHTBAR(TEXTFORMATIEREN(font, ZEITZEILEN(0, -1), 320, 240, 0));
+  const std::string KURZ = SICHTBAR(TEXTFORMATIEREN(font, ZEITZEILEN(0, -1, 120), 320, 240, 0));
   EXPECT_EQ(KURZ.find(std::string(20, 'W')), std::string::npos) << KURZ;
   EXPECT_NE(KURZ.find("W100 pieces *1:00.00"), std::string::npos) << KURZ;
 }
