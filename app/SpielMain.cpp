@@ -12,6 +12,7 @@
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeige.h"
 #include "settings/EinstellungsMenue.h"
+#include "settings/HandhabungsMenue.h"
 #include "settings/SteuerungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Anpassen.h"
@@ -68,6 +69,8 @@ MODUS MODUSTABELLE[MODUSANZAHL] = {
     /* MODUSSPRACHE            */ {SPRACHMENUESC, SPRACHAUSWAHLBC},
     /* MODUSSTEUERUNGAUFBAU    */ {STEUERUNGAUFBAUSC, LEVELANZEIGEN},
     /* MODUSSTEUERUNG          */ {STEUERUNGSC, STEUERUNGBC},
+    /* MODUSHANDHABUNGAUFBAU   */ {HANDHABUNGAUFBAUSC, LEVELANZEIGEN},
+    /* MODUSHANDHABUNG         */ {HANDHABUNGSC, HANDHABUNGBC},
 };
 static_assert(sizeof(MODUSTABELLE) / sizeof(MODUSTABELLE[0]) == MODUSANZAHL, "one line per mode name");
 

@@ -1,5 +1,5 @@
 #pragma once
-// The main loop, the mode machine of 25 screens, the global mode state, and the report of fatal
+// The main loop, the mode machine of 27 screens, the global mode state, and the report of fatal
 // errors at the end of the program.
 #include <cstdint>
 #include <string>
@@ -37,7 +37,9 @@ enum : int32_t {
   MODUSSPRACHE            = 22,  // language choice from the settings
   MODUSSTEUERUNGAUFBAU    = 23,  // controls set-up
   MODUSSTEUERUNG          = 24,  // controls
-  MODUSANZAHL             = 25,
+  MODUSHANDHABUNGAUFBAU   = 25,  // handling set-up
+  MODUSHANDHABUNG         = 26,  // handling: repeat, soft drop, clear delay, initial turn and hold
+  MODUSANZAHL             = 27,
 };
 // clang-format on
 // The sub-state a mode is entered with unless its header names another: the first tick builds.

@@ -23,6 +23,9 @@ POSEINTRAG MENUEPOS[MENUEZEILEN];
 
 namespace {
 
+// The label of the handling line, which has no room in STRINGLISTE.
+std::string HANDHABUNGSLABEL;
+
 // STRINGLISTE of this screen: the twelve labels, then the texts the values are made of.
 constexpr int32_t EINTEXT = 12;
 constexpr int32_t AUSTEXT = 13;
@@ -50,6 +53,7 @@ const ZEILENPLATZ ZEILENPLAETZE[MENUEZEILEN] = {
     {"EinstellungenMenue1", 6},  {"EinstellungenMenue1", 7},  {"EinstellungenMenue1", 10},
     {"EinstellungenMenue1", 11}, {"EinstellungenMenue2", 1},  {"EinstellungenMenue2", 2},
     {"EinstellungenMenue2", 3},  {"EinstellungenAuswahl", 0}, {"EinstellungenAuswahl", 1},
+    {"EinstellungenMenue2", 6},
 };
 const std::vector<const char*> BOXEN = {"EinstellungenTitel", "EinstellungenMenue1", "EinstellungenMenue2",
                                         "EinstellungenAuswahl"};
@@ -104,7 +108,10 @@ void WERTTEXTESETZEN() {
   MENUEPOS[VSYNCZEILE].STATUS = EINAUS(VSYNC == 1);
   MENUEPOS[BEHALTENZEILE].STATUS.clear();
   MENUEPOS[VERWERFENZEILE].STATUS.clear();
+  MENUEPOS[HANDHABUNGSZEILE].STATUS.clear();
 }
+
+const std::string& ZEILENLABEL(int32_t ZEILE) { return ZEILE == HANDHABUNGSZEILE ? HANDHABUNGSLABEL : STRINGLISTE[ZEILE]; }
 
 // ---- Building ----
 
@@ -125,7 +132,10 @@ void BOXENAUFBAUEN() {
              SPRACHTEXT(TXTGRUPPESPIEL) + "[break][break][break][break][break]" + SPRACHTEXT(TXTGRUPPESYSTEM) +
                  "[break][break][break][break]" + SPRACHTEXT(TXTGRUPPELAUTSTAERKE) + "[halt][break][break]",
              0);
-  SPALTENBOX(BOXEN[2], SPRACHTEXT(TXTGRUPPEANZEIGE) + "[halt][break][break][break]", 160);
+  SPALTENBOX(BOXEN[2],
+             SPRACHTEXT(TXTGRUPPEANZEIGE) + "[break][break][break][break][break]" + SPRACHTEXT(TXTGRUPPEHANDHABUNG) +
+                 "[halt][break]",
+             160);
   const std::string AUSWAHL =
       "[align=1]" + STRINGLISTE[BEHALTENZEILE] + "[break]" + STRINGLISTE[VERWERFENZEILE] + "[halt]";
   int32_t W = 0, H = 0;
@@ -141,9 +151,10 @@ void ZEILENPLATZIEREN() {
     TBTYPZEIGER BOX = TEXTBOXPRUEFEN(ZEILENPLAETZE[Z].BOX);
     if (BOX == nullptr) continue;
     const int32_t Y = BOX->YZIEL + 11 + ZEILENPLAETZE[Z].REIHE * ZEILENABSTAND();
-    const int32_t X = Z < BEHALTENZEILE
-                          ? BOX->XZIEL + BOX->RAENDER + 10
-                          : BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(HAUPTSCHRIFT(), STRINGLISTE[Z].c_str()) / 2;
+    const bool MITTIG = Z == BEHALTENZEILE || Z == VERWERFENZEILE;
+    const int32_t X = MITTIG
+                          ? BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(HAUPTSCHRIFT(), STRINGLISTE[Z].c_str()) / 2
+                          : BOX->XZIEL + BOX->RAENDER + 10;
     MENUEPOS[Z].POSITION = {X, Y};
   }
 }
@@ -152,23 +163,27 @@ void ZEILENPLATZIEREN() {
 
 int32_t ZEILEHOCH(int32_t ZEILE) {
   if (ZEILE == FARBZEILE || ZEILE == AUFLOESUNGSZEILE) return VERWERFENZEILE;
+  if (ZEILE == HANDHABUNGSZEILE) return VSYNCZEILE;
   if (ZEILE == BEHALTENZEILE) return SOUNDZEILE;
   return ZEILE - 1;
 }
 
 int32_t ZEILERUNTER(int32_t ZEILE) {
-  if (ZEILE == SOUNDZEILE) return BEHALTENZEILE;
+  if (ZEILE == SOUNDZEILE || ZEILE == HANDHABUNGSZEILE) return BEHALTENZEILE;
+  if (ZEILE == VSYNCZEILE) return HANDHABUNGSZEILE;
   if (ZEILE == VERWERFENZEILE) return FARBZEILE;
   return ZEILE + 1;
 }
 
 // Between the columns: the game options face the display options row by row, the system and volume
-// lines all lead to the last display line; keep and discard span both columns.
+// lines all lead to the last display line, the handling line to the language beside it; keep and
+// discard span both columns.
 int32_t ZEILESEITWAERTS(int32_t ZEILE) {
   constexpr int32_t GEGENUEBER = AUFLOESUNGSZEILE - FARBZEILE;
   if (ZEILE >= FARBZEILE && ZEILE <= SCHATTENZEILE) return ZEILE + GEGENUEBER;
   if (ZEILE >= SPRACHZEILE && ZEILE <= SOUNDZEILE) return VSYNCZEILE;
   if (ZEILE >= AUFLOESUNGSZEILE && ZEILE <= VSYNCZEILE) return ZEILE - GEGENUEBER;
+  if (ZEILE == HANDHABUNGSZEILE) return SPRACHZEILE;  // the line in the same row of the left box
   return ZEILE;
 }
 
@@ -238,7 +253,7 @@ void BILDSCHIRMWECHSELN(int32_t MODUS) {
 
 void ZEILEWAEHLEN() {
   if (!MENUETASTE(AUSWAHLTASTE) || TASTENLAENGE[ABBRUCHTASTE] != 0) return;
-  if (MENUEAUSWAHL < 0 || MENUEAUSWAHL >= BEHALTENZEILE) return;
+  if (MENUEAUSWAHL < 0 || MENUEAUSWAHL == BEHALTENZEILE || MENUEAUSWAHL == VERWERFENZEILE) return;
   SOUNDSPIELEN(AUSWAHLSOUND);
   switch (MENUEAUSWAHL) {
     case FARBZEILE: FARBMODUS = UMSCHALTEN(FARBMODUS); break;
@@ -249,6 +264,7 @@ void ZEILEWAEHLEN() {
       BILDSCHIRMWECHSELN(MODUSSPRACHE);
       return;
     case STEUERUNGSZEILE: BILDSCHIRMWECHSELN(MODUSSTEUERUNGAUFBAU); return;
+    case HANDHABUNGSZEILE: BILDSCHIRMWECHSELN(MODUSHANDHABUNGAUFBAU); return;
     case MUSIKZEILE:
     case SOUNDZEILE: LAUTSTAERKEBOXOEFFNEN(); return;
     case AUFLOESUNGSZEILE: AUFLOESUNGSBOXOEFFNEN(); return;
@@ -342,6 +358,7 @@ void VERLASSEN() {
 void OPTIONENAUFBAUSC() {
   TBVORZIEHEN = true;
   for (int32_t I = 0; I < 19; ++I) STRINGLISTE[I] = SPRACHTEXT(SCHLUESSEL[I]);
+  HANDHABUNGSLABEL = SPRACHTEXT(TXTHANDHABUNG);
   WERTTEXTESETZEN();
   BOXENAUFBAUEN();
   ZEILENPLATZIEREN();
@@ -364,7 +381,7 @@ void OPTIONENBC() {
   LEVELANZEIGEN();
   if (TBVORZIEHEN) TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
   for (int32_t Z = 0; Z < MENUEZEILEN; ++Z)
-    MENUEZEILEZEICHNEN(STRINGLISTE[Z] + MENUEPOS[Z].STATUS, 0, MENUEPOS[Z].POSITION.X, MENUEPOS[Z].POSITION.Y,
+    MENUEZEILEZEICHNEN(ZEILENLABEL(Z) + MENUEPOS[Z].STATUS, 0, MENUEPOS[Z].POSITION.X, MENUEPOS[Z].POSITION.Y,
                        Z == MENUEAUSWAHL);
   TBTYPZEIGER BOX = TEXTBOXPRUEFEN(WERTBOX);
   if (BOX == nullptr) return;

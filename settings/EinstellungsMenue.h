@@ -14,12 +14,12 @@ struct POSEINTRAG {
   std::string STATUS;
   VEKTOR POSITION;
 };
-constexpr int32_t MENUEZEILEN = 12;
+constexpr int32_t MENUEZEILEN = 13;
 extern POSEINTRAG MENUEPOS[MENUEZEILEN];  // the lines of the open settings or controls screen
 
 // The lines of the settings screen, in MENUEPOS and in the labels of STRINGLISTE: the game options,
-// the language, the controls and the volumes in the left box, the display lines in the right one,
-// keep and discard below.
+// the language, the controls and the volumes in the left box, the display lines and the handling in
+// the right one, keep and discard below.
 // clang-format off
 enum : int32_t {
   FARBZEILE        =  0,  // colour mode on or off
@@ -34,6 +34,7 @@ enum : int32_t {
   VSYNCZEILE       =  9,  // vertical sync on or off
   BEHALTENZEILE    = 10,  // keep the changes
   VERWERFENZEILE   = 11,  // discard them
+  HANDHABUNGSZEILE = 12,  // opens the handling screen, under the display lines; selected again on the way back
 };
 // clang-format on
 

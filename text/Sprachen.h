@@ -120,7 +120,34 @@ constexpr const char* TXTAKTIONNEUSTART        = "restartaction";   // action: r
 constexpr const char* TXTKEINKNOPF             = "nobutton";        // controls: an action without gamepad input
 constexpr const char* TXTPUNKTEUNDZEIT         = "scoreandtime";    // highscore screen: your score and your time
 constexpr const char* TXTSTEINE                = "pieces";          // the unit of the pieces in the time table
+// The handling screen and its line on the settings screen.
+constexpr const char* TXTGRUPPEHANDHABUNG      = "settingsfeel";      // settings heading: how the game feels
+constexpr const char* TXTHANDHABUNG            = "settingshandling";  // settings line: opens the handling screen
+constexpr const char* TXTHANDHABUNGTITEL       = "handlingtitle";     // handling title
+constexpr const char* TXTHANDHABUNGDAS         = "handlingdas";       // handling line: shift delay
+constexpr const char* TXTHANDHABUNGARR         = "handlingarr";       // handling line: repeat rate
+constexpr const char* TXTHANDHABUNGSOFTDROP    = "handlingsoftdrop";  // handling line: soft-drop speed
+constexpr const char* TXTHANDHABUNGDCD         = "handlingdcd";       // handling line: shift pause
+constexpr const char* TXTHANDHABUNGLINEDELAY   = "handlinglinedelay"; // handling line: clear delay
+constexpr const char* TXTHANDHABUNGIRS         = "handlingirs";       // handling line: initial turn
+constexpr const char* TXTHANDHABUNGIHS         = "handlingihs";       // handling line: initial hold
+constexpr const char* TXTHANDHABUNGVORLAGE     = "handlingpreset";    // handling line: the preset
+constexpr const char* TXTHANDHABUNGSTANDARD    = "handlingreset";     // handling line: every value back to its default
+constexpr const char* TXTHANDHABUNGKLASSISCH   = "handlingclassic";   // the classic set
+constexpr const char* TXTHANDHABUNGMODERN      = "handlingmodern";    // the modern set
+constexpr const char* TXTHANDHABUNGEIGENE      = "handlingown";       // values of the player's own
+constexpr const char* TXTHANDHABUNGTICK        = "handlingtick";      // one tick
+constexpr const char* TXTHANDHABUNGTICKS       = "handlingticks";     // more ticks
+constexpr const char* TXTHANDHABUNGREIHEN      = "handlingrows";      // the unit of the soft-drop speed
+constexpr const char* TXTHANDHABUNGSOFORT      = "handlinginstant";   // no wait at all: to the wall, to the floor
 // clang-format on
+// Every key of the handling texts, for the tests that look for them in every language.
+constexpr const char* HANDHABUNGSTEXTE[] = {
+    TXTGRUPPEHANDHABUNG,   TXTHANDHABUNG,          TXTHANDHABUNGTITEL,     TXTHANDHABUNGDAS,
+    TXTHANDHABUNGARR,      TXTHANDHABUNGSOFTDROP,  TXTHANDHABUNGDCD,       TXTHANDHABUNGLINEDELAY,
+    TXTHANDHABUNGIRS,      TXTHANDHABUNGIHS,       TXTHANDHABUNGVORLAGE,   TXTHANDHABUNGSTANDARD,
+    TXTHANDHABUNGKLASSISCH, TXTHANDHABUNGMODERN,   TXTHANDHABUNGEIGENE,    TXTHANDHABUNGTICK,
+    TXTHANDHABUNGTICKS,    TXTHANDHABUNGREIHEN,    TXTHANDHABUNGSOFORT};
 
 // The value of key ID in the language file of code SPRACHE; empty when the file, the key or the
 // value is missing, or when the code holds anything but letters and digits. Called by every screen

@@ -655,6 +655,54 @@ def steuerung_harddrop():
         spiel.warten(lambda b: not gleich_im_bereich(b, vorher, BODENREIHEN), "the piece dropped by H", 5)
 
 
+def handhabung_behalten():
+    """The handling screen: the shift delay one tick longer, back, kept; the file holds it."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        zu_den_einstellungen(spiel)
+        for taste in ("Right", "Down", "Down", "Down"):
+            spiel.taste(taste)                                        # line 7, 8, 9, then the handling line
+        tasten_und_warten(spiel, "Return")                            # the handling screen
+        tasten_und_warten(spiel, "Right")                             # the shift delay: 11 ticks
+        spiel.taste("Escape")
+        spiel.warten(einstellungen, "settings screen again")
+        spiel.taste("Down")                                           # keep
+        spiel.taste("Return")
+        spiel.warten(hauptmenue, "main menu after keeping")
+        spiel.warten_auf(lambda: spiel.einstellungen_lesen()["handling"]["das"] == "11", "das = 11 saved")
+        werte = spiel.einstellungen_lesen()["handling"]
+        pruefen(werte["arr"] == "5" and werte["linedelay"] == "81", "other values changed: %r" % werte)
+        beenden_ueber_menue(spiel, 1)
+
+
+def belegte_spalten(bildschirm, reihen=(20, 21)):
+    """The columns of the well in which a cell of the given rows is lit (a locked piece, not the ghost)."""
+    spalten = set()
+    for reihe in reihen:
+        for spalte in range(10):
+            x, y = 120 + 8 * spalte + 4, 40 + 8 * (reihe - 2) + 4
+            if max(bildschirm.px(x, y)) > 150:
+                spalten.add(spalte)
+    return spalten
+
+
+def schieben_halten():
+    """Right held for eight ticks, then a hard drop: with a delay of 4 and a rate of 0 the piece lies
+    against the right wall; with the classic values it moved one column (the repeat comes at tick 11)."""
+    for handhabung, erwartet in (("[handling]\ndas = 4\narr = 0\n", "wall"), ("", "one")):
+        with Sitzung(SPIELORDNER, EINSTELLUNGEN + handhabung) as spiel:
+            bis_zum_hauptmenue(spiel)
+            vom_hauptmenue_ins_spiel(spiel)
+            time.sleep(1.5)  # the game start has settled
+            spiel.taste("Right", ticks=8)
+            spiel.taste("Up")
+            spiel.warten(lambda b: len(belegte_spalten(b)) >= 2, "the piece dropped")
+            spalten = belegte_spalten(spiel.bild())
+            breite = max(spalten) - min(spalten) + 1
+            # Every piece comes in with its right edge in column 5, the I in column 6.
+            rechts = 9 if erwartet == "wall" else (7 if breite == 4 else 6)
+            pruefen(max(spalten) == rechts, "%s: columns %r, right edge %d expected" % (erwartet, sorted(spalten), rechts))
+
+
 def pausenbox(bildschirm):
     """The pause box over the play screen: its cyan text in the middle, the well hidden."""
     cyan = bildschirm.anteil(100, 90, 220, 150, lambda f: f[0] < 90 and f[1] > 180 and f[2] > 180)
@@ -977,6 +1025,8 @@ SZENARIEN = {
     "fremde_arbeit": fremde_arbeit,
     "fensterwechsel": fensterwechsel,
     "abraumtexte": abraumtexte,
+    "handhabung_behalten": handhabung_behalten,
+    "schieben_halten": schieben_halten,
 }
 
 if __name__ == "__main__":

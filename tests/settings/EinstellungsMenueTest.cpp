@@ -23,6 +23,8 @@
 #include "settings/Einstellungen.h"
 #include "platform/PlatteVoll.h"
 #include "settings/EinstellungsMenue.h"
+#include "settings/Handhabung.h"
+#include "settings/HandhabungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
 #include "text/Ressourcen.h"
@@ -170,7 +172,10 @@ TEST_F(Einstellungsmenue, TheCursorMovesBetweenTheColumnsByTheTable) {
       {STEUERUNGSZEILE, KEY_LEFT, VSYNCZEILE},
       {VOLLBILDZEILE, KEY_RIGHT, HARDDROPZEILE},
       {AUFLOESUNGSZEILE, KEY_UP, VERWERFENZEILE},
-      {VSYNCZEILE, KEY_DOWN, BEHALTENZEILE},
+      {VSYNCZEILE, KEY_DOWN, HANDHABUNGSZEILE},
+      {HANDHABUNGSZEILE, KEY_DOWN, BEHALTENZEILE},
+      {HANDHABUNGSZEILE, KEY_UP, VSYNCZEILE},
+      {HANDHABUNGSZEILE, KEY_LEFT, SPRACHZEILE},
       {FARBZEILE, KEY_RIGHT, AUFLOESUNGSZEILE},
       {SCHATTENZEILE, KEY_LEFT, VSYNCZEILE},
       {SPRACHZEILE, KEY_RIGHT, VSYNCZEILE},
@@ -507,21 +512,159 @@ TEST_F(Einstellungsmenue, KeepWithAFullDiskGoesOnWithTheNewValues) {
   EXPECT_EQ(MUSIKVOL, 75);
 }
 
+// ---- The handling screen ----
+
+// From the settings screen's handling line into the handling screen, the cursor on its first line.
+void HANDHABUNGOEFFNEN() {
+  MENUEAUSWAHL = HANDHABUNGSZEILE;
+  DRUECKEN(KEY_ENTER);
+  ASSERT_EQ(SPIELMODUS, MODUSHANDHABUNG);
+  ASSERT_EQ(MENUEAUSWAHL, 0);
+}
+
+// Left and right change the highlighted value in steps, within its range, with the menu repeat.
+TEST_F(Einstellungsmenue, HandlingValuesStepWithinTheirRangesAndShowTicksAndMilliseconds) {
+  OEFFNEN();
+  HANDHABUNGOEFFNEN();
+  EXPECT_EQ(HANDHABUNGSZEILENTEXT(0), "Shift delay (DAS): 10 ticks = 167 ms");
+  DRUECKEN(KEY_LEFT);
+  EXPECT_EQ(HANDHABUNG.DAS, 9);
+  EXPECT_EQ(HANDHABUNGSZEILENTEXT(0), "Shift delay (DAS): 9 ticks = 150 ms");
+  EXPECT_EQ(HANDHABUNGSZEILENTEXT(HANDHABUNGVORLAGENZEILE), "Preset: your own");
+  // Held: once at once, then the menu repeat from the 33rd tick on, every third tick.
+  for (int I = 0; I < 45; ++I) TICK({KEY_RIGHT});
+  TICK();
+  EXPECT_EQ(HANDHABUNG.DAS, 9 + 1 + 5);
+  struct FALL {
+    int32_t ZEILE;
+    int TASTE;
+    int32_t MAL;
+    int32_t HANDHABUNGSWERTE::*WERT;
+    int32_t NACHHER;
+    const char* TEXT;
+  };
+  const FALL FAELLE[] = {
+      {1, KEY_LEFT, 7, &HANDHABUNGSWERTE::ARR, 0, "Repeat rate (ARR): instant"},
+      {1, KEY_RIGHT, 1, &HANDHABUNGSWERTE::ARR, 1, "Repeat rate (ARR): 1 tick = 17 ms"},
+      {2, KEY_RIGHT, 1, &HANDHABUNGSWERTE::SOFTDROP, 45, "Soft drop: 45 rows/s"},
+      {2, KEY_RIGHT, 30, &HANDHABUNGSWERTE::SOFTDROP, SOFTDROPSOFORT, "Soft drop: instant"},
+      {2, KEY_LEFT, 40, &HANDHABUNGSWERTE::SOFTDROP, 1, "Soft drop: 1 rows/s"},
+      {3, KEY_RIGHT, 25, &HANDHABUNGSWERTE::DCD, 20, "Shift pause (DCD): 20 ticks = 333 ms"},
+      {4, KEY_RIGHT, 3, &HANDHABUNGSWERTE::LINEDELAY, 81, "Line clear: 81 ticks = 1350 ms"},
+      {4, KEY_LEFT, 90, &HANDHABUNGSWERTE::LINEDELAY, 0, "Line clear: 0 ticks = 0 ms"},
+      {5, KEY_RIGHT, 1, &HANDHABUNGSWERTE::IRS, 1, "Initial turn: on"},
+      {5, KEY_ENTER, 1, &HANDHABUNGSWERTE::IRS, 0, "Initial turn: off"},
+      {6, KEY_LEFT, 3, &HANDHABUNGSWERTE::IHS, 1, "Initial hold: on"},
+  };
+  for (const FALL& F : FAELLE) {
+    MENUEAUSWAHL = F.ZEILE;
+    for (int32_t I = 0; I < F.MAL; ++I) DRUECKEN(F.TASTE);
+    EXPECT_EQ(HANDHABUNG.*F.WERT, F.NACHHER) << F.TEXT;
+    EXPECT_EQ(HANDHABUNGSZEILENTEXT(F.ZEILE), F.TEXT);
+  }
+  EXPECT_EQ(SPIELMODUS, MODUSHANDHABUNG);
+}
+
+// The preset line steps between the two sets, the reset line puts back the classic values, back
+// returns to the settings screen's handling line; keep stores the values, discard brings back the file's.
+TEST_F(Einstellungsmenue, HandlingPresetsResetAndKeepOrDiscard) {
+  OEFFNEN("[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n[handling]\ndas = 12\n");
+  HANDHABUNGOEFFNEN();
+  MENUEAUSWAHL = HANDHABUNGVORLAGENZEILE;
+  DRUECKEN(KEY_RIGHT);
+  EXPECT_TRUE(GLEICHEHANDHABUNG(HANDHABUNG, HANDHABUNGKLASSISCH)) << "from values of one's own to the classic set";
+  EXPECT_EQ(HANDHABUNGSZEILENTEXT(HANDHABUNGVORLAGENZEILE), "Preset: Classic");
+  DRUECKEN(KEY_LEFT);
+  EXPECT_TRUE(GLEICHEHANDHABUNG(HANDHABUNG, HANDHABUNGMODERN));
+  EXPECT_EQ(HANDHABUNGSZEILENTEXT(HANDHABUNGVORLAGENZEILE), "Preset: Modern");
+  MENUEAUSWAHL = HANDHABUNGSTANDARDZEILE;
+  DRUECKEN(KEY_ENTER);
+  EXPECT_TRUE(GLEICHEHANDHABUNG(HANDHABUNG, HANDHABUNGKLASSISCH));
+  MENUEAUSWAHL = HANDHABUNGVORLAGENZEILE;
+  DRUECKEN(KEY_ENTER);
+  EXPECT_TRUE(GLEICHEHANDHABUNG(HANDHABUNG, HANDHABUNGMODERN));
+  // Back to the settings: discard brings back what the file holds.
+  MENUEAUSWAHL = HANDHABUNGZURUECKZEILE;
+  DRUECKEN(KEY_ENTER);
+  TICK();
+  ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
+  EXPECT_EQ(MENUEAUSWAHL, HANDHABUNGSZEILE);
+  MENUEAUSWAHL = VERWERFENZEILE;
+  DRUECKEN(KEY_ENTER);
+  EXPECT_EQ(HANDHABUNG.DAS, 12);
+  EXPECT_EQ(HANDHABUNG.ARR, 5);
+  // Once more, left with Esc, and kept this time.
+  TBLABBAUEN();
+  MENUEAUSWAHL = FARBZEILE;
+  SPIELMODUS = MODUSOPTIONENAUFBAU;
+  UNTERMODUS = MODUSANFANG;
+  TICKS(3);
+  HANDHABUNGOEFFNEN();
+  MENUEAUSWAHL = HANDHABUNGVORLAGENZEILE;
+  DRUECKEN(KEY_RIGHT);
+  DRUECKEN(KEY_RIGHT);
+  DRUECKEN(KEY_ESC);
+  TICK();
+  ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
+  MENUEAUSWAHL = BEHALTENZEILE;
+  DRUECKEN(KEY_ENTER);
+  EXPECT_NE(DATEILESEN(DATEI).find("[handling]\ndas = 7\narr = 0\nsoftdrop = 1200\ndcd = 1\nlinedelay = 0\nirs = 1\n"
+                                  "ihs = 1\n"),
+            std::string::npos)
+      << DATEILESEN(DATEI);
+  HANDHABUNG = HANDHABUNGKLASSISCH;
+}
+
+// Every line of the handling screen, with the widest value it can show and its arrows, stays inside
+// its box in every shipped language, and the two boxes keep apart.
+TEST_F(Einstellungsmenue, EveryHandlingLineFitsInsideItsBoxInEveryLanguage) {
+  const HANDHABUNGSWERTE SAETZE[] = {HANDHABUNGKLASSISCH, HANDHABUNGMODERN, {30, 10, 900, 20, 81, 1, 1},
+                                     {1, 1, 1, 1, 1, 0, 0}, {30, 10, 45, 20, 80, 1, 0}};
+  for (const std::string& NAME : DATEIENAUFLISTEN(DATENPFAD("language\\lang*.lng"))) {
+    const std::string CODE = NAME.substr(4, NAME.size() - 8);
+    TBLABBAUEN();
+    OEFFNEN("[screen]\nfullscreen = 0\n[system]\nlanguage = " + CODE + "\n");
+    HANDHABUNGOEFFNEN();
+    TBTYPZEIGER WERTE = OFFENEBOX("HandhabungWerte");
+    TBTYPZEIGER MENUE = OFFENEBOX("HandhabungMenue");
+    ASSERT_NE(WERTE, nullptr);
+    ASSERT_NE(MENUE, nullptr);
+    EXPECT_LE(WERTE->YZIEL + WERTE->HOEHE, MENUE->YZIEL) << CODE;
+    const int32_t PFEIL = GLOBALEGRAFIKEN[PFEILBILD]->w + 2;
+    for (const HANDHABUNGSWERTE& SATZ : SAETZE) {
+      HANDHABUNG = SATZ;
+      TICK();
+      for (int32_t Z = 0; Z < HANDHABUNGZEILENANZAHL; ++Z) {
+        TBTYPZEIGER BOX = Z < HANDHABUNGSFELDANZAHL ? WERTE : MENUE;
+        const std::string TEXT = HANDHABUNGSZEILENTEXT(Z);
+        EXPECT_GE(MENUEPOS[Z].POSITION.X - PFEIL, BOX->XZIEL + 8) << CODE << ": " << TEXT;
+        EXPECT_LE(MENUEPOS[Z].POSITION.X + text_length(HAUPTFONT, TEXT.c_str()) + PFEIL, BOX->XZIEL + BOX->BREITE - 8)
+            << CODE << ": " << TEXT;
+        EXPECT_LE(MENUEPOS[Z].POSITION.Y + text_height(HAUPTFONT), BOX->YZIEL + BOX->HOEHE - 8) << CODE << ": " << TEXT;
+      }
+    }
+    DRUECKEN(KEY_ESC);
+  }
+  HANDHABUNG = HANDHABUNGKLASSISCH;
+}
+
 // ---- Layout ----
 
 // Every line, with the longest value it can show, stays inside its box in every shipped language.
 TEST_F(Einstellungsmenue, EveryLineFitsInsideItsBoxInEveryLanguage) {
-  const char* const BOXVONZEILE[12] = {"EinstellungenMenue1", "EinstellungenMenue1", "EinstellungenMenue1",
-                                       "EinstellungenMenue1", "EinstellungenMenue1", "EinstellungenMenue1",
-                                       "EinstellungenMenue1", "EinstellungenMenue2", "EinstellungenMenue2",
-                                       "EinstellungenMenue2", "EinstellungenAuswahl", "EinstellungenAuswahl"};
+  const char* const BOXVONZEILE[MENUEZEILEN] = {
+      "EinstellungenMenue1", "EinstellungenMenue1", "EinstellungenMenue1",  "EinstellungenMenue1",
+      "EinstellungenMenue1", "EinstellungenMenue1", "EinstellungenMenue1",  "EinstellungenMenue2",
+      "EinstellungenMenue2", "EinstellungenMenue2", "EinstellungenAuswahl", "EinstellungenAuswahl",
+      "EinstellungenMenue2"};
   for (const std::string& NAME : DATEIENAUFLISTEN(DATENPFAD("language\\lang*.lng"))) {
     const std::string CODE = NAME.substr(4, NAME.size() - 8);
     TBLABBAUEN();
     OEFFNEN("[game]\nbgmvolume = 100\n[screen]\nwindowwidth = 1920\nwindowheight = 1080\n[system]\nlanguage = " +
             CODE + "\n");
-    for (int32_t Z = 0; Z < 12; ++Z) {
+    for (int32_t Z = 0; Z < MENUEZEILEN; ++Z) {
       TBTYPZEIGER BOX = OFFENEBOX(BOXVONZEILE[Z]);
+      const std::string LABEL = Z == HANDHABUNGSZEILE ? SPRACHENSTRING(CODE, "settingshandling") : STRINGLISTE[Z];
       ASSERT_NE(BOX, nullptr);
       // The value texts "on" and "off" differ in length: the longer one counts.
       const std::string WERT = Z <= 2 || Z == 8 || Z == 9
@@ -531,8 +674,8 @@ TEST_F(Einstellungsmenue, EveryLineFitsInsideItsBoxInEveryLanguage) {
                                                        text_length(HAUPTFONT, B.c_str());
                                               })
                                    : MENUEPOS[Z].STATUS;
-      const int32_t RECHTS = MENUEPOS[Z].POSITION.X + text_length(HAUPTFONT, (STRINGLISTE[Z] + WERT).c_str());
-      EXPECT_LE(RECHTS, BOX->XZIEL + BOX->BREITE - 8) << CODE << " line " << Z << ": " << STRINGLISTE[Z] + WERT;
+      const int32_t RECHTS = MENUEPOS[Z].POSITION.X + text_length(HAUPTFONT, (LABEL + WERT).c_str());
+      EXPECT_LE(RECHTS, BOX->XZIEL + BOX->BREITE - 8) << CODE << " line " << Z << ": " << LABEL + WERT;
       EXPECT_GE(MENUEPOS[Z].POSITION.X, BOX->XZIEL + 8) << CODE << " line " << Z;
       EXPECT_LE(MENUEPOS[Z].POSITION.Y + text_height(HAUPTFONT), BOX->YZIEL + BOX->HOEHE - 8)
           << CODE << " line " << Z;

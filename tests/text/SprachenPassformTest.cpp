@@ -201,7 +201,8 @@ void Passform::EINSTELLUNGEN() {
   const MASS LINKS = M(T(TXTGRUPPESPIEL) + "[break][break][break][break][break]" + T(TXTGRUPPESYSTEM) +
                            "[break][break][break][break]" + T(TXTGRUPPELAUTSTAERKE) + "[halt][break][break]",
                        160, 240);
-  const MASS RECHTS = M(T(TXTGRUPPEANZEIGE) + "[halt][break][break][break]", 160, 240);
+  const MASS RECHTS =
+      M(T(TXTGRUPPEANZEIGE) + "[break][break][break][break][break]" + T(TXTGRUPPEHANDHABUNG) + "[halt][break]", 160, 240);
   const MASS AUSWAHL = M("[align=1]" + T(TXTBEHALTEN) + "[break]" + T(TXTVERWERFEN) + "[halt]", 320, 56);
   for (const MASS* MS : {&LINKS, &RECHTS})
     PASST("settings columns", TITEL + 14 + MS->BOXH() - RAHMEN, 240 - AUSWAHL.HOEHE - 19, "column text bottom vs keep box");
@@ -215,7 +216,8 @@ void Passform::EINSTELLUNGEN() {
   const std::pair<const char*, std::string> ZEILEN[] = {
       {TXTFARBEN, SCHALTER}, {TXTHARDDROP, SCHALTER}, {TXTSCHATTEN, SCHALTER}, {TXTSPRACHE, SPRACHNAME},
       {TXTSTEUERUNG, ""}, {TXTMUSIKLAUTSTAERKE, "100" + T(TXTPROZENT)}, {TXTSOUNDLAUTSTAERKE, "100" + T(TXTPROZENT)},
-      {TXTFENSTERGROESSE, "1920" + T(TXTMAL) + "1080"}, {TXTVOLLBILD, SCHALTER}, {TXTVSYNC, SCHALTER}};
+      {TXTFENSTERGROESSE, "1920" + T(TXTMAL) + "1080"}, {TXTVOLLBILD, SCHALTER}, {TXTVSYNC, SCHALTER},
+      {TXTHANDHABUNG, ""}};
   // clang-format on
   // Lines start 10 pixels into a column 160 wide whose frame takes 9 on the right.
   for (const auto& Z : ZEILEN) PASST(Z.first, 10 + W(T(Z.first) + Z.second), 160 - 9, "line right edge");
@@ -293,6 +295,7 @@ TEST_P(Passform, EveryKeyTheGameReadsIsThere) {
                                          "restartaction", "nobutton", "scoreandtime", "pieces"};
   for (int N = 0; N <= 89; ++N)
     if (N != 8) SCHLUESSEL.push_back("str" + std::to_string(N));
+  for (const char* HANDHABUNG : HANDHABUNGSTEXTE) SCHLUESSEL.push_back(HANDHABUNG);
   for (const std::string& S : SCHLUESSEL) EXPECT_FALSE(SPRACHENSTRING(SPRACHE, S).empty()) << S;
   for (const char* BILD : {"icon", "namebmp", "font"})
     EXPECT_TRUE(DATEIEXISTIERT(DATENPFAD(SPRACHENSTRING(SPRACHE, BILD)))) << BILD;
