@@ -7,6 +7,7 @@
 #include "app/SpielMain.h"
 #include "game/Lesbarkeit.h"
 #include "game/Zufall.h"
+#include "settings/Handhabung.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
 
@@ -65,8 +66,11 @@ const double LEVELGESCHWINDIGKEIT[MAXLEVEL + 1] = {
   0.4,  0.6,  0.8,  1.0,  1.25,    // 11 to 15
   1.5,  2.0,  2.5,  5.0,  20.0,    // 16 to 20
 };
-// Rows per tick while soft drop is held, unless the level is faster.
+// Rows per tick while soft drop is held at its classic speed (30 rows a second), unless the level is
+// faster. Soft-drop points are counted half a row below the piece, where this speed put them.
 constexpr double SOFTDROPGESCHWINDIGKEIT = 0.5;
+// The ticks of the classic clear animation; a shorter clear delay plays it faster.
+constexpr int32_t AUFLOESENDAUER = 81;
 
 // Row = orientation before the turn x 2 + direction (1 clockwise, 0 counter-clockwise); Y points down.
 const VEKTOR WALLKICKNORMAL[8][5] = {
@@ -149,11 +153,29 @@ uint64_t UHRSAAT() {
 
 // ---- Small helpers of the rules. ----
 
-bool HARDDROPGEDRUECKT() { return GERADEGEDRUECKT(HARDDROPTASTE) && HARDDROPAUS == 0; }
+// Presses of turn, hold and hard drop made while no piece is under control, kept for the piece that
+// comes next (only with initial turn or hold on; without them such presses are lost, as they always were).
+struct VORMERKUNG {
+  bool DREHELINKS, DREHERECHTS, RESERVE, HARDDROP;
+};
+VORMERKUNG VORGEMERKT = {};
+// Ticks the repeat of a held direction still waits after a lock, hold or turn (the shift pause).
+int32_t SCHIEBEPAUSE = 0;
+
+bool HARDDROPGEDRUECKT() { return (GERADEGEDRUECKT(HARDDROPTASTE) || VORGEMERKT.HARDDROP) && HARDDROPAUS == 0; }
 bool RESERVEGEWUENSCHT() { return GERADEGEDRUECKT(RESERVETASTE) && !RESERVEBLOCK; }
 bool STEININSPIEL() { return AKTUELLERSTEIN.ART != LEERERSTEIN.ART; }
 // L, J, Z, S and T: the kinds that turn about their centre cell and use the normal kick table.
 bool NORMALERSTEIN(int32_t ART) { return ART >= LSTEIN.ART && ART <= TSTEIN.ART && ART != OSTEIN.ART; }
+// The kinds that turn at all: the O keeps its cells, an empty piece has none.
+bool DREHBAR(int32_t ART) { return ART == ISTEIN.ART || NORMALERSTEIN(ART); }
+
+// Rows per tick of the player's soft drop; the fastest setting reaches any floor within the tick.
+double SOFTDROPFALL() {
+  constexpr double BISZUMBODEN = 2.0 * SPIELFELDHOEHE;
+  constexpr double TICKSPROSEKUNDE = 60.0;
+  return HANDHABUNG.SOFTDROP >= SOFTDROPSOFORT ? BISZUMBODEN : HANDHABUNG.SOFTDROP / TICKSPROSEKUNDE;
+}
 
 // The level is read as a table index; a level from outside 1..20 (a hand-edited start level) must
 // not read beyond the table.
@@ -252,9 +274,8 @@ void STEINDREHEN(STEIN& DREHSTEIN, int32_t RICHTUNG) {
 }
 
 void WALLKICKDREHEN(STEIN& DREHSTEIN, int32_t RICHTUNG) {
-  if (DREHSTEIN.ART == OSTEIN.ART) return;
+  if (!DREHBAR(DREHSTEIN.ART)) return;
   const bool ISTI = DREHSTEIN.ART == ISTEIN.ART;
-  if (!ISTI && !NORMALERSTEIN(DREHSTEIN.ART)) return;
   const int32_t INDEX = DREHSTEIN.AUSRICHTUNG * 2 + RICHTUNG;
   for (int32_t TEST = 0; TEST < 5; TEST++) {
     const VEKTOR& KICK = ISTI ? WALLKICKISTEIN[INDEX][TEST] : WALLKICKNORMAL[INDEX][TEST];
@@ -346,6 +367,11 @@ void FOLGENACHRUECKEN() {
 }
 
 // ---- Line clears, scoring and levels. ----
+
+int32_t AUFLOESENBILD() {
+  if (HANDHABUNG.LINEDELAY <= 0 || HANDHABUNG.LINEDELAY >= AUFLOESENDAUER) return AUFLOESENTIMER;
+  return AUFLOESENTIMER * AUFLOESENDAUER / HANDHABUNG.LINEDELAY;
+}
 
 namespace {
 
@@ -443,6 +469,14 @@ void ZUFALLSTARTEN(uint64_t SAAT) {
 
 namespace {
 
+void HANDHABUNGSZUSTANDZURUECKSETZEN() {
+  VORGEMERKT = {};
+  SCHIEBEPAUSE = 0;
+}
+
+// A lock, a hold or a turn: a direction held on waits the shift pause before it repeats again.
+void SCHIEBEPAUSESETZEN() { SCHIEBEPAUSE = HANDHABUNG.DCD; }
+
 // The first tick of a game deals: the queue is filled and its first piece comes into play.
 void ERSTERTICK() {
   // Keys still held from the menus count as held, not as fresh presses.
@@ -456,7 +490,9 @@ void ERSTERTICK() {
 void DREHEN(uint8_t TASTE, int32_t RICHTUNG) {
   if (!GERADEGEDRUECKT(TASTE)) return;
   ERSTERSTEIN = false;
+  const int32_t VORHER = AKTUELLERSTEIN.AUSRICHTUNG;
   WALLKICKDREHEN(AKTUELLERSTEIN, RICHTUNG);
+  if (AKTUELLERSTEIN.AUSRICHTUNG != VORHER) SCHIEBEPAUSESETZEN();
   SOUNDSPIELEN(DREHSOUND);  // also for a turn that found no room
 }
 
@@ -464,7 +500,7 @@ void DREHEN(uint8_t TASTE, int32_t RICHTUNG) {
 // one sound.
 void SCHIEBEN(uint8_t TASTE, int32_t RICHTUNG) {
   const int32_t SCHRITTE = DASSCHRITTE(TASTE);
-  if (SCHRITTE == 0) return;
+  if (SCHRITTE == 0 || (SCHIEBEPAUSE > 0 && !GERADEGEDRUECKT(TASTE))) return;
   ERSTERSTEIN = false;
   bool GESCHOBEN = false;
   for (int32_t I = 0; I < SCHRITTE; I++) {
@@ -491,17 +527,32 @@ void STEINFESTSETZEN() {
   PUNKTZAHL += DROPPUNKTE;
   DROPPUNKTE = 0;
   SOUNDSPIELEN(LOCKSOUND);
+  SCHIEBEPAUSESETZEN();
+}
+
+// Soft-drop points of a fall of STRECKE rows that ended at NACH: one for every row boundary that the
+// point half a row below the piece crossed. At the classic speed this is the old count exactly (the
+// boundaries in the half row below the new position).
+int32_t SOFTDROPPUNKTE(double NACH, double STRECKE) {
+  return static_cast<int32_t>(NACH + SOFTDROPGESCHWINDIGKEIT) -
+         static_cast<int32_t>(NACH + (SOFTDROPGESCHWINDIGKEIT - STRECKE));
 }
 
 // Moves the piece by this tick's fall and runs the lock delay.
 void FALLEN(bool SOFTDROPAKTIV, double YFALL) {
   const STEIN LANDUNG = LANDEPOSITION(AKTUELLERSTEIN);
-  if (YFALL > LANDUNG.YPOS - AKTUELLERSTEIN.YPOS) {
+  const double HOEHE = LANDUNG.YPOS - AKTUELLERSTEIN.YPOS;
+  if (YFALL > HOEHE) {
+    // Only a soft drop faster than the classic one reaches the ground from more than half a row up;
+    // the last half row scores nothing, as ever. Such a drop only lands the piece: the lock delay
+    // runs, and the next fresh press locks.
+    const bool SCHNELLGELANDET = SOFTDROPAKTIV && HOEHE > SOFTDROPGESCHWINDIGKEIT;
+    if (SCHNELLGELANDET) DROPPUNKTE += SOFTDROPPUNKTE(LANDUNG.YPOS, HOEHE);
     AKTUELLERSTEIN.YPOS = LANDUNG.YPOS;
     BODENBERUEHRT = true;
     LOCKTIMER--;
     // A fresh soft-drop or hard-drop press on the ground locks at once (and a hard drop scores nothing).
-    if (GERADEGEDRUECKT(SOFTDROPTASTE) || HARDDROPGEDRUECKT()) LOCKTIMER = 0;
+    if ((GERADEGEDRUECKT(SOFTDROPTASTE) && !SCHNELLGELANDET) || HARDDROPGEDRUECKT()) LOCKTIMER = 0;
     return;
   }
   if (HARDDROPGEDRUECKT()) {
@@ -510,9 +561,7 @@ void FALLEN(bool SOFTDROPAKTIV, double YFALL) {
     LOCKTIMER = 0;
   } else {
     AKTUELLERSTEIN.YPOS = OHNERUNDUNGSSTAUB(AKTUELLERSTEIN.YPOS + YFALL);
-    // One point for every row boundary in the half row below the new position.
-    if (SOFTDROPAKTIV)
-      DROPPUNKTE += static_cast<int32_t>(AKTUELLERSTEIN.YPOS + YFALL) - static_cast<int32_t>(AKTUELLERSTEIN.YPOS);
+    if (SOFTDROPAKTIV) DROPPUNKTE += SOFTDROPPUNKTE(AKTUELLERSTEIN.YPOS, YFALL);
     // The first piece of a game waits longer as long as the player has not touched it.
     if (LOCKCOUNTDOWN > LOCKVERZOEGERUNG)
       LOCKTIMER = ERSTERSTEIN ? ERSTELOCKVERZOEGERUNG : LOCKVERZOEGERUNG;
@@ -532,12 +581,13 @@ void STEINSTEUERN() {
     RESERVEWECHSEL = true;
     SOUNDSPIELEN(RESERVESOUND);
     UNTERMODUS = PHASENAECHSTER;
+    SCHIEBEPAUSESETZEN();
   }
   bool SOFTDROPAKTIV = false;
   double YFALL = FALLGESCHWINDIGKEIT();
-  if (TASTENLAENGE[SOFTDROPTASTE] > 0 && !SOFTDROPBLOCK && YFALL < SOFTDROPGESCHWINDIGKEIT) {
+  if (TASTENLAENGE[SOFTDROPTASTE] > 0 && !SOFTDROPBLOCK && YFALL < SOFTDROPFALL()) {
     SOFTDROPAKTIV = true;
-    YFALL = SOFTDROPGESCHWINDIGKEIT;
+    YFALL = SOFTDROPFALL();
     ERSTERSTEIN = false;
   }
   FALLEN(SOFTDROPAKTIV, YFALL);
@@ -545,6 +595,8 @@ void STEINSTEUERN() {
   // A hold asked for in this very tick wins over the lock.
   if (LOCKTIMER <= 0 && !RESERVEGEWUENSCHT()) STEINFESTSETZEN();
   if (STEININSPIEL()) SCHATTENSTEIN = LANDEPOSITION(AKTUELLERSTEIN);
+  // A hard drop kept from the clear has been used by the piece's first tick.
+  VORGEMERKT = {};
 }
 
 void RESERVETAUSCHEN() {
@@ -558,9 +610,49 @@ void RESERVETAUSCHEN() {
   FARBENUEBERNEHMEN(RESERVESTEIN, TEMPSTEIN);
 }
 
+// With initial turn or hold on, the presses of the ticks without a piece under control are kept.
+void EINGABENVORMERKEN() {
+  if (HANDHABUNG.IRS != 0) {
+    VORGEMERKT.DREHELINKS = VORGEMERKT.DREHELINKS || GERADEGEDRUECKT(DREHELINKSTASTE);
+    VORGEMERKT.DREHERECHTS = VORGEMERKT.DREHERECHTS || GERADEGEDRUECKT(DREHERECHTSTASTE);
+  }
+  if (HANDHABUNG.IHS != 0) VORGEMERKT.RESERVE = VORGEMERKT.RESERVE || GERADEGEDRUECKT(RESERVETASTE);
+  if (HANDHABUNG.IRS != 0 || HANDHABUNG.IHS != 0)
+    VORGEMERKT.HARDDROP = VORGEMERKT.HARDDROP || GERADEGEDRUECKT(HARDDROPTASTE);
+}
+
+bool ZUMEINGANG(uint8_t TASTE, bool GEMERKT) { return TASTENLAENGE[TASTE] > 0 || GEMERKT; }
+
+// The initial turn: in place at the spawn position, without kicks; one that finds no room is not made.
+void EINGANGSDREHEN(int32_t RICHTUNG) {
+  if (!DREHBAR(AKTUELLERSTEIN.ART)) return;
+  STEIN TEMPSTEIN = AKTUELLERSTEIN;
+  STEINDREHEN(TEMPSTEIN, RICHTUNG);
+  if (STEINBLOCKIERT(TEMPSTEIN)) return;
+  AKTUELLERSTEIN = TEMPSTEIN;
+  SOUNDSPIELEN(DREHSOUND);
+  SCHIEBEPAUSESETZEN();
+}
+
+// Initial hold, then initial turn, of a piece as it comes in: by a key held now or a press kept.
+void EINGANGSAKTIONEN() {
+  if (HANDHABUNG.IHS != 0 && !RESERVEBLOCK && ZUMEINGANG(RESERVETASTE, VORGEMERKT.RESERVE)) {
+    RESERVETAUSCHEN();
+    if (!STEININSPIEL()) FOLGENACHRUECKEN();
+    SOUNDSPIELEN(RESERVESOUND);
+    SCHIEBEPAUSESETZEN();
+  }
+  if (HANDHABUNG.IRS != 0) {
+    if (ZUMEINGANG(DREHELINKSTASTE, VORGEMERKT.DREHELINKS)) EINGANGSDREHEN(0);
+    if (ZUMEINGANG(DREHERECHTSTASTE, VORGEMERKT.DREHERECHTS)) EINGANGSDREHEN(1);
+  }
+  VORGEMERKT.DREHELINKS = VORGEMERKT.DREHERECHTS = VORGEMERKT.RESERVE = false;
+}
+
 void NAECHSTERSTEIN() {
   if (RESERVEWECHSEL) RESERVETAUSCHEN();
   if (!STEININSPIEL()) FOLGENACHRUECKEN();
+  EINGANGSAKTIONEN();
   LOCKTIMER = LOCKVERZOEGERUNG;
   TSPINMOEGLICH = false;
   BODENBERUEHRT = false;
@@ -659,13 +751,23 @@ void ZEITPRUEFEN() {
   SPIELGEWONNEN();
 }
 
+// Without a clear delay the full rows go in the tick they were counted in; the next piece comes in
+// the tick after.
+void SOFORTRAEUMEN() {
+  AUFLOESENLAEUFT = false;
+  AUFLOESENTIMER = 0;
+  REIHENENTFERNEN = true;
+  REIHENABRAEUMEN();
+}
+
 void TICKENDE() {
   if (TSPINTIMER > 0) TSPINTIMER--;
   if (BTBTIMER > 0) BTBTIMER--;
   if (ABRAUMTIMER > 0) ABRAUMTIMER--;
   // Once the ground budget is spent it alternates between 2 and 1 and never stays at 0.
   if (BODENBERUEHRT && LOCKCOUNTDOWN > 0 && --LOCKCOUNTDOWN == 0) LOCKCOUNTDOWN = 2;
-  if (AUFLOESENLAEUFT && ++AUFLOESENTIMER > 80) {
+  if (SCHIEBEPAUSE > 0) SCHIEBEPAUSE--;
+  if (AUFLOESENLAEUFT && ++AUFLOESENTIMER >= HANDHABUNG.LINEDELAY) {
     AUFLOESENLAEUFT = false;
     AUFLOESENTIMER = 0;
     REIHENENTFERNEN = true;
@@ -685,6 +787,7 @@ void REGELZUSTANDZURUECKSETZEN() {
   for (bool& R : REIHENAUFLOESEN) R = false;
   LETZTERABRAUM = ABRAUM{};
   ABRAUMTIMER = 0;
+  HANDHABUNGSZUSTANDZURUECKSETZEN();
 }
 
 // Hold, falling piece, ghost and queue are empty until the first tick deals: the first picture of a
@@ -720,12 +823,16 @@ SPIELAUSGANG STAKKOLOGIK() {
       STEINSTEUERN();
       break;
     case PHASENAECHSTER:
+      EINGABENVORMERKEN();
       NAECHSTERSTEIN();
       break;
     case PHASEWERTEN:
+      EINGABENVORMERKEN();
       REIHENWERTEN();
+      if (UNTERMODUS == PHASEABRAEUMEN && HANDHABUNG.LINEDELAY <= 0) SOFORTRAEUMEN();
       break;
     case PHASEABRAEUMEN:
+      EINGABENVORMERKEN();
       REIHENABRAEUMEN();
       break;
     case PHASEVORBEI:

@@ -13,7 +13,7 @@ constexpr int32_t MAXLEVEL = 20;
 // The version of the rules. Raise it with every change that makes a game play differently tick for
 // tick from the same seed and input (the random generator and how it is drawn from included): a
 // replay recorded under other rules is refused, not played wrongly.
-constexpr uint16_t REGELVERSION = 1;
+constexpr uint16_t REGELVERSION = 2;  // 2: the tick plays by every handling value
 
 // One cell.
 struct BLOCK {
@@ -170,6 +170,9 @@ void FOLGEINITIALISIEREN();
 void FOLGENACHRUECKEN();
 
 // Line clears, scoring and levels (phases 3 and 4 of the tick).
+// Where the clear animation stands, in ticks of the classic 81-tick animation: a shorter clear delay
+// plays all of it, faster. Called by the play screen, which blinks the rows by it.
+int32_t AUFLOESENBILD();
 // Marks the full rows in REIHENAUFLOESEN and starts the clear animation if there are any.
 int32_t REIHENPRUEFEN();
 // Removes the marked rows and counts lines and levels; called when the clear animation has ended.

@@ -63,6 +63,13 @@ HANDHABUNGSWERTE MIT(int32_t DAS, int32_t ARR) {
   return W;
 }
 
+// The template of a kind, as the tests see it.
+STEIN SCHABLONEVONART(int32_t ART) {
+  for (const STEIN* S : {&LSTEIN, &JSTEIN, &OSTEIN, &ZSTEIN, &SSTEIN, &TSTEIN, &ISTEIN})
+    if (S->ART == ART) return *S;
+  return LEERERSTEIN;
+}
+
 }  // namespace
 
 // A T held to the right from column 3: the ticks in which it moved and where it was after each.
@@ -102,6 +109,220 @@ TEST_F(Handhabung, ArrNullHaeltAmStapel) {
   FELDZEICHNEN({"X.........", "X........."});
   for (int T = 1; T <= 8; T++) ECHTERTICK({LINKSTASTE});
   EXPECT_EQ(AKTUELLERSTEIN.XPOS, 0);  // cells in columns 1 to 3, beside the stack in column 0
+}
+
+// ---- Soft drop. ----
+
+HANDHABUNGSWERTE SOFTDROPMIT(int32_t ZEILENPROSEKUNDE) {
+  HANDHABUNGSWERTE W = HANDHABUNGKLASSISCH;
+  W.SOFTDROP = ZEILENPROSEKUNDE;
+  return W;
+}
+
+// At its fastest, soft drop takes a T from the top to the floor in the press's tick at every level;
+// it lands the piece without locking it and scores one point per row boundary, as the classic speed
+// does. Holding on locks it after the lock delay; a fresh press on the ground locks at once.
+TEST_F(Handhabung, SoftDropSofortErreichtDenBodenInJedemLevel) {
+  for (int32_t STUFE = 1; STUFE <= MAXLEVEL; STUFE++) {
+    SPIELMIT(SOFTDROPMIT(SOFTDROPSOFORT), TSTEIN, 2, -1, STUFE);
+    ECHTERTICK({SOFTDROPTASTE});
+    EXPECT_EQ(AKTUELLERSTEIN.YPOS, 19) << "level " << STUFE;
+    EXPECT_EQ(UNTERMODUS, PHASEFALLEN) << "level " << STUFE;
+    EXPECT_EQ(DROPPUNKTE, 19) << "level " << STUFE;
+  }
+  int32_t TICKS = 1;
+  while (UNTERMODUS == PHASEFALLEN && TICKS < 100) {
+    ECHTERTICK({SOFTDROPTASTE});
+    TICKS++;
+  }
+  EXPECT_EQ(TICKS, LOCKVERZOEGERUNG) << "the landing tick counts down too";
+  EXPECT_EQ(PUNKTZAHL, 19);
+  SPIELMIT(SOFTDROPMIT(SOFTDROPSOFORT), TSTEIN, 2, -1);
+  ECHTERTICK({SOFTDROPTASTE});
+  ECHTERTICK();
+  ECHTERTICK({SOFTDROPTASTE});
+  EXPECT_EQ(UNTERMODUS, PHASEWERTEN) << "a fresh press on the ground locks";
+}
+
+// Soft drop works at every level slower than it, and by the same count of points.
+TEST_F(Handhabung, SoftDropSchnellerAlsDasLevel) {
+  struct FALL {
+    int32_t SOFTDROP, STUFE;
+    double Y;  // after one tick from row 0
+    int32_t PUNKTE;
+  };
+  const FALL FAELLE[] = {
+      {30, 15, 1.25, 0},  // the classic speed does nothing at level 15
+      {75, 15, 1.25, 0},  // 1.25 rows a tick is no faster than the level
+      {90, 15, 1.5, 2},   {120, 15, 2, 2}, {600, 15, 10, 10}, {30, 11, 0.5, 1}, {15, 5, 0.25, 0}, {60, 1, 1, 1},
+  };
+  for (const FALL& F : FAELLE) {
+    SPIELMIT(SOFTDROPMIT(F.SOFTDROP), TSTEIN, 2, 0, F.STUFE);
+    ECHTERTICK({SOFTDROPTASTE});
+    EXPECT_DOUBLE_EQ(AKTUELLERSTEIN.YPOS, F.Y) << F.SOFTDROP << " at level " << F.STUFE;
+    EXPECT_EQ(DROPPUNKTE, F.PUNKTE) << F.SOFTDROP << " at level " << F.STUFE;
+  }
+  // From row 0 to the floor at 2 rows a tick: one point per row, whatever the speed.
+  SPIELMIT(SOFTDROPMIT(120), TSTEIN, 2, 0, 15);
+  while (UNTERMODUS == PHASEFALLEN) ECHTERTICK({SOFTDROPTASTE});
+  EXPECT_EQ(PUNKTZAHL, 19);
+}
+
+// ---- Line clear delay. ----
+
+const BILD VIERERBRUNNEN = {"XXXXXXXXX.", "XXXXXXXXX.", "XXXXXXXXX.", "XXXXXXXXX."};
+
+// An upright I hard-dropped into the four-row well; the tick after it is the row check.
+void VIERERWERFEN() {
+  FELDZEICHNEN(VIERERBRUNNEN);
+  STEINHINSETZEN(ISTEIN, 6, 17, 1);
+  ECHTERTICK({HARDDROPTASTE});
+  ASSERT_EQ(UNTERMODUS, PHASEWERTEN);
+}
+
+// The rows vanish LINEDELAY ticks after the row check (in that very tick with 0), the next piece is
+// in play one tick later; a shorter delay plays the whole blinking, faster.
+TEST_F(Handhabung, ReihenverzoegerungKuerztDasRaeumen) {
+  for (int32_t VERZOEGERUNG : {0, 1, 40, 81}) {
+    HANDHABUNGSWERTE W = HANDHABUNGKLASSISCH;
+    W.LINEDELAY = VERZOEGERUNG;
+    SPIELMIT(W, TSTEIN, 2, -1);
+    VIERERWERFEN();
+    int32_t TICKS = 0, BILDMAX = 0;
+    bool GEZEIGT = false, VERSTECKT = false;
+    while (REIHEN == 0 && TICKS < 200) {
+      ECHTERTICK();
+      if (AUFLOESENLAEUFT) {
+        BILDMAX = std::max(BILDMAX, AUFLOESENBILD());
+        (AUFLOESENBILD() % 15 >= 7 ? VERSTECKT : GEZEIGT) = true;
+      }
+      if (REIHEN == 0) TICKS++;
+    }
+    EXPECT_EQ(TICKS, VERZOEGERUNG) << "ticks after the row check for " << VERZOEGERUNG;
+    EXPECT_EQ(PUNKTZAHL, 800) << VERZOEGERUNG;
+    EXPECT_EQ(FELDBILD(4), BILD(4, "..........")) << VERZOEGERUNG;
+    EXPECT_EQ(UNTERMODUS, PHASENAECHSTER) << VERZOEGERUNG;
+    ECHTERTICK();
+    EXPECT_EQ(UNTERMODUS, PHASEFALLEN) << VERZOEGERUNG;
+    if (VERZOEGERUNG >= 40) {
+      EXPECT_GE(BILDMAX, 78) << "the blinking runs to its end for " << VERZOEGERUNG;
+      EXPECT_TRUE(GEZEIGT && VERSTECKT) << VERZOEGERUNG;
+    }
+  }
+}
+
+// ---- Initial turn and hold, and presses kept through a clear. ----
+
+// What the player does while the four rows are cleared (81 ticks) and the next piece comes in.
+enum EINGABEART { GEHALTEN, GETIPPT };
+
+struct EINGANGSFALL {
+  const char* NAME;
+  int32_t IRS, IHS;
+  uint8_t TASTE;
+  EINGABEART ART;
+  // What the piece after the cleared one shows after its first tick of play: 0 = as dealt, 1 = turned
+  // once clockwise, 3 = once counter-clockwise, 'H' = went into hold, 'D' = hard-dropped.
+  int32_t ERWARTET;
+};
+
+void PrintTo(const EINGANGSFALL& F, std::ostream* AUS) { *AUS << F.NAME; }
+
+class Eingang : public Handhabung, public ::testing::WithParamInterface<EINGANGSFALL> {};
+
+TEST_P(Eingang, AmEingangDesNaechstenSteins) {
+  const EINGANGSFALL& F = GetParam();
+  HANDHABUNGSWERTE W = HANDHABUNGKLASSISCH;
+  W.IRS = F.IRS;
+  W.IHS = F.IHS;
+  SPIELMIT(W, TSTEIN, 2, -1);
+  VIERERWERFEN();
+  const STEIN NAECHSTER = STEINFOLGE[0], UEBERNAECHSTER = STEINFOLGE[1];
+  int32_t T = 0;
+  while (UNTERMODUS != PHASEFALLEN && T < 200) {
+    T++;
+    if (F.ART == GEHALTEN || T == 30)
+      ECHTERTICK({F.TASTE});
+    else
+      ECHTERTICK();
+  }
+  ECHTERTICK();  // the piece's first tick of play: nothing held any more
+  const int32_t DREHUNG = NAECHSTER.ART == OSTEIN.ART ? 0 : F.ERWARTET;
+  switch (F.ERWARTET) {
+    case 'H':
+      EXPECT_EQ(RESERVESTEIN.ART, NAECHSTER.ART);
+      EXPECT_EQ(AKTUELLERSTEIN.ART, UEBERNAECHSTER.ART);
+      break;
+    case 'D':
+      EXPECT_EQ(UNTERMODUS, PHASEWERTEN) << "locked in its first tick";
+      EXPECT_GT(PUNKTZAHL, 800) << "with the points of a hard drop";
+      break;
+    default:
+      EXPECT_EQ(AKTUELLERSTEIN.ART, NAECHSTER.ART);
+      EXPECT_EQ(AKTUELLERSTEIN.AUSRICHTUNG, DREHUNG);
+      EXPECT_EQ(RESERVESTEIN.ART, LEERERSTEIN.ART);
+      EXPECT_EQ(UNTERMODUS, PHASEFALLEN);
+      EXPECT_FALSE(STEINBLOCKIERT(AKTUELLERSTEIN));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handhabung, Eingang,
+    ::testing::Values(EINGANGSFALL{"TurnHeldWithInitialTurn", 1, 0, DREHERECHTSTASTE, GEHALTEN, 1},
+                      EINGANGSFALL{"TurnHeldClassic", 0, 0, DREHERECHTSTASTE, GEHALTEN, 0},
+                      EINGANGSFALL{"TurnTappedInTheClearWithInitialTurn", 1, 0, DREHELINKSTASTE, GETIPPT, 3},
+                      EINGANGSFALL{"TurnTappedInTheClearClassic", 0, 0, DREHELINKSTASTE, GETIPPT, 0},
+                      EINGANGSFALL{"TurnTappedWithOnlyInitialHold", 0, 1, DREHELINKSTASTE, GETIPPT, 0},
+                      EINGANGSFALL{"HoldHeldWithInitialHold", 0, 1, RESERVETASTE, GEHALTEN, 'H'},
+                      EINGANGSFALL{"HoldTappedInTheClearWithInitialHold", 0, 1, RESERVETASTE, GETIPPT, 'H'},
+                      EINGANGSFALL{"HoldTappedInTheClearClassic", 0, 0, RESERVETASTE, GETIPPT, 0},
+                      EINGANGSFALL{"HoldHeldWithOnlyInitialTurn", 1, 0, RESERVETASTE, GEHALTEN, 0},
+                      EINGANGSFALL{"HardDropTappedInTheClearKept", 1, 0, HARDDROPTASTE, GETIPPT, 'D'},
+                      EINGANGSFALL{"HardDropTappedInTheClearClassic", 0, 0, HARDDROPTASTE, GETIPPT, 0}),
+    [](const ::testing::TestParamInfo<EINGANGSFALL>& I) { return std::string(I.param.NAME); });
+
+// A turn at the entry that has no room is not made (and no kick finds it one).
+TEST_F(Handhabung, EingangsdrehungOhnePlatzUnterbleibt) {
+  HANDHABUNGSWERTE W = HANDHABUNGKLASSISCH;
+  W.IRS = 1;
+  SPIELMIT(W, TSTEIN, 2, -1);
+  VIERERWERFEN();
+  // Row 0 under the spawn position filled, except where the unturned piece needs it.
+  for (int32_t X = 0; X < SPIELFELDBREITE; X++) SPIELFELD[X][1].TEXTUR = X == 3 || X == 4 || X == 5 ? 0 : 1;
+  for (int32_t X = 0; X < SPIELFELDBREITE; X++) SPIELFELD[X][0].TEXTUR = X == 4 ? 0 : 1;
+  const STEIN NAECHSTER = STEINFOLGE[0];
+  for (int32_t T = 0; T < 200 && UNTERMODUS != PHASEFALLEN; T++) ECHTERTICK({DREHERECHTSTASTE});
+  ASSERT_EQ(UNTERMODUS, PHASEFALLEN);
+  STEIN GEDREHT = SCHABLONEVONART(NAECHSTER.ART);
+  STEINDREHEN(GEDREHT, 1);
+  EXPECT_EQ(AKTUELLERSTEIN.AUSRICHTUNG, STEINBLOCKIERT(GEDREHT) || NAECHSTER.ART == OSTEIN.ART ? 0 : 1);
+}
+
+// ---- The shift pause after a lock. ----
+
+// Right held through a hard drop with the repeat at once: the next piece shifts first in the tick
+// in which it comes under control, or as many ticks after the lock as the shift pause says.
+TEST_F(Handhabung, SchiebepauseNachDemSperren) {
+  struct FALL {
+    int32_t DCD, TICKS;  // ticks from the lock to the first shift of the next piece
+  };
+  for (const FALL& F : {FALL{0, 3}, FALL{1, 3}, FALL{5, 5}, FALL{10, 10}, FALL{20, 20}}) {
+    HANDHABUNGSWERTE W = MIT(10, 0);
+    W.DCD = F.DCD;
+    SPIELMIT(W, TSTEIN, 2, 17);
+    for (int T = 0; T < 12; T++) ECHTERTICK({RECHTSTASTE});
+    ASSERT_EQ(AKTUELLERSTEIN.XPOS, 6);
+    ECHTERTICK({RECHTSTASTE, HARDDROPTASTE});
+    ASSERT_EQ(UNTERMODUS, PHASEWERTEN);
+    int32_t TICKS = 0;
+    bool GESCHOBEN = false;
+    while (!GESCHOBEN && TICKS < 40) {
+      ECHTERTICK({RECHTSTASTE});
+      TICKS++;
+      GESCHOBEN = UNTERMODUS == PHASEFALLEN && AKTUELLERSTEIN.XPOS != 2;
+    }
+    EXPECT_EQ(TICKS, F.TICKS) << "shift pause " << F.DCD;
+  }
 }
 
 namespace {

@@ -240,6 +240,21 @@ TEST(Steuerung, SchattenAmBodenAuchVonHochOben) {
                                               "XXXX.XXXXX", ".....X...."}));
 }
 
+// Every level falls as far per tick as its row of the speed table says; level 20 reaches the floor
+// in the first tick.
+TEST(Steuerung, JedesLevelFaelltNachSeinerTabellenzeile) {
+  const double ZEILENPROTICK[MAXLEVEL + 1] = {0,   0.02, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.09, 0.1, 0.2,
+                                              0.4, 0.6,  0.8,  1.0,  1.25, 1.5,  2.0,  2.5,  5.0,  20.0};
+  for (int32_t STUFE = 1; STUFE <= MAXLEVEL; STUFE++) {
+    NEUESSPIEL(STUFE);
+    STEINHINSETZEN(TSTEIN, 2, 0);  // the floor is 19 rows down
+    TICK();
+    EXPECT_DOUBLE_EQ(AKTUELLERSTEIN.YPOS, std::min(ZEILENPROTICK[STUFE], 19.0)) << "level " << STUFE;
+    TICK();
+    EXPECT_DOUBLE_EQ(AKTUELLERSTEIN.YPOS, std::min(2 * ZEILENPROTICK[STUFE], 19.0)) << "level " << STUFE;
+  }
+}
+
 // ---- Lock delay. ----
 
 TEST(Sperrverzoegerung, DerUnberuehrteErsteSteinWartet120Ticks) {
@@ -307,6 +322,36 @@ TEST(Sperrverzoegerung, BodenzeitLaeuftAuchImFallenWeiter) {
   TICK();
   EXPECT_FALSE(AKTUELLERSTEIN.YPOS == SCHATTENSTEIN.YPOS);
   EXPECT_EQ(LOCKCOUNTDOWN, 168);
+}
+
+// Pieces dealt from the queue, not put in place by the test: each one comes in untouched and with
+// the whole ground budget, whatever the piece before it used up. At level 20 a piece falls its 20
+// rows from the spawn onto the empty floor in its first tick (touching it in the second), and shifts
+// by turns keep it from locking until the budget is spent.
+TEST(Sperrverzoegerung, JederGegebeneSteinHatDieGanzeBodenzeit) {
+  NEUESSPIEL(20);
+  auto BISZUMSPERREN = []() {
+    for (int T = 1; T <= 400; T++) {
+      if (T % 8 == 1)
+        TICK({RECHTSTASTE});
+      else if (T % 8 == 5)
+        TICK({LINKSTASTE});
+      else
+        TICK();
+      if (UNTERMODUS == PHASEWERTEN) return T;
+    }
+    return 0;
+  };
+  BISZUMSPERREN();
+  for (int STEIN = 0; STEIN < 3; STEIN++) {
+    FELDLEEREN();
+    ASSERT_EQ(TICKSBIS(PHASENAECHSTER), 1);  // no rows
+    TICK();                                 // the next piece from the queue
+    ASSERT_EQ(UNTERMODUS, PHASEFALLEN);
+    EXPECT_FALSE(BODENBERUEHRT);
+    EXPECT_EQ(LOCKCOUNTDOWN, BODENBUDGET);
+    EXPECT_EQ(BISZUMSPERREN(), 182) << "piece " << STEIN;
+  }
 }
 
 // ---- Hold. ----
