@@ -276,6 +276,18 @@ def uhrfotos(spielordner, sprache):
         szenarien.zur_steuerung(spiel)
         spiel.taste("Left")
         bestes_foto(spiel, "30-controls-restart-" + kennung, pfeile_sichtbar)
+def handhabung_fotografieren(spielordner, sprache):
+    """The handling screen, with the soft-drop line chosen and stepped once, in one language."""
+    kennung = sprache.lower()
+    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+        szenarien.zu_den_einstellungen(spiel)
+        for taste in ("Right", "Down", "Down", "Down"):
+            spiel.taste(taste)                        # lines 7, 8, 9, then the handling line
+        szenarien.tasten_und_warten(spiel, "Return")
+        spiel.taste("Down")
+        spiel.taste("Down")
+        spiel.taste("Right")                          # soft drop one step faster
+        bestes_foto(spiel, "31-handling-" + kennung, pfeile_sichtbar)
 
 
 def main():
@@ -300,6 +312,7 @@ def main():
             steuerung_fotografieren(sys.argv[1], sprache)
         for sprache in ("EN", "DE", "FR", "ES", "IT", "PT"):
             uhrfotos(sys.argv[1], sprache)
+            handhabung_fotografieren(sys.argv[1], sprache)
     except Fehlschlag as fehler:
         sys.exit("screenshots stopped: %s" % fehler)
 

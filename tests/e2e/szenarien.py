@@ -483,8 +483,8 @@ def fenstergroesse():
         spiel.taste("Right")                                          # line 7, the size
         tasten_und_warten(spiel, "Return")                            # the list, on 640 x 480
         tasten_und_warten(spiel, "Right", "Return")                   # 800 x 600
-        for _ in range(3):
-            spiel.taste("Down")                                       # lines 8, 9, then keep
+        for _ in range(4):
+            spiel.taste("Down")                                       # lines 8, 9, the handling line, keep
         spiel.taste("Return")
         spiel.warten_auf(lambda: spiel.groesse() == (800, 600), "a window of 800 x 600")
         spiel.fenster_suchen()
