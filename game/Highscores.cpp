@@ -8,7 +8,6 @@
 #include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
 #include "game/Rekorde.h"
-#include "game/SpielAblauf.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "settings/Handhabung.h"
@@ -158,8 +157,9 @@ void TABELLENBOX(const std::string& STR, int32_t TABELLENHOEHE) {
 }
 
 void TABELLENMUSIK(int32_t NR) {
-  // A trophy fanfare plays once and may outlast the trophy phase: it is music playing too.
-  MUSIKSTOPPEN(SIEGMUSIK);
+  // A trophy fanfare plays once and may outlast the trophy phase: it is music playing too. Only the
+  // fanfare of the game's grade can be playing; stopping all four needs nothing of the sequence.
+  for (int32_t STUFE = 1; STUFE <= 4; STUFE++) MUSIKSTOPPEN(SOUNDEFFEKTE[POKALSOUND(STUFE)]);
   MUSIKWECHSELN(NR);
 }
 

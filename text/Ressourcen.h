@@ -26,7 +26,8 @@ constexpr int32_t HINTERGRUNDBILD = 0, TITELBILD = 1, PFEILBILD = 2, RAHMENBILD 
 // The trophy picture of grade 1..3 for game type 0 or 1. Called by the trophy sequence and by both
 // highscore tables for their icons.
 int32_t POKALBILD(int32_t STUFE, int32_t TYP);
-// The fanfare of trophy grade 1..4. Called by the trophy sequence.
+// The fanfare of trophy grade 1..4. Called by the trophy sequence, and by the results screen, which
+// silences every fanfare.
 int32_t POKALSOUND(int32_t STUFE);
 
 struct MUSIKDATEI {

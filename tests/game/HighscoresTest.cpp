@@ -290,15 +290,17 @@ TEST_F(Highscores, DieTabelleBeendetEineNochKlingendeFanfare) {
     HIGHSCORESLADEN();
     SPIELTYP = 0;
     TABELLE(0, {500, 400, 300, 200, 100});
+    // The fanfare of a grade 2 trophy, as the trophy sequence plays it once.
     SAMPLE* FANFARE = STUMMESAMPLE();
-    SIEGMUSIK = FANFARE;
+    SAMPLE* GELADEN = SOUNDEFFEKTE[POKALSOUND(2)];
+    SOUNDEFFEKTE[POKALSOUND(2)] = FANFARE;
     MUSIKEINMALSPIELEN(FANFARE);
     ASSERT_TRUE(KLANG::SPIELT(FANFARE));
     PUNKTZAHL = NEU ? 450 : 50;
     HIGHSCOREAUFBAUSC();
     EXPECT_FALSE(KLANG::SPIELT(FANFARE)) << (NEU ? "new highscore" : "no highscore");
     EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(GLOBALEMUSIK[NEU ? 4 : 3]));
-    SIEGMUSIK = nullptr;
+    SOUNDEFFEKTE[POKALSOUND(2)] = GELADEN;
     destroy_sample(FANFARE);
   }
 }
