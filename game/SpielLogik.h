@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Vektor.h"
+#include "settings/Spieloptionen.h"
 
 constexpr int32_t SPIELFELDBREITE = 10;
 constexpr int32_t SPIELFELDHOEHE = 22;
@@ -84,10 +85,6 @@ extern int32_t SPIELSTARTHOEHE; // the start height of the game, 0..5: its garba
 extern int32_t SPIELUHR;
 // Pieces locked in this game.
 extern int32_t STEINANZAHL;
-
-extern int32_t FARBMODUS;
-extern int32_t HARDDROPAUS;
-extern int32_t SCHATTENAUS;
 
 extern int32_t LOCKTIMER;
 extern int32_t LOCKCOUNTDOWN;

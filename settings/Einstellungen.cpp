@@ -10,10 +10,10 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/FrameSteuerung.h"
-#include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "settings/EinstellungsDatei.h"
 #include "settings/Handhabung.h"
+#include "settings/Spieloptionen.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
