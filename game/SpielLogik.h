@@ -150,6 +150,19 @@ enum SPIELAUSGANG : int32_t {
   AUSGANGVERLOREN = 2,  // lock out or block out
 };
 
+// What the rules' tick did, set afresh by every tick: the counting of the statistics reads it when the
+// tick ends (game/Statistik), so that whatever runs the rules counts the same game.
+struct TICKEREIGNIS {
+  bool GESETZT;        // a piece locked (the one that locked out too)
+  bool GEHALTEN;       // a hold was taken
+  int32_t GEWERTET;    // the full rows of the lock scored in this tick, -1 when none was scored
+  bool TSPIN;          // that lock was a T-spin
+  bool BTB;            // that clear was back to back
+  bool KETTEBRICHT;    // that clear broke the back-to-back chain
+  int32_t DROPPUNKTE;  // drop points that reached the score
+};
+extern TICKEREIGNIS TICKEREIGNISSE;
+
 // Everything a new game starts from: game type TYP, level STARTLEVEL, the garbage of STARTHOEHE (0..5)
 // in an emptied playfield, no pieces, every rule flag and timer at its start, phase PHASENEUESSPIEL.
 // The random streams are the caller's: SPIELSAATSETZEN comes first, since the garbage draws from them.
