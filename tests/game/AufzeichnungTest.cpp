@@ -19,6 +19,7 @@
 #include "game/Highscores.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeigeHilfen.h"
+#include "game/Statistik.h"
 #include "game/Wiedergabe.h"
 #include "game/Zufall.h"
 #include "settings/Handhabung.h"
@@ -167,6 +168,17 @@ std::vector<BILD> SPIELEN(const SPIELART& S, int32_t& PAUSEN) {
   return BILDER;
 }
 
+// The numbers of the statistics screen and of the history, piece by piece.
+std::string STATISTIKTEXT(const SPIELSTATISTIK& S) {
+  std::string T;
+  for (int32_t W : {S.TICKS, S.STEINE, S.TASTEN, S.REIHEN, S.KLAERUNGEN[1], S.KLAERUNGEN[2], S.KLAERUNGEN[3],
+                    S.KLAERUNGEN[4], S.TSPINS[0], S.TSPINS[1], S.TSPINS[2], S.TSPINS[3], S.BTB, S.LAENGSTEKETTE,
+                    S.HALTEN, S.KLAERPUNKTE, S.DROPPUNKTE, S.HOECHSTERSTAPEL})
+    T += std::to_string(W) + " ";
+  for (const STATISTIKSTEIN& P : S.VERLAUF) T += std::to_string(P.TICK) + ":" + std::to_string(P.HOEHE) + " ";
+  return T;
+}
+
 const SPIELART SPIELARTEN[] = {
     {"endless, classic handling", SPIELTYPENDLOS, 5, 0, 0, HANDHABUNGKLASSISCH, 11},
     {"forty lines, garbage, colour mode", SPIELTYPVIERZIG, 3, 2, 1, HANDHABUNGKLASSISCH, 12},
@@ -190,6 +202,8 @@ TEST_P(Aufzeichnung, DieWiedergabeIstInJedemTickDasselbeSpiel) {
   EXPECT_EQ(W.ERGEBNIS.TICKS, GESPIELT.size());
   EXPECT_EQ(W.ERGEBNIS.PUNKTZAHL, PUNKTZAHL);
   EXPECT_GE(W.ERGEBNIS.STEINE, 10);
+  const std::string STATISTIKGESPIELT = STATISTIKTEXT(STATISTIK);
+  EXPECT_EQ(STATISTIK.STEINE, W.ERGEBNIS.STEINE);
   // The player's own settings are put aside while the replay plays with the recorded ones.
   HANDHABUNG = HANDHABUNGKLASSISCH;
   FARBMODUS = 0;
@@ -209,6 +223,8 @@ TEST_P(Aufzeichnung, DieWiedergabeIstInJedemTickDasselbeSpiel) {
   EXPECT_EQ(ABSPIELSCHRITT(), ABSPIELVORBEI);
   const WIEDERGABEERGEBNIS E = ABSPIELERGEBNIS();
   EXPECT_EQ(ERGEBNISUNTERSCHIED(E, W.ERGEBNIS), "");
+  // The replay shows the numbers of the game it was made from.
+  EXPECT_EQ(STATISTIKTEXT(STATISTIK), STATISTIKGESPIELT);
   ABSPIELENBEENDEN();
   EXPECT_TRUE(GLEICHEHANDHABUNG(HANDHABUNG, HANDHABUNGKLASSISCH));
   EXPECT_EQ(FARBMODUS, 0);
