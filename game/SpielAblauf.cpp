@@ -12,6 +12,7 @@
 #include "game/Aufzeichnung.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielLogik.h"
+#include "game/Verlauf.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
 #include "text/Ressourcen.h"
@@ -228,6 +229,7 @@ void SPIELENSC() {
 
 void SPIELENDEEINLEITEN(SPIELAUSGANG AUSGANG) {
   AUFNAHMEBEENDEN(AUSGANG == AUSGANGGEWONNEN ? ENDEZIEL : ENDEAUSGESPIELT);
+  VERLAUFSCHREIBEN(AUSGANG == AUSGANGGEWONNEN ? VERLAUFZIEL : VERLAUFAUSGESPIELT);
   UNTERMODUS = SPIELENDEANFANG;
   SPIELMODUS = AUSGANG == AUSGANGGEWONNEN ? MODUSGEWONNEN : MODUSVERLOREN;
 }
@@ -260,6 +262,7 @@ bool PAUSENMENUE(int32_t AUSWAHL) {
   }
   if (AUSWAHL == PAUSEAUFGEBEN) {
     AUFNAHMEBEENDEN(ENDEAUFGEGEBEN);
+    VERLAUFSCHREIBEN(VERLAUFAUFGEGEBEN);
     ZURUECKZUMMENUE();
     return true;
   }

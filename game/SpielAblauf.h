@@ -57,7 +57,8 @@ void SPIELSTARTSC();
 // or, when restart is pressed, the same game afresh with a short fade instead.
 void SPIELENSC();
 // Enters the end sequence of a game that ended as AUSGANG says (MODUSGEWONNEN or MODUSVERLOREN at
-// SPIELENDEANFANG) and keeps its replay. Called by the play step when the rules' tick ends the game.
+// SPIELENDEANFANG), keeps its replay and adds its line to the history. Called by the play step when
+// the rules' tick ends the game.
 void SPIELENDEEINLEITEN(SPIELAUSGANG AUSGANG);
 // Enters the pause mode and opens the pause box. Called by the play step when pause is pressed or the
 // pad is lost.
@@ -65,7 +66,8 @@ void SPIELPAUSIEREN();
 // Logic step of MODUSPAUSE, called by the main loop: resumes on pause or cancel after 30 ticks; restart
 // starts the same game afresh from here too.
 void PAUSESC();
-// The choices of the pause box, in its order. Quitting keeps the game's replay.
+// The choices of the pause box, in its order. Quitting keeps the game's replay and adds its line to
+// the history.
 enum : int32_t {
   PAUSEWEITER = 0,    // continue the game
   PAUSEAUFGEBEN = 1,  // quit to the level select

@@ -18,6 +18,9 @@ struct STATISTIKSTEIN {
 
 // The counts of one game.
 struct SPIELSTATISTIK {
+  int32_t TYP;              // the game type (SPIELTYP), start level and start height the game began with
+  int32_t STARTLEVEL;
+  int32_t STARTHOEHE;
   int32_t TICKS;            // ticks the rules ran, the first to the last of the game (SPIELUHR)
   int32_t STEINE;           // pieces locked, the one that locked out included (STEINANZAHL)
   int32_t TASTEN;           // presses of the play actions (turns, shifts, drops, hold); a held repeat is no press
@@ -40,7 +43,8 @@ extern SPIELSTATISTIK STATISTIK;
 // The play actions whose presses count. Read by the counting and the tests.
 extern const uint8_t SPIELAKTIONEN[7];
 
-// Starts the counts of a new game: all zero, no pieces. Called by SPIELZURUECKSETZEN.
+// Starts the counts of a new game: its type, start level and height as the reset has just set them,
+// all counts zero, no pieces. Called by SPIELZURUECKSETZEN at its end.
 void STATISTIKZURUECKSETZEN();
 // Counts one tick of the rules: TICKEREIGNISSE, the score and the playfield after it, the actions
 // held (TASTENLAENGE). Called by STAKKOLOGIK at the end of every tick in which the game ran.

@@ -355,6 +355,31 @@ bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT) {
   return true;
 }
 
+bool DATEIANHAENGEN(const std::string& PFAD, const std::string& ANFANG, const std::string& ZEILE) {
+  int DATEI = open(PFADUMSETZEN(PFAD).c_str(), O_RDWR | O_CREAT | O_APPEND, 0644);
+  if (DATEI < 0) return false;
+  struct stat INFO;
+  if (fstat(DATEI, &INFO) != 0 || !S_ISREG(INFO.st_mode)) {
+    close(DATEI);
+    return false;
+  }
+  const off_t LAENGE = INFO.st_size;
+  std::string TEXT = LAENGE == 0 ? ANFANG + ZEILE : ZEILE;
+  char LETZTES = '\n';
+  if (LAENGE > 0 && (pread(DATEI, &LETZTES, 1, LAENGE - 1) != 1 || LETZTES != '\n')) TEXT = "\n" + TEXT;
+  size_t GESCHRIEBEN = 0;
+  while (GESCHRIEBEN < TEXT.size()) {
+    ssize_t TEIL = write(DATEI, TEXT.data() + GESCHRIEBEN, TEXT.size() - GESCHRIEBEN);
+    if (TEIL < 0 && errno == EINTR) continue;
+    if (TEIL <= 0) break;
+    GESCHRIEBEN += static_cast<size_t>(TEIL);
+  }
+  const bool GANZ = GESCHRIEBEN == TEXT.size() && fsync(DATEI) == 0;
+  // Half a line would glue itself to the next one written: it goes again.
+  if (!GANZ && ftruncate(DATEI, LAENGE) == 0) fsync(DATEI);
+  return close(DATEI) == 0 && GANZ;
+}
+
 void ORDNERSICHERN(const std::string& PFAD) { ORDNERANLEGEN(PFADUMSETZEN(PFAD)); }
 
 bool DATEILOESCHEN(const std::string& PFAD) { return unlink(PFADUMSETZEN(PFAD).c_str()) == 0; }

@@ -54,6 +54,13 @@ enum DATEILAGE : int32_t {
 // over it, so that the old or the new contents are on disk at every moment. False when anything
 // failed (the old file is then untouched). Called by the highscore and settings saving.
 bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT);
+// Adds ZEILE (whole lines, each ending in a line feed) to the end of the file at PFAD in one write and
+// flushes it to the disk; a file that is new or empty gets ANFANG before it in the same write. A file
+// whose last line was cut off (a crash during an earlier write) gets a line feed first, so that the
+// cut line stays a line of its own and the new one is whole. A write that fails (a full disk) is
+// taken back to the old length: the lines before are never touched. False when anything failed.
+// Called by the history of games.
+bool DATEIANHAENGEN(const std::string& PFAD, const std::string& ANFANG, const std::string& ZEILE);
 // Makes the folder PFAD (backslashes mapped) with every missing folder above it, readable only by the
 // player. Called by the replay saving before it writes into replays/.
 void ORDNERSICHERN(const std::string& PFAD);

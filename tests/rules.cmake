@@ -4,3 +4,4 @@ stakko_test(test_spiellogik rules game/SpielLogikGeometrieTest.cpp game/SpielLog
 stakko_test(test_spiellogik_dauer rules game/SpielLogikDauerTest.cpp)
 stakko_test(test_wiedergabe rules game/WiedergabeDateiTest.cpp)
 stakko_test(test_rekorde rules game/RekordeTest.cpp)
+stakko_test(test_verlauf rules game/VerlaufTest.cpp)
