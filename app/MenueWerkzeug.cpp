@@ -101,3 +101,8 @@ void PFEILEZEICHNEN(int32_t LINKS, int32_t RECHTS, int32_t MITTE) {
   draw_sprite(SPIELBILDSCHIRM, PFEIL, LINKS - PFEIL->w, Y);
   draw_sprite_h_flip(SPIELBILDSCHIRM, PFEIL, RECHTS, Y);
 }
+
+void BOXPFEILEZEICHNEN(int32_t X, int32_t BREITE, int32_t MITTE) {
+  constexpr int32_t ABSTAND = 2;
+  PFEILEZEICHNEN(X - ABSTAND, X + BREITE + ABSTAND, MITTE);
+}

@@ -82,3 +82,6 @@ void CURSORBEWEGEN(int32_t LETZTE, int32_t SOUND, int32_t PFEILSTART);
 // The blinking selection arrows (picture 2) while PFEILTIMER is above 25: pointing left with its right
 // edge at LINKS, mirrored with its left edge at RECHTS, both centred on MITTE (one pixel higher).
 void PFEILEZEICHNEN(int32_t LINKS, int32_t RECHTS, int32_t MITTE);
+// The arrows beside a value box at X of width BREITE, just outside its frame, not on it. Called by the
+// level select and the settings screen's volume box.
+void BOXPFEILEZEICHNEN(int32_t X, int32_t BREITE, int32_t MITTE);

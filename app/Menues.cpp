@@ -132,22 +132,45 @@ void LEVELTITELAUFBAU() {
   TITELHOEHE = VERWENDETEHOEHE + 9;
 }
 
-// Builds the value boxes and the start-and-back box below the title, one under the other.
-void LEVELZEILENAUFBAU() {
-  int32_t Y = TITELHOEHE + 10;
-  GEMESSENEBOX("LevelauswahlMenue1", LEVELTEXT(false), 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
-  Y += VERWENDETEHOEHE + 14;
-  if (MITSTARTHOEHE()) {
-    STARTAUSWAHL = STARTHOEHE;
-    GEMESSENEBOX("LevelauswahlMenue2", SPRACHTEXT(TXTSTARTHOEHE), 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
-    Y += VERWENDETEHOEHE + 14;
-  }
-  const std::string STR = "[align=1]" + STRINGLISTE[1] + "[break]" + STRINGLISTE[2] + "[halt]";
+// The boxes of the level select stand one below the other, each below the whole of the one above
+// (the measured heights plus 14 laid them 5 pixels into each other), the last clear of the table:
+// the room left over is shared out as gaps of at most LUECKEMAX pixels.
+constexpr int32_t LUECKEMAX = 4;
+
+// The top of the highscore table's frame, which stands on the bottom edge of the picture.
+int32_t TABELLENOBEN() {
+  TEXTFORMATIEREN(HAUPTFONT, STRINGLISTE[0] + "[break]" + HIGHSCOREMUSTER(), 320, 240, 0);
+  return 240 - (VERWENDETEHOEHE + 8) - 19;
+}
+
+// The height of the menu box for STR.
+int32_t BOXHOEHE(const std::string& STR) {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, 320, 240, W, H);
-  MENUEBOXERSTELLEN("LevelauswahlMenue3", STR,
-                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, GRAU(),
-                     SCHWARZ()});
+  return H;
+}
+
+// Builds the value boxes and the start-and-back box below the title, one under the other.
+void LEVELZEILENAUFBAU() {
+  const std::string STARTUNDZURUECK = "[align=1]" + STRINGLISTE[1] + "[break]" + STRINGLISTE[2] + "[halt]";
+  int32_t TITELBOX = 0, W = 0;
+  MENUEBOXGROESSE(0, TITELHOEHE - 9, W, TITELBOX);
+  const bool HOEHENBOX = MITSTARTHOEHE();
+  const int32_t BELEGT = TITELBOX + BOXHOEHE(LEVELTEXT(false)) + (HOEHENBOX ? BOXHOEHE(SPRACHTEXT(TXTSTARTHOEHE)) : 0) +
+                         BOXHOEHE(STARTUNDZURUECK);
+  const int32_t LUECKEN = HOEHENBOX ? 4 : 3;
+  const int32_t LUECKE = std::clamp((TABELLENOBEN() - BELEGT) / LUECKEN, 0, LUECKEMAX);
+  int32_t Y = TITELBOX + LUECKE;
+  GEMESSENEBOX("LevelauswahlMenue1", LEVELTEXT(false), 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
+  Y += BOXHOEHE(LEVELTEXT(false)) + LUECKE;
+  if (HOEHENBOX) {
+    STARTAUSWAHL = STARTHOEHE;
+    GEMESSENEBOX("LevelauswahlMenue2", SPRACHTEXT(TXTSTARTHOEHE), 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
+    Y += BOXHOEHE(SPRACHTEXT(TXTSTARTHOEHE)) + LUECKE;
+  }
+  // Start and back in the menus' white: grey would say they cannot be chosen. The line under the
+  // cursor is drawn over it with the dark red outline.
+  GEMESSENEBOX("LevelauswahlMenue3", STARTUNDZURUECK, 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
 }
 
 // The heading and the lines of the table shown: points, or for the forty-line game in turn its times.
@@ -236,7 +259,7 @@ void LEVELWERTZEIGEN() {
 
 // The blinking arrows left and right of the value box under the cursor.
 void LEVELPFEILEZEICHNEN(const TBTYP& BOX) {
-  PFEILEZEICHNEN(164 - BOX.BREITE / 2, 155 + BOX.BREITE / 2, BOX.YZIEL + BOX.HOEHE / 2);
+  BOXPFEILEZEICHNEN(BOX.XZIEL, BOX.BREITE, BOX.YZIEL + BOX.HOEHE / 2);
 }
 
 void LEVELMARKIERUNGZEICHNEN() {

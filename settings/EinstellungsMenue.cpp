@@ -287,8 +287,21 @@ void LAUTSTAERKEAENDERN(int32_t SCHRITT) {
 
 // The resolution list handles its input itself and hands the choice to AUFLOESUNGAUSWAHL; it cannot
 // be left without choosing. The volume box is left with select only, keeping the new volume.
+// Cancel closes a value box as select does (a volume keeps its new value, the list of sizes leaves
+// the size as it was), and counts for nothing more in this tick.
+bool WERTBOXABGEBROCHEN() {
+  if (!MENUETASTE(ABBRUCHTASTE)) return false;
+  TASTENLAENGE[ABBRUCHTASTE] = 2;
+  WERTTEXTESETZEN();
+  BOXSCHLIESSEN(WERTBOX);
+  AUSWAHLERGEBNIS.clear();
+  UNTERMODUS = ZEILENWAHL;
+  return true;
+}
+
 void WERTBOXSC() {
   PFEILTIMER = (PFEILTIMER + 1) % 50;
+  if (WERTBOXABGEBROCHEN()) return;
   if (MENUEAUSWAHL != MUSIKZEILE && MENUEAUSWAHL != SOUNDZEILE) return;
   if (CURSORTASTE(LINKSTASTE)) LAUTSTAERKEAENDERN(-LAUTSTAERKESCHRITT);
   if (CURSORTASTE(RECHTSTASTE)) LAUTSTAERKEAENDERN(LAUTSTAERKESCHRITT);
@@ -389,7 +402,7 @@ void OPTIONENBC() {
   if (UNTERMODUS != WERTBOXOFFEN || (MENUEAUSWAHL != MUSIKZEILE && MENUEAUSWAHL != SOUNDZEILE)) return;
   const int32_t X = BOX->XZIEL + 1 + BOX->BREITE / 2 - text_length(HAUPTSCHRIFT(), LAUTSTAERKEANZEIGE.c_str()) / 2;
   MENUEZEILEZEICHNEN(LAUTSTAERKEANZEIGE, 0, X, BOX->YZIEL + 11 + ZEILENABSTAND(), true);
-  PFEILEZEICHNEN(164 - BOX->BREITE / 2, 155 + BOX->BREITE / 2, BOX->YZIEL + BOX->HOEHE / 2);
+  BOXPFEILEZEICHNEN(BOX->XZIEL, BOX->BREITE, BOX->YZIEL + BOX->HOEHE / 2);
 }
 
 bool AUFLOESUNGAUSWAHL(int32_t AUSWAHL) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
@@ -534,5 +535,124 @@ TEST_F(Menue, NoGraphicsModeAtAllEndsTheProgram) {
   EXPECT_EQ(FENSTERBREITE, 800) << "nothing is changed when no mode works";
   EXPECT_EQ(VOLLBILD, 0);
 }
+
+// ---- Layout: in every language each box inside the picture and clear of its neighbours, its text
+// inside it, and the arrows beside the boxes, not on them ----
+
+struct RECHTECK {
+  int32_t X, Y, W, H;
+  std::string NAME;
+  bool ENTHAELT(int32_t PX, int32_t PY) const { return PX >= X && PX < X + W && PY >= Y && PY < Y + H; }
+  bool UEBERLAPPT(const RECHTECK& B) const { return X < B.X + B.W && B.X < X + W && Y < B.Y + B.H && B.Y < Y + H; }
+};
+
+// The framed boxes on screen (a box without a frame lies in another's, as the highscore lines do).
+std::vector<RECHTECK> GERAHMTEBOXEN() {
+  std::vector<RECHTECK> LISTE;
+  for (TBZEIGER E = TBKOPF; E != nullptr; E = E->NAECHSTE) {
+    const TBTYP& B = E->TEXTBOX;
+    if (B.BOXTILES != nullptr && (B.STATUS == BOXLAEUFT || B.STATUS == BOXANGEHALTEN))
+      LISTE.push_back({B.XZIEL, B.YZIEL, B.BREITE, B.HOEHE, B.NAME});
+  }
+  return LISTE;
+}
+
+class Layout : public Menue, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    Menue::SetUp();
+    for (int32_t N : {PFEILBILD, RAHMENBILD})
+      if (!GLOBALEGRAFIKEN[N]) GLOBALEGRAFIKEN[N] = load_bitmap(DATENPFAD(GFXDATEIEN[N]).c_str(), nullptr);
+    SPRACHE = GetParam();
+    FONTLOESCHEN();
+    FONTLADEN();
+  }
+  void TearDown() override {
+    Menue::TearDown();
+    FONTLOESCHEN();
+    HAUPTFONT = font;
+  }
+  // The frame drawn by DISPLAY over black, with the arrows hidden or shown.
+  static void ZEICHNEN(void (*DISPLAY)(), bool PFEILE) {
+    clear_to_color(SPIELBILDSCHIRM, makecol(0, 0, 0));
+    PFEILTIMER = PFEILE ? 26 : 0;
+    DISPLAY();
+  }
+  // The boxes lie inside the picture and apart; everything drawn lies inside a box, except the
+  // arrows, which lie beside them, whole.
+  void PRUEFEN(const std::string& WO, void (*DISPLAY)()) {
+    const std::vector<RECHTECK> BOXEN = GERAHMTEBOXEN();
+    ASSERT_FALSE(BOXEN.empty()) << WO;
+    for (size_t I = 0; I < BOXEN.size(); I++) {
+      const RECHTECK& A = BOXEN[I];
+      EXPECT_TRUE(A.X >= 0 && A.Y >= 0 && A.X + A.W <= SPIELBREITE && A.Y + A.H <= SPIELHOEHE)
+          << WO << ": " << A.NAME << " leaves the picture";
+      for (size_t J = I + 1; J < BOXEN.size(); J++)
+        EXPECT_FALSE(A.UEBERLAPPT(BOXEN[J])) << WO << ": " << A.NAME << " overlaps " << BOXEN[J].NAME;
+    }
+    auto INEINERBOX = [&BOXEN](int32_t X, int32_t Y) {
+      for (const RECHTECK& B : BOXEN)
+        if (B.ENTHAELT(X, Y)) return true;
+      return false;
+    };
+    ZEICHNEN(DISPLAY, false);
+    BITMAP* OHNEPFEILE = create_bitmap(SPIELBREITE, SPIELHOEHE);
+    blit(SPIELBILDSCHIRM, OHNEPFEILE, 0, 0, 0, 0, SPIELBREITE, SPIELHOEHE);
+    int32_t DRAUSSEN = 0;
+    for (int32_t Y = 0; Y < SPIELHOEHE; Y++)
+      for (int32_t X = 0; X < SPIELBREITE; X++)
+        if ((getpixel(SPIELBILDSCHIRM, X, Y) & 0xFFFFFF) != 0 && !INEINERBOX(X, Y)) DRAUSSEN++;
+    EXPECT_EQ(DRAUSSEN, 0) << WO << ": pixels drawn outside every box";
+    ZEICHNEN(DISPLAY, true);
+    int32_t PFEILPUNKTE = 0, AUFBOX = 0;
+    for (int32_t Y = 0; Y < SPIELHOEHE; Y++)
+      for (int32_t X = 0; X < SPIELBREITE; X++)
+        if (getpixel(SPIELBILDSCHIRM, X, Y) != getpixel(OHNEPFEILE, X, Y)) {
+          PFEILPUNKTE++;
+          AUFBOX += INEINERBOX(X, Y);
+        }
+    destroy_bitmap(OHNEPFEILE);
+    EXPECT_EQ(AUFBOX, 0) << WO << ": arrow pixels on a box";
+    // Both arrows whole: as many pixels as the arrow picture has, twice (none are cut off).
+    BITMAP* PFEIL = GLOBALEGRAFIKEN[PFEILBILD];
+    int32_t SICHTBAR = 0;
+    for (int32_t Y = 0; Y < PFEIL->h; Y++)
+      for (int32_t X = 0; X < PFEIL->w; X++) SICHTBAR += getpixel(PFEIL, X, Y) != MASK_COLOR_32;
+    if (PFEILPUNKTE > 0) {
+      EXPECT_EQ(PFEILPUNKTE, 2 * SICHTBAR) << WO << ": the arrows are cut off";
+    }
+  }
+};
+
+TEST_P(Layout, LevelSelectOfEveryGameType) {
+  for (int32_t TYP : {SPIELTYPENDLOS, SPIELTYPVIERZIG, SPIELTYPZWEIMINUTEN}) {
+    LEVELAUSWAHLOEFFNEN(TYP);
+    TICK();
+    const int32_t ZEILEN = TYP == SPIELTYPVIERZIG ? 4 : 3;  // the forty-line game has a start height
+    for (int32_t ZEILE = 0; ZEILE < ZEILEN; ZEILE++) {
+      MENUEAUSWAHL = ZEILE;
+      PRUEFEN(std::string(GetParam()) + " level select type " + std::to_string(TYP) + " line " + std::to_string(ZEILE),
+              LEVELAUSWAHLBC);
+    }
+    TBLABBAUEN();
+  }
+}
+
+// The pause box hides the well's content and must fit inside it.
+TEST_P(Layout, PauseBoxInsideTheWell) {
+  SPIELMODUS = MODUSSPIELEN;
+  SPIELPAUSIEREN();
+  TICK();
+  TICK();
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("Pause");
+  ASSERT_NE(BOX, nullptr);
+  EXPECT_GE(BOX->XZIEL, 120) << GetParam();
+  EXPECT_LE(BOX->XZIEL + BOX->BREITE, 200) << GetParam();
+  EXPECT_GE(BOX->YZIEL, 40) << GetParam();
+  EXPECT_LE(BOX->YZIEL + BOX->HOEHE, 200) << GetParam();
+  PRUEFEN(std::string(GetParam()) + " pause", [] { TEXTBOXLISTE(SPIELBILDSCHIRM, 1); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Layout, ::testing::Values("EN", "DE", "FR", "ES", "IT", "PT"));
 
 }  // namespace

@@ -282,12 +282,23 @@ TEST_F(Einstellungsmenue, VolumeStepsByFiveWithinTheEndsAndIsHeardAtOnce) {
   EXPECT_EQ(KLANG::PEGELVON(MUSIK), 12);
   EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(MUSIK));
   EXPECT_EQ(MENUEPOS[MUSIKZEILE].STATUS, "  3%") << "the line changes when the box is closed";
-  DRUECKEN(KEY_ESC);
-  EXPECT_EQ(SPIELMODUS, MODUSOPTIONEN) << "cancel does not close the volume box";
   DRUECKEN(KEY_ENTER);
   EXPECT_EQ(UNTERMODUS, ZEILENWAHL);
   EXPECT_EQ(OFFENEBOX("EinstellungenModifikation"), nullptr);
   EXPECT_EQ(MENUEPOS[MUSIKZEILE].STATUS, "  5%");
+
+  // Cancel closes the box as select does, the new volume kept, and does not leave the screen.
+  VOLUMENBOXOEFFNEN(MUSIKZEILE);
+  DRUECKEN(KEY_RIGHT);
+  DRUECKEN(KEY_ESC);
+  EXPECT_EQ(SPIELMODUS, MODUSOPTIONEN);
+  EXPECT_EQ(UNTERMODUS, ZEILENWAHL);
+  EXPECT_EQ(OFFENEBOX("EinstellungenModifikation"), nullptr);
+  EXPECT_EQ(MUSIKVOL, 10);
+  EXPECT_EQ(MENUEPOS[MUSIKZEILE].STATUS, " 10%");
+  VOLUMENBOXOEFFNEN(MUSIKZEILE);
+  DRUECKEN(KEY_LEFT);
+  DRUECKEN(KEY_ENTER);
 
   VOLUMENBOXOEFFNEN(SOUNDZEILE);
   DRUECKEN(KEY_RIGHT);
@@ -330,6 +341,20 @@ TEST_F(Einstellungsmenue, ResolutionListPreselectsTheCurrentSize) {
   TICK();
   EXPECT_EQ(OFFENEBOX("EinstellungenModifikation"), nullptr) << "the list closes itself";
   EXPECT_TRUE(GEWUENSCHT.empty()) << "the size reaches the display only through keep";
+  // Cancel closes the list as select would, and leaves the size as it was.
+  DRUECKEN(KEY_ENTER);
+  TICK();
+  ASSERT_NE(OFFENEBOX("EinstellungenModifikation"), nullptr);
+  DRUECKEN(KEY_RIGHT);
+  DRUECKEN(KEY_ESC);
+  TICK();
+  EXPECT_EQ(OFFENEBOX("EinstellungenModifikation"), nullptr);
+  EXPECT_EQ(SPIELMODUS, MODUSOPTIONEN);
+  EXPECT_EQ(UNTERMODUS, ZEILENWAHL);
+  EXPECT_EQ(FENSTERBREITE, 1024);
+  EXPECT_EQ(MENUEPOS[AUFLOESUNGSZEILE].STATUS, "1024x768");
+  DRUECKEN(KEY_DOWN);
+  EXPECT_EQ(MENUEAUSWAHL, AUFLOESUNGSZEILE + 1) << "the lines move again";
 }
 
 // ---- Leaving ----
