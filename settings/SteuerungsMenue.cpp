@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t ZEILENANZAHL = 4;
+constexpr int32_t ZEILENANZAHL = 6;
 // A capture that receives nothing gives up after five seconds.
 constexpr int32_t FANGDAUER = 300;
 // A line's text stays narrower than this; the value gives way, the label never does.
@@ -40,8 +40,11 @@ const char* const TEXTSCHLUESSEL[STRINGLISTENLAENGE] = {
 // clang-format on
 
 // The box each line is centred in.
-const char* const ZEILENBOX[ZEILENANZAHL] = {"SteuerungHintergrund1", "SteuerungHintergrund2",
+const char* const ZEILENBOX[ZEILENANZAHL] = {"SteuerungHintergrund1", "SteuerungHintergrund1",
+                                             "SteuerungHintergrund1", "SteuerungHintergrund2",
                                              "SteuerungHintergrund2", "SteuerungMenue"};
+// The labels of the two preset lines, which have no room in STRINGLISTE.
+std::string VORGABELABEL[2];
 
 const uint8_t MENUEAKTIONEN[] = {AUSWAHLTASTE, ABBRUCHTASTE, LINKSTASTE, RECHTSTASTE, HOCHTASTE, RUNTERTASTE};
 
@@ -56,6 +59,8 @@ std::string ZEILENLABEL(int32_t ZEILE) {
     case TASTENZEILE: return STRINGLISTE[AKTIONSNAMEN + TASTATURPOS];
     case GAMEPADZEILE: return STRINGLISTE[GAMEPADLABEL];
     case KNOPFZEILE: return STRINGLISTE[AKTIONSNAMEN + GAMEPADPOS];
+    case EIGENETASTENZEILE: return VORGABELABEL[0];
+    case ANDERETASTENZEILE: return VORGABELABEL[1];
     default: return STRINGLISTE[ZURUECK];
   }
 }
@@ -110,7 +115,11 @@ void XBERECHNEN(int32_t ZEILE) {
 
 void YBERECHNEN() {
   const int32_t H = ZEILENHOEHE();
-  const int32_t VERSATZ[ZEILENANZAHL] = {0, -3 - H / 2, 4 + H / 2, 0};
+  // The key line and the two preset lines under it, row by row, stand half a row higher than the
+  // middle of their panel, so that all three keep clear of its frame.
+  const int32_t OBEN = -ZEILENABSTAND() / 2 - 2;
+  const int32_t L = ZEILENABSTAND();
+  const int32_t VERSATZ[ZEILENANZAHL] = {OBEN, OBEN + L, OBEN + 2 * L, -3 - H / 2, 4 + H / 2, 0};
   for (int32_t ZEILE = 0; ZEILE < ZEILENANZAHL; ++ZEILE) {
     TBTYPZEIGER BOX = TEXTBOXPRUEFEN(ZEILENBOX[ZEILE]);
     if (BOX == nullptr) continue;
@@ -166,8 +175,18 @@ void WERTWECHSELN(int32_t SCHRITT) {
   SOUNDSPIELEN(AUSWAHLSOUND);
 }
 
+// A preset line puts every key at once; the gamepad inputs stay as they are.
+void TASTENSETZEN(const int32_t (&VORGABE)[AKTIONSANZAHL + 1]) {
+  SOUNDSPIELEN(AUSWAHLSOUND);
+  for (int32_t AKTION = 1; AKTION <= AKTIONSANZAHL; ++AKTION) TASTENKONFIG[AKTION] = VORGABE[AKTION];
+}
+
 void FANGBEGINNEN() {
-  if (MENUEAUSWAHL == TASTENZEILE) {
+  if (MENUEAUSWAHL == EIGENETASTENZEILE) {
+    TASTENSETZEN(TASTENVORGABE);
+  } else if (MENUEAUSWAHL == ANDERETASTENZEILE) {
+    TASTENSETZEN(TASTENANDERERSPIELE);
+  } else if (MENUEAUSWAHL == TASTENZEILE) {
     SOUNDSPIELEN(AUSWAHLSOUND);
     clear_keybuf();  // the press that started the capture must not be captured
     MODIFIKATIONERSTELLEN(TXTNEUETASTE);
@@ -256,7 +275,8 @@ void ZEILEZEICHNEN(int32_t ZEILE) {
   const VEKTOR& POS = MENUEPOS[ZEILE].POSITION;
   const bool GEWAEHLT = ZEILE == MENUEAUSWAHL;
   MENUEZEILEZEICHNEN(TEXT, 0, POS.X, POS.Y, GEWAEHLT);
-  if (!GEWAEHLT || ZEILE == ZURUECKZEILE) return;
+  // Arrows mark the lines whose value left and right change.
+  if (!GEWAEHLT || ZEILE == ZURUECKZEILE || ZEILE == EIGENETASTENZEILE || ZEILE == ANDERETASTENZEILE) return;
   const int32_t W = text_length(HAUPTSCHRIFT(), TEXT.c_str());
   const int32_t MITTE = POS.X + W / 2;
   PFEILEZEICHNEN(MITTE - W / 2 - 2, MITTE + W / 2 + 1, POS.Y + ZEILENHOEHE() / 2);
@@ -273,6 +293,10 @@ void STEUERUNGAUFBAUSC() {
   MENUEAUSWAHL = TASTENZEILE;
   PFEILTIMER = 0;
   for (int32_t I = 0; I < STRINGLISTENLAENGE; ++I) STRINGLISTE[I] = SPRACHTEXT(TEXTSCHLUESSEL[I]);
+  VORGABELABEL[0] = SPRACHTEXT(TXTEIGENETASTEN);
+  VORGABELABEL[1] = SPRACHTEXT(TXTANDERETASTEN);
+  MENUEPOS[EIGENETASTENZEILE].STATUS.clear();
+  MENUEPOS[ANDERETASTENZEILE].STATUS.clear();
   MENUEPOS[ZURUECKZEILE].STATUS.clear();
   BOXENERSTELLEN();
   YBERECHNEN();

@@ -13,10 +13,12 @@ enum : int32_t {
 
 // The lines of the controls screen, top to bottom, in MENUEPOS.
 enum : int32_t {
-  TASTENZEILE = 0,   // the action shown and its key
-  GAMEPADZEILE = 1,  // the gamepad chosen
-  KNOPFZEILE = 2,    // the action's input on that gamepad
-  ZURUECKZEILE = 3,  // back to the settings screen
+  TASTENZEILE = 0,         // the action shown and its key
+  EIGENETASTENZEILE = 1,   // every action back on the keys the game came with
+  ANDERETASTENZEILE = 2,   // every action on the keys of the genre's other games
+  GAMEPADZEILE = 3,        // the gamepad chosen
+  KNOPFZEILE = 4,          // the action's input on that gamepad
+  ZURUECKZEILE = 5,        // back to the settings screen
 };
 
 void STEUERUNGAUFBAUSC();  // MODUSSTEUERUNGAUFBAU, logic: builds the screen in one tick, then MODUSSTEUERUNG

@@ -1,6 +1,8 @@
 #include "settings/TastenAbfragen.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <cstring>
 #include <utility>
 
@@ -9,8 +11,17 @@
 #include "platform/Plattform.h"
 #include "settings/Handhabung.h"
 
-int32_t TASTENKONFIG[AKTIONSANZAHL + 1] = {0, KEY_ENTER, KEY_ESC, KEY_A, KEY_S, KEY_ESC, KEY_DOWN,
-                                           KEY_UP, KEY_SPACE, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_R};
+// clang-format off
+//                                                     select     cancel   turn l  turn r  pause    soft     hard       hold       left      right      up      down      restart
+const int32_t TASTENVORGABE[AKTIONSANZAHL + 1]       = {0, KEY_ENTER, KEY_ESC, KEY_A,  KEY_S,  KEY_ESC, KEY_DOWN, KEY_UP,    KEY_SPACE, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_R};
+const int32_t TASTENANDERERSPIELE[AKTIONSANZAHL + 1] = {0, KEY_ENTER, KEY_ESC, KEY_Z,  KEY_UP, KEY_ESC, KEY_DOWN, KEY_SPACE, KEY_C,     KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_R};
+// clang-format on
+int32_t TASTENKONFIG[AKTIONSANZAHL + 1];
+namespace {
+// The keys start as the game comes (set before any routine of the program runs: the definitions above
+// come first in this file).
+const bool TASTENVORBELEGT = (std::copy(std::begin(TASTENVORGABE), std::end(TASTENVORGABE), TASTENKONFIG), true);
+}  // namespace
 KNOPF GAMEPADKONFIG[AKTIONSANZAHL + 1] = {
     /*  0 unused      */ {0, 0, 0, 0},
     /*  1 select      */ {0, 0, 0, 0},

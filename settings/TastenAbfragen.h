@@ -37,6 +37,13 @@ constexpr KNOPF KEINKNOPF = {-1, -1, -1, 0};
 // file). Called by the controls screen, which names it as no input.
 bool KNOPFFREI(const KNOPF& BINDUNG);
 
+// The keys every action starts with, and the keys players of the genre's other games have in their
+// fingers (the arrows move, Down soft-drops, Space hard-drops, Up turns clockwise, Z counter-clockwise,
+// C holds). Indexed 1..13 by action number; entry 0 is unused. Read by the controls screen's two
+// preset lines; the first is also what TASTENKONFIG holds before the settings are read.
+extern const int32_t TASTENVORGABE[AKTIONSANZAHL + 1];
+extern const int32_t TASTENANDERERSPIELE[AKTIONSANZAHL + 1];
+
 // Indexed 1..13 by action number; entry 0 is unused.
 extern int32_t TASTENKONFIG[AKTIONSANZAHL + 1];   // key code per action
 extern KNOPF GAMEPADKONFIG[AKTIONSANZAHL + 1];    // gamepad binding per action

@@ -141,8 +141,13 @@ constexpr const char* TXTHANDHABUNGTICKS       = "handlingticks";     // more ti
 constexpr const char* TXTHANDHABUNGREIHEN      = "handlingrows";      // the unit of the soft-drop speed
 constexpr const char* TXTHANDHABUNGSOFORT      = "handlinginstant";   // no wait at all: to the wall, to the floor
 // clang-format on
-// Every key of the handling texts, for the tests that look for them in every language.
+// clang-format off
+constexpr const char* TXTEIGENETASTEN          = "keysgame";          // controls: every key back as the game came
+constexpr const char* TXTANDERETASTEN          = "keysothers";        // controls: the keys of the genre's other games
+// clang-format on
+// Every key of the handling and key-preset texts, for the tests that look for them in every language.
 constexpr const char* HANDHABUNGSTEXTE[] = {
+    TXTEIGENETASTEN,       TXTANDERETASTEN,
     TXTGRUPPEHANDHABUNG,   TXTHANDHABUNG,          TXTHANDHABUNGTITEL,     TXTHANDHABUNGDAS,
     TXTHANDHABUNGARR,      TXTHANDHABUNGSOFTDROP,  TXTHANDHABUNGDCD,       TXTHANDHABUNGLINEDELAY,
     TXTHANDHABUNGIRS,      TXTHANDHABUNGIHS,       TXTHANDHABUNGVORLAGE,   TXTHANDHABUNGSTANDARD,

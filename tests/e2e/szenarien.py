@@ -674,6 +674,26 @@ def handhabung_behalten():
         beenden_ueber_menue(spiel, 1)
 
 
+def tastenvorgabe():
+    """The controls screen's line for the keys of other games, kept: Up turns, Space drops, C holds."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        zur_steuerung(spiel)
+        spiel.taste("Down")
+        spiel.taste("Down")                                           # the keys of other games
+        spiel.taste("Return")
+        spiel.taste("Escape")
+        spiel.warten(einstellungen, "settings screen again")
+        for _ in range(3):
+            spiel.taste("Down")                                       # lines 5, 6, then keep
+        spiel.taste("Return")
+        spiel.warten(hauptmenue, "main menu after keeping")
+        spiel.warten_auf(lambda: spiel.einstellungen_lesen()["keyboard"]["key7"] == "75", "key7 = 75 (Space) saved")
+        werte = spiel.einstellungen_lesen()["keyboard"]
+        pruefen((werte["key3"], werte["key4"], werte["key8"], werte["key1"]) == ("26", "84", "3", "67"),
+                "keys saved: %r" % werte)
+        beenden_ueber_menue(spiel, 1)
+
+
 def belegte_spalten(bildschirm, reihen=(20, 21)):
     """The columns of the well in which a cell of the given rows is lit (a locked piece, not the ghost)."""
     spalten = set()
@@ -1027,6 +1047,7 @@ SZENARIEN = {
     "abraumtexte": abraumtexte,
     "handhabung_behalten": handhabung_behalten,
     "schieben_halten": schieben_halten,
+    "tastenvorgabe": tastenvorgabe,
 }
 
 if __name__ == "__main__":

@@ -138,12 +138,46 @@ TEST_F(Steuerung, AufbauZeigtErsteAktionUndFuehrtInsBlaettern) {
   EXPECT_EQ(WERT(GAMEPADZEILE), "0 - none found");
   EXPECT_EQ(WERT(KNOPFZEILE), "no gamepad");
   EXPECT_EQ(WERT(ZURUECKZEILE), "");
-  // Line 0 sits in the keyboard panel, lines 1 and 2 above and below the gamepad panel's middle.
+  // Line 0 sits in the keyboard panel with the two preset lines under it, the group a little above
+  // the panel's middle; the gamepad and button lines above and below the gamepad panel's middle.
   TBTYPZEIGER TASTATUR = OFFENEBOX("SteuerungHintergrund1");
   TBTYPZEIGER GAMEPAD = OFFENEBOX("SteuerungHintergrund2");
-  EXPECT_EQ(MENUEPOS[TASTENZEILE].POSITION.Y, TASTATUR->YZIEL + 45);
+  EXPECT_EQ(MENUEPOS[TASTENZEILE].POSITION.Y, TASTATUR->YZIEL + 45 - ZEILENABSTAND() / 2 - 2);
   EXPECT_LT(MENUEPOS[GAMEPADZEILE].POSITION.Y, GAMEPAD->YZIEL + 45);
   EXPECT_GT(MENUEPOS[KNOPFZEILE].POSITION.Y, GAMEPAD->YZIEL + 45);
+}
+
+// The two preset lines under the key line put every key at once: the keys the game came with, and
+// those of the genre's other games (arrows move, Down soft-drops, Space hard-drops, Up turns
+// clockwise, Z counter-clockwise, C holds). The gamepad inputs stay; select and a direction in
+// one tick choose nothing.
+TEST_F(Steuerung, VorgabezeilenSetzenAlleTasten) {
+  GAMEPADKONFIG[RESERVETASTE] = {7, 0, 0, 0};
+  DRUECKEN(KEY_DOWN, 2);
+  ASSERT_EQ(MENUEAUSWAHL, ANDERETASTENZEILE);
+  const int32_t KLICKS = KLANG::STARTZAEHLER(SOUNDEFFEKTE[AUSWAHLSOUND]);
+  DRUECKEN(KEY_ENTER);
+  EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[AUSWAHLSOUND]), KLICKS + 1);
+  EXPECT_EQ(UNTERMODUS, BLAETTERN) << "no capture";
+  const int32_t ANDERE[AKTIONSANZAHL + 1] = {0,         KEY_ENTER, KEY_ESC,  KEY_Z,     KEY_UP, KEY_ESC, KEY_DOWN,
+                                             KEY_SPACE, KEY_C,     KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_R};
+  for (int N = 1; N <= AKTIONSANZAHL; N++) EXPECT_EQ(TASTENKONFIG[N], ANDERE[N]) << N;
+  EXPECT_EQ(GAMEPADKONFIG[RESERVETASTE].TASTE, 7);
+  // In the game: Up turns clockwise (and no longer drops), Space drops, C holds.
+  EXPECT_EQ(TASTENKONFIG[DREHERECHTSTASTE], KEY_UP);
+  DRUECKEN(KEY_UP);
+  ASSERT_EQ(MENUEAUSWAHL, EIGENETASTENZEILE);
+  TICK({KEY_ENTER, KEY_LEFT});
+  TICK();
+  EXPECT_EQ(TASTENKONFIG[HARDDROPTASTE], KEY_SPACE) << "select with a direction chooses nothing";
+  DRUECKEN(KEY_ENTER);
+  for (int N = 1; N <= AKTIONSANZAHL; N++) EXPECT_EQ(TASTENKONFIG[N], STANDARDTASTEN[N]) << N;
+  // The lines sit under the key line in its panel, one row apart, inside the panel's frame.
+  TBTYPZEIGER TASTATUR = OFFENEBOX("SteuerungHintergrund1");
+  for (int32_t ZEILE : {EIGENETASTENZEILE, ANDERETASTENZEILE}) {
+    EXPECT_EQ(MENUEPOS[ZEILE].POSITION.Y, MENUEPOS[TASTENZEILE].POSITION.Y + ZEILE * ZEILENABSTAND());
+    EXPECT_LE(MENUEPOS[ZEILE].POSITION.Y + text_height(HAUPTFONT), TASTATUR->YZIEL + TASTATUR->HOEHE - 8);
+  }
 }
 
 // What line 0 shows, action by action, for bindings of the menu and the play actions.
@@ -215,7 +249,7 @@ TEST_F(Steuerung, SpielaktionenTeilenTasten) {
 }
 
 TEST_F(Steuerung, GamepadwahlMitZweiGamepadsUndOhne) {
-  DRUECKEN(KEY_DOWN);
+  DRUECKEN(KEY_DOWN, 3);  // past the two preset lines
   for (int32_t I = 0; I < 3; I++) DRUECKEN(KEY_LEFT);
   EXPECT_EQ(WERT(GAMEPADZEILE), "0 - none found");
   EXPECT_EQ(GAMEPADNR, -1);
@@ -248,7 +282,7 @@ TEST_F(Steuerung, GamepadwahlMitZweiGamepadsUndOhne) {
 }
 
 TEST_F(Steuerung, OhneGamepadStartetZeileZweiKeinenFang) {
-  DRUECKEN(KEY_DOWN, 2);
+  DRUECKEN(KEY_DOWN, 4);
   const int32_t VORHER = KLANG::STARTZAEHLER(SOUNDEFFEKTE[AUSWAHLSOUND]);
   DRUECKEN(KEY_ENTER);
   EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[AUSWAHLSOUND]), VORHER + 1);
@@ -261,7 +295,7 @@ class SteuerungMitGamepad : public Steuerung {
   void SetUp() override {
     Steuerung::SetUp();
     ZWEIGAMEPADS();
-    DRUECKEN(KEY_DOWN);
+    DRUECKEN(KEY_DOWN, 3);
     DRUECKEN(KEY_RIGHT);  // gamepad 1
     DRUECKEN(KEY_DOWN);
     DRUECKEN(KEY_RIGHT, 6);  // hard drop
@@ -338,7 +372,7 @@ TEST_F(Steuerung, RuhendeTriggerLassenDieMenuesBedienbar) {
     joy[NR].stick[1].axis[1].pos = -127;
     joy[NR].stick[0].axis[0].pos = 25;
   }
-  DRUECKEN(KEY_DOWN);
+  DRUECKEN(KEY_DOWN, 3);
   DRUECKEN(KEY_RIGHT);  // the first pad
   EXPECT_EQ(GAMEPADNR, 0);
   DRUECKEN(KEY_DOWN);
@@ -399,7 +433,7 @@ TEST_F(SteuerungMitGamepad, FangEndetNachGenau300Ticks) {
   for (int32_t ZEILE : {2, 0}) {
     if (ZEILE == 0) {
       TICK();  // the capture left every counter at "held": one tick with nothing held clears them
-      DRUECKEN(KEY_UP, 2);
+      DRUECKEN(KEY_UP, 4);
     }
     TICK({KEY_ENTER});
     ASSERT_EQ(UNTERMODUS, ZEILE == 0 ? TASTEWARTEN : KNOPFWARTEN);
@@ -437,7 +471,7 @@ TEST_F(Steuerung, AuswahlMitRichtungImSelbenTickWaehltNichts) {
   TICK({KEY_ENTER, KEY_DOWN});
   TICK();
   EXPECT_EQ(UNTERMODUS, BLAETTERN);
-  EXPECT_EQ(MENUEAUSWAHL, GAMEPADZEILE);
+  EXPECT_EQ(MENUEAUSWAHL, EIGENETASTENZEILE);
   TICK({KEY_ESC, KEY_UP});
   EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
 }
@@ -449,9 +483,9 @@ TEST_F(Steuerung, NeueMenuetasteWirktSofort) {
   TIPPEN(KEY_S);
   EXPECT_EQ(TASTENKONFIG[RUNTERTASTE], KEY_S);
   DRUECKEN(KEY_S);
-  EXPECT_EQ(MENUEAUSWAHL, GAMEPADZEILE);
+  EXPECT_EQ(MENUEAUSWAHL, EIGENETASTENZEILE);
   DRUECKEN(KEY_DOWN);  // the arrow still works beside it
-  EXPECT_EQ(MENUEAUSWAHL, KNOPFZEILE);
+  EXPECT_EQ(MENUEAUSWAHL, ANDERETASTENZEILE);
 }
 
 // The worst bindings captures can make: select on Esc and cancel on Enter, left on Right and right
@@ -485,7 +519,7 @@ TEST_F(Steuerung, SchlimmsteBelegungLaesstDieMenuesBedienbar) {
   DRUECKEN(KEY_RIGHT, 2);
   EXPECT_EQ(WERT(TASTENZEILE), "RIGHT");  // action 10
   DRUECKEN(KEY_DOWN);
-  EXPECT_EQ(MENUEAUSWAHL, GAMEPADZEILE);
+  EXPECT_EQ(MENUEAUSWAHL, EIGENETASTENZEILE);
   DRUECKEN(KEY_UP);
   DRUECKEN(KEY_ENTER);  // select starts a capture, it does not leave
   EXPECT_EQ(SPIELMODUS, MODUSSTEUERUNG);
@@ -504,7 +538,7 @@ TEST_F(Steuerung, WertWirdAufGanzeZeichenGekuerzt) {
   for (int I = 0; I < 40; I++) LANG += "Ä";  // two bytes each
   joy[0].button[0].name = LANG.c_str();
   GAMEPADNR = 0;
-  DRUECKEN(KEY_DOWN, 2);
+  DRUECKEN(KEY_DOWN, 4);
   const std::string LABEL = "Confirm: ";
   const std::string ZEILE = LABEL + WERT(KNOPFZEILE);
   ASSERT_LT(WERT(KNOPFZEILE).size(), LANG.size());

@@ -272,6 +272,8 @@ void Passform::STEUERUNG() {
     PASST(SCHLUESSEL, W(T(SCHLUESSEL.c_str()) + "Enter/Space"), 249, "line width");
   }
   PASST(TXTAKTIONNEUSTART, W(T(TXTAKTIONNEUSTART) + "Enter/Space"), 249, "line width");
+  // The preset lines are centred in the keyboard panel, whose frame takes 9 on each side.
+  for (const char* K : {TXTEIGENETASTEN, TXTANDERETASTEN}) PASST(K, W(T(K)), 320 - 18, "line width");
   PASST(std::string(TXTAKTIONNEUSTART) + " with " + TXTKEINKNOPF, W(T(TXTAKTIONNEUSTART) + T(TXTKEINKNOPF)), 249,
         "line width");
 }
