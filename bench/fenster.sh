@@ -7,5 +7,5 @@ set -e
 QUELLE=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$QUELLE/build}
 cmake --build "$BUILD" --target stakko_startzeit stakko_leeresfenster > /dev/null
-exec python3 "$QUELLE/tests/e2e/messungen.py" "$BUILD/game" "${2:-20}" "$BUILD/tests/stakko_startzeit" "${3:-3}" \
-  "$BUILD/tests/stakko_leeresfenster"
+exec python3 "$QUELLE/bench/messungen.py" "$BUILD/game" "${2:-20}" "$BUILD/bench/stakko_startzeit" "${3:-3}" \
+  "$BUILD/bench/stakko_leeresfenster"

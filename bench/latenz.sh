@@ -9,5 +9,5 @@ set -e
 QUELLE=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$QUELLE/build}
 cmake --build "$BUILD" --target stakko_tastenlatenz stakko_xlibtakt stakko_referenztakt > /dev/null
-exec python3 "$QUELLE/tests/e2e/latenz.py" "$BUILD/game" "$BUILD/tests/stakko_tastenlatenz" \
-  "$BUILD/tests/stakko_xlibtakt" "$BUILD/tests/stakko_referenztakt" "${2:-120}" "${3:-3}"
+exec python3 "$QUELLE/bench/latenz.py" "$BUILD/game" "$BUILD/bench/stakko_tastenlatenz" \
+  "$BUILD/bench/stakko_xlibtakt" "$BUILD/bench/stakko_referenztakt" "${2:-120}" "${3:-3}"

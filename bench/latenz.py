@@ -10,12 +10,15 @@ second and draw after the tick: FLOOR (stakko_xlibtakt, plain Xlib, its picture 
 LIBRARYWAY (stakko_referenztakt, as the library's manual writes one). Median and 90th percentile of
 PRESSES presses (default 120) per run, for RUNS runs (default 3).
 """
+import os
 import subprocess
 import sys
 import time
 
-import szenarien
-from stakko_e2e import Fehlschlag, Sitzung
+# The measurements drive the game with the whole-program scenarios' own tools.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import szenarien  # noqa: E402
+from stakko_e2e import Fehlschlag, Sitzung  # noqa: E402
 
 # The well in window pixels (game pixels 110..210 across, all rows, doubled).
 BRUNNEN = (220, 0, 200, 480)

@@ -14,8 +14,10 @@ import struct
 import sys
 import time
 
-import szenarien
-from stakko_e2e import Sitzung
+# The measurements drive the game with the whole-program scenarios' own tools.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import szenarien  # noqa: E402
+from stakko_e2e import Sitzung  # noqa: E402
 
 # Allegro's ALSA driver mixes 16-bit unsigned stereo: 0x8000 is silence.
 STILLE = 0x8000

@@ -16,8 +16,10 @@ import subprocess
 import sys
 import time
 
-import szenarien
-from stakko_e2e import Fehlschlag, Sitzung
+# The measurements drive the game with the whole-program scenarios' own tools.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import szenarien  # noqa: E402
+from stakko_e2e import Fehlschlag, Sitzung  # noqa: E402
 
 TAKT = os.sysconf("SC_CLK_TCK")
 # Held in turn during the game: the piece moves and turns but is never dropped, so the game keeps

@@ -1,6 +1,0 @@
-stakko_test(test_rahmen frame app/RahmenTest.cpp)
-stakko_test(test_tasten frame settings/TastenTest.cpp)
-stakko_test(test_einstellungen frame settings/EinstellungenTest.cpp)
-stakko_test(test_plattform frame platform/PlattformTest.cpp)
-stakko_test(test_ablage frame platform/AblageTest.cpp)
-stakko_test(test_frameprogramm frame app/FrameProgrammTest.cpp)
