@@ -11,27 +11,6 @@
 #include "text/TextFunktionen.h"
 #include "text/WavDatei.h"
 
-const char* const SFXDATEIEN[SFXANZAHL + 1] = {
-    "sounds\\Tamblor-Cursor.wav",                //  0 cursor moves, language switched
-    "sounds\\Tamblor-Select.wav",                //  1 choice confirmed
-    "sounds\\Tamblor-Smack.wav",                 //  2 piece locks
-    "sounds\\Tamblor-Move.wav",                  //  3 piece shifts
-    "sounds\\Tamblor-Turn.wav",                  //  4 piece turns
-    "sounds\\Ardvelt_Dorrin-Lines_1.wav",        //  5 one to three rows
-    "sounds\\Ardvelt_Dorrin-Lines_2.wav",        //  6 four rows
-    "sounds\\Ardvelt_Vostel-Level_Up.wav",       //  7 level rises
-    "sounds\\Sonderbank-Paused.wav",             //  8 pause
-    "sounds\\Tamblor-Game_Over.wav",             //  9 game lost
-    "sounds\\Ardvelt_Odo_Fenwright-Victory.wav", // 10 game won
-    "sounds\\Tamblor-Reserve.wav",               // 11 hold
-    "sounds\\Ardvelt_Tam_Kessling-T_Spin.wav",   // 12 T-spin
-    "sounds\\Ardvelt_Tam_Kessling-BTB.wav",      // 13 back-to-back
-    "sounds\\Mirebrook-Trophy_1.ogg",            // 14 trophy grade 1
-    "sounds\\Mirebrook-Trophy_2.ogg",            // 15 trophy grade 2
-    "sounds\\Mirebrook-Trophy_3.ogg",            // 16 trophy grade 3
-    "sounds\\Mirebrook-Trophy_4.ogg",            // 17 trophy grade 4
-};
-
 const char* const GFXDATEIEN[GFXANZAHL + 1] = {
     "graphics\\Stakko-Main_BG.tga",      //  0 main background
     "graphics\\Stakko-Title_Logo.tga",   //  1 title logo
@@ -60,27 +39,16 @@ const char* const GFXDATEIEN[GFXANZAHL + 1] = {
     "graphics\\Stakko-Victory_10.tga",   // 24
 };
 
-const MUSIKDATEI MUSIKDATEIEN[MUSIKANZAHL + 1] = {
-    // DATEINAME                               LOOPSTART
-    {"music\\Mirebrook-Itty_Bitty_8_Bit.ogg",  0},        // 0 game music
-    {"music\\Mirebrook-Kick_Shock.ogg",        0},        // 1 game music
-    {"music\\Mirebrook-Padanaya_Blokov.ogg",   0},        // 2 game music
-    {"music\\Stakko-Main_Menu.ogg",            2469600},  // 3 menu music
-    {"music\\Mirebrook-Pinball_Spring.ogg",    0},        // 4 new highscore
-};
-
-// The trophies of grades 1 to 3 and the fanfares of grades 1 to 4, indices into the tables above.
+// The trophies of grades 1 to 3, indices into the table above.
 constexpr int32_t POKALBILDER[2][3] = {
     {19, 20, 21},  // game type 0
     {16, 17, 18},  // game type 1
 };
-constexpr int32_t POKALSOUNDS[4] = {14, 15, 16, 17};
 
 int32_t POKALBILD(int32_t STUFE, int32_t TYP) { return POKALBILDER[TYP == 1 ? 1 : 0][std::clamp(STUFE, 1, 3) - 1]; }
 
-int32_t POKALSOUND(int32_t STUFE) { return POKALSOUNDS[std::clamp(STUFE, 1, 4) - 1]; }
+int32_t POKALSOUND(int32_t STUFE) { return POKALSOUNDANFANG + std::clamp(STUFE, 1, 4) - 1; }
 
-const char* const INTROKLANGDATEI = "sounds\\Stakko-Intro.wav";
 SAMPLE* INTROKLANG = nullptr;
 SAMPLE* SOUNDEFFEKTE[SFXANZAHL + 1];
 BITMAP* GLOBALEGRAFIKEN[GFXANZAHL + 1];

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-constexpr int32_t SFXANZAHL = 17;
+#include "text/Klangliste.h"
+
 constexpr int32_t GFXANZAHL = 24;
-constexpr int32_t MUSIKANZAHL = 4;
 // Roles in the music table.
 constexpr int32_t MENUEMUSIK = 3;      // the menus' music
 constexpr int32_t HIGHSCOREMUSIK = 4;  // after a game whose score enters the table
@@ -30,18 +30,10 @@ int32_t POKALBILD(int32_t STUFE, int32_t TYP);
 // silences every fanfare.
 int32_t POKALSOUND(int32_t STUFE);
 
-struct MUSIKDATEI {
-  const char* DATEINAME;
-  int32_t LOOPSTART;
-};
-
-extern const char* const SFXDATEIEN[SFXANZAHL + 1];
+// The file names of the pictures; those of the sounds and music are in text/Klangliste.h.
 extern const char* const GFXDATEIEN[GFXANZAHL + 1];
-extern const MUSIKDATEI MUSIKDATEIEN[MUSIKANZAHL + 1];
 
-// The maker's chime under the intro logo: beside the sound table, which it does not belong to (no
-// screen plays it by number). Loaded and freed with the table.
-extern const char* const INTROKLANGDATEI;
+// The maker's chime under the intro logo (INTROKLANGDATEI), loaded and freed with the sound table.
 extern SAMPLE* INTROKLANG;
 
 extern SAMPLE* SOUNDEFFEKTE[SFXANZAHL + 1];

@@ -12,19 +12,24 @@
 #include "Ausgabe.h"
 #include "Effekte.h"
 #include "Musik.h"
+#include "text/Klangliste.h"
 
 namespace {
 
-const char* const EFFEKTDATEIEN[EFFEKTANZAHL] = {
-    "sounds/Tamblor-Cursor.wav",          "sounds/Tamblor-Select.wav",
-    "sounds/Tamblor-Smack.wav",           "sounds/Tamblor-Move.wav",
-    "sounds/Tamblor-Turn.wav",            "sounds/Ardvelt_Dorrin-Lines_1.wav",
-    "sounds/Ardvelt_Dorrin-Lines_2.wav",  "sounds/Ardvelt_Vostel-Level_Up.wav",
-    "sounds/Sonderbank-Paused.wav",       "sounds/Tamblor-Game_Over.wav",
-    "sounds/Ardvelt_Odo_Fenwright-Victory.wav", "sounds/Tamblor-Reserve.wav",
-    "sounds/Ardvelt_Tam_Kessling-T_Spin.wav",   "sounds/Ardvelt_Tam_Kessling-BTB.wav",
-    "sounds/Stakko-Intro.wav",
-};
+// The game's file names (text/Klangliste.h) as paths below the game folder.
+std::string DATEIWEG(const char* NAME) {
+  std::string WEG = NAME;
+  for (char& C : WEG)
+    if (C == '\\') C = '/';
+  return WEG;
+}
+
+// Effect NR of the synthesizer: the game's effects in the order of its sound table, then the chime
+// of the intro.
+static_assert(EFFEKTANZAHL == POKALSOUNDANFANG + 1, "every synthesized effect has a file of the list");
+std::string EFFEKTDATEI(size_t NR) {
+  return DATEIWEG(NR < POKALSOUNDANFANG ? SFXDATEIEN[NR] : INTROKLANGDATEI);
+}
 
 struct MUSIKEINTRAG {
   const char* DATEI;
@@ -37,15 +42,15 @@ MISCHPULT TROPHAEE3() { return TROPHAEE(3); }
 MISCHPULT TROPHAEE4() { return TROPHAEE(4); }
 
 const MUSIKEINTRAG STUECKE[] = {
-    {"music/Mirebrook-Itty_Bitty_8_Bit.ogg", ITTYBITTY},
-    {"music/Mirebrook-Kick_Shock.ogg", KICKSHOCK},
-    {"music/Mirebrook-Padanaya_Blokov.ogg", PADANAYA},
-    {"music/Stakko-Main_Menu.ogg", HAUPTMENUE},
-    {"music/Mirebrook-Pinball_Spring.ogg", PINBALLFEDER},
-    {"sounds/Mirebrook-Trophy_1.ogg", TROPHAEE1},
-    {"sounds/Mirebrook-Trophy_2.ogg", TROPHAEE2},
-    {"sounds/Mirebrook-Trophy_3.ogg", TROPHAEE3},
-    {"sounds/Mirebrook-Trophy_4.ogg", TROPHAEE4},
+    {MUSIKDATEIEN[0].DATEINAME, ITTYBITTY},
+    {MUSIKDATEIEN[1].DATEINAME, KICKSHOCK},
+    {MUSIKDATEIEN[2].DATEINAME, PADANAYA},
+    {MUSIKDATEIEN[3].DATEINAME, HAUPTMENUE},
+    {MUSIKDATEIEN[4].DATEINAME, PINBALLFEDER},
+    {SFXDATEIEN[POKALSOUNDANFANG], TROPHAEE1},
+    {SFXDATEIEN[POKALSOUNDANFANG + 1], TROPHAEE2},
+    {SFXDATEIEN[POKALSOUNDANFANG + 2], TROPHAEE3},
+    {SFXDATEIEN[POKALSOUNDANFANG + 3], TROPHAEE4},
 };
 
 // Peak, RMS in dBFS, DC offset, the share of the energy below about 250 Hz (the boom), the share
@@ -105,12 +110,12 @@ double OGGSPITZE(const std::string& PFAD) {
 bool AUFGABE(const std::filesystem::path& ORDNER, size_t NR, std::string& BERICHT) {
   if (NR < EFFEKTANZAHL) {
     const MISCHPULT M = EFFEKT(static_cast<int32_t>(NR));
-    BERICHT = PRUEFEN(EFFEKTDATEIEN[NR], M.L, M.R, -1);
-    return WAVSCHREIBEN((ORDNER / EFFEKTDATEIEN[NR]).string(), M.L, M.R, RATE);
+    BERICHT = PRUEFEN(EFFEKTDATEI(NR).c_str(), M.L, M.R, -1);
+    return WAVSCHREIBEN((ORDNER / EFFEKTDATEI(NR)).string(), M.L, M.R, RATE);
   }
   const MUSIKEINTRAG& E = STUECKE[NR - EFFEKTANZAHL];
   MISCHPULT M = E.ERZEUGEN();
-  const std::string PFAD = (ORDNER / E.DATEI).string();
+  const std::string PFAD = (ORDNER / DATEIWEG(E.DATEI)).string();
   // The coding rings past the mix's peak: written again, quieter, until the decoded peak is the
   // one the game's mix is made for.
   double SPITZE = 0.0;
@@ -123,7 +128,7 @@ bool AUFGABE(const std::filesystem::path& ORDNER, size_t NR, std::string& BERICH
     for (float& X : M.L) X *= FAKTOR;
     for (float& X : M.R) X *= FAKTOR;
   }
-  BERICHT = PRUEFEN(E.DATEI, M.L, M.R, M.SCHLEIFE);
+  BERICHT = PRUEFEN(DATEIWEG(E.DATEI).c_str(), M.L, M.R, M.SCHLEIFE);
   char DECODIERT[48];
   std::snprintf(DECODIERT, sizeof DECODIERT, "  decoded peak %.3f\n", SPITZE);
   BERICHT.insert(BERICHT.size() - 1, DECODIERT, std::strlen(DECODIERT) - 1);
