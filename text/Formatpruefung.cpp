@@ -116,12 +116,14 @@ bool TGAPRUEFEN(std::FILE* F, const std::string& K, int64_t DATEIGROESSE) {
   const bool PALETTEGUT = ERSTEFARBE + FARBEN <= 256 &&
                           (FARBBITS == 15 || FARBBITS == 16 || FARBBITS == 24 || FARBBITS == 32);
   if (PALETTENART > 1 || (PALETTENART == 1 && !PALETTEGUT)) return false;
+  // clang-format off
   switch (ART & ~8u) {
     case 1: if (PALETTENART != 1 || BITS != 8) return false; break;  // colour-mapped
     case 2: if (!TIEFEGUT) return false; break;                       // true colour
     case 3: if (BITS != 8) return false; break;                       // grey
     default: return false;
   }
+  // clang-format on
   if (!(ART & 8)) return true;
   const int64_t ANFANG = 18 + IDLAENGE + (PALETTENART ? int64_t(FARBEN) * ((FARBBITS + 7) / 8) : 0);
   if (ANFANG > DATEIGROESSE || std::fseek(F, static_cast<long>(ANFANG), SEEK_SET) != 0) return false;

@@ -45,8 +45,8 @@ extern uint8_t HGDAUER;         // display time of one frame minus one, in ticks
 extern std::string SPIELMUSIK;  // full path of the game's music
 extern std::string LOOPSTRING;  // compiled loop tag of that music, empty = loop from the start
 // The entries the customise screen shows chosen, kept from one visit to the next.
-extern int32_t HGAUSWAHL;       // of its background list
-extern int32_t MUSIKAUSWAHL;    // of its music list
+extern int32_t HGAUSWAHL;     // of its background list
+extern int32_t MUSIKAUSWAHL;  // of its music list
 
 extern SAMPLE* AKTUELLEMUSIK;
 extern SAMPLE* GELADENEMUSIK;
