@@ -380,6 +380,22 @@ bool DATEIANHAENGEN(const std::string& PFAD, const std::string& ANFANG, const st
   return close(DATEI) == 0 && GANZ;
 }
 
+bool ZWISCHENDATEISCHREIBEN(const std::string& INHALT, std::string& PFAD) {
+  const char* ORDNERVORGABE = getenv("TMPDIR");
+  std::string MUSTER = MITSCHRAEG(ORDNERVORGABE != nullptr && ORDNERVORGABE[0] == '/' ? ORDNERVORGABE : "/tmp");
+  MUSTER += "stakkomat-XXXXXX";
+  // mkstemp makes the file with O_EXCL and mode 0600.
+  const int DATEI = mkstemp(&MUSTER[0]);
+  if (DATEI < 0) return false;
+  const bool GANZ = ALLESSCHREIBEN(DATEI, INHALT);
+  if (close(DATEI) != 0 || !GANZ) {
+    unlink(MUSTER.c_str());
+    return false;
+  }
+  PFAD = MUSTER;
+  return true;
+}
+
 void ORDNERSICHERN(const std::string& PFAD) { ORDNERANLEGEN(PFADUMSETZEN(PFAD)); }
 
 bool DATEILOESCHEN(const std::string& PFAD) { return unlink(PFADUMSETZEN(PFAD).c_str()) == 0; }

@@ -61,6 +61,11 @@ bool DATEIERSETZEN(const std::string& PFAD, const std::string& INHALT);
 // taken back to the old length: the lines before are never touched. False when anything failed.
 // Called by the history of games.
 bool DATEIANHAENGEN(const std::string& PFAD, const std::string& ANFANG, const std::string& ZEILE);
+// Writes INHALT into a new file of a name of its own in the system's folder for temporary files
+// (TMPDIR, else /tmp), readable only by the player, and gives its path in PFAD; false when it could
+// not be written (nothing is left then). The caller removes it with DATEILOESCHEN. Called by the
+// loader of the player's pictures for a copy the library can read safely.
+bool ZWISCHENDATEISCHREIBEN(const std::string& INHALT, std::string& PFAD);
 // Makes the folder PFAD (backslashes mapped) with every missing folder above it, readable only by the
 // player. Called by the replay saving before it writes into replays/.
 void ORDNERSICHERN(const std::string& PFAD);

@@ -117,6 +117,46 @@ BITMAP* BMPZEILENLESEN(const std::string& PFAD) {
   return BILD;
 }
 
+// The game reads LBM files of at most 8192 x 8192 pixels in eight planes: 64 MB of pixels.
+constexpr size_t GROESSTELBM = 96 * 1024 * 1024;
+
+// Where the width of the picture lies in an LBM file (inside its header chunk), 0 if nowhere.
+size_t LBMBREITENSTELLE(const std::string& INHALT) {
+  for (size_t POS = 12; POS + 10 <= INHALT.size();) {
+    if (INHALT.compare(POS, 4, "BMHD") == 0) return POS + 8;
+    const size_t GROESSE = size_t(uint8_t(INHALT[POS + 4])) << 24 | size_t(uint8_t(INHALT[POS + 5])) << 16 |
+                           size_t(uint8_t(INHALT[POS + 6])) << 8 | size_t(uint8_t(INHALT[POS + 7]));
+    POS += 8 + GROESSE + (GROESSE & 1);
+  }
+  return 0;
+}
+
+// The library's LBM reader writes pixels past the end of a line when the width is not a multiple
+// of 16 and the last 16-pixel word of a line holds eight pixels or fewer (found by the content fuzzer:
+// a picture one pixel wide broke the heap). The file stores every line of every plane in whole
+// 16-pixel words anyway, so such a picture is read from a copy whose header names the width rounded up
+// to 16, and cut back to its own width.
+BITMAP* LBMLADEN(const std::string& PFAD, PALETTE PAL) {
+  std::string INHALT;
+  if (DATEILESEN(PFAD, GROESSTELBM, INHALT) != DATEIGELESEN) return nullptr;
+  const size_t STELLE = LBMBREITENSTELLE(INHALT);
+  if (STELLE == 0) return nullptr;
+  const int BREITE = uint8_t(INHALT[STELLE]) << 8 | uint8_t(INHALT[STELLE + 1]);
+  const int WORTBREITE = (BREITE + 15) / 16 * 16;
+  if (BREITE == WORTBREITE) return load_bitmap(PFAD.c_str(), PAL);
+  INHALT[STELLE] = static_cast<char>(WORTBREITE >> 8);
+  INHALT[STELLE + 1] = static_cast<char>(WORTBREITE & 0xFF);
+  std::string KOPIE;
+  if (!ZWISCHENDATEISCHREIBEN(INHALT, KOPIE)) return nullptr;
+  BITMAP* BREIT = load_lbm(KOPIE.c_str(), PAL);
+  DATEILOESCHEN(KOPIE);
+  if (!BREIT) return nullptr;
+  BITMAP* BILD = create_bitmap_ex(bitmap_color_depth(BREIT), BREITE, BREIT->h);
+  if (BILD) blit(BREIT, BILD, 0, 0, 0, 0, BREITE, BREIT->h);
+  destroy_bitmap(BREIT);
+  return BILD;
+}
+
 }  // namespace
 
 BITMAP* NUTZERBILDLADEN(const std::string& PFAD, int32_t BREITE, int32_t HOEHE) {
@@ -130,7 +170,7 @@ BITMAP* NUTZERBILDLADEN(const std::string& PFAD, int32_t BREITE, int32_t HOEHE) 
   if (!GANZ) {
     const int UMWANDLUNG = get_color_conversion();
     set_color_conversion(COLORCONV_NONE);
-    GANZ = load_bitmap(PFAD.c_str(), PAL);
+    GANZ = DATEIENDUNG(PFAD) == ".lbm" ? LBMLADEN(PFAD, PAL) : load_bitmap(PFAD.c_str(), PAL);
     set_color_conversion(UMWANDLUNG);
   }
   if (!GANZ) return nullptr;

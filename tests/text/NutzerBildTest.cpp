@@ -136,3 +136,34 @@ TEST_F(NUTZERBILD, FilesThatWouldTakeTheLibrarysReadersAstrayAreRefusedAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Found by the content fuzzer: the library's LBM reader broke the heap for a picture one pixel wide,
+// and writes past the end of each line whenever the last 16-pixel word of a line holds eight pixels
+// or fewer. Such pictures are whole and show the left part of the same picture drawn 16 wide (the
+// file holds the same bytes for both: every plane line is stored in whole 16-pixel words), packed
+// or plain.
+TEST_F(NUTZERBILD, LbmOfEveryWidthShowsItsOwnPixels) {
+  for (const char* NAME : {"ebenen4.lbm", "ebenen4_gepackt.lbm"}) {
+    const std::string LBM = KORPUS("lbm", NAME);
+    const size_t BREITE = LBM.find("BMHD") + 8;
+    ASSERT_EQ(LBM.substr(BREITE, 2), std::string("\0\x10", 2)) << NAME;
+    BITMAP* GANZ = NUTZERBILDLADEN(DATEI("ganz.lbm", LBM), 16, 12);
+    ASSERT_NE(GANZ, nullptr) << NAME;
+    for (int W : {1, 2, 7, 8, 9, 15}) {
+      std::string SCHMAL = LBM;
+      SCHMAL[BREITE + 1] = static_cast<char>(W);
+      BITMAP* BILD = NUTZERBILDLADEN(DATEI("schmal.lbm", SCHMAL), W, 12);
+      ASSERT_NE(BILD, nullptr) << NAME << " " << W;
+      int ABWEICHUNGEN = 0;
+      for (int Y = 0; Y < 12; ++Y)
+        for (int X = 0; X < W; ++X) ABWEICHUNGEN += getpixel(BILD, X, Y) != getpixel(GANZ, X, Y);
+      EXPECT_EQ(ABWEICHUNGEN, 0) << NAME << " " << W;
+      destroy_bitmap(BILD);
+    }
+    destroy_bitmap(GANZ);
+  }
+}
+
+}  // namespace
