@@ -1,6 +1,6 @@
-// Any bytes as "settings.ini", read through the library's configuration routines and the game's own
-// corrections. Every value must come out within what the game can use, and for a well-formed file
-// what the game saves must read back as it was saved.
+// Any bytes as "settings.ini", read as the program starts (the file first, then the library), through
+// the library's configuration routines and the game's own corrections. Every value must come out
+// within what the game can use, and what the game saves must read back as it was saved.
 #include <allegro.h>
 #include <unistd.h>
 
@@ -65,33 +65,6 @@ void ZEIGEN(const char* WAS, const STAND& S) {
   fprintf(stderr, "\n");
 }
 
-// A file as a person would write one: printable ASCII, every line a section header "[name]", an
-// entry "name = value", a comment or blank. Only for such a file must what the game saves read back
-// as it was saved; the library reads other files in ways it does not write back (a header with text
-// behind its bracket or with "=" in it, an unclosed header, bytes that are not UTF-8 in a name).
-bool WOHLGEFORMT(const uint8_t* DATEN, size_t LAENGE) {
-  std::string ZEILE;
-  for (size_t I = 0; I <= LAENGE; I++) {
-    if (I < LAENGE && DATEN[I] != '\n') {
-      if (DATEN[I] < 32 || DATEN[I] > 126) return false;
-      ZEILE += static_cast<char>(DATEN[I]);
-      continue;
-    }
-    const size_t ANFANG = ZEILE.find_first_not_of(' ');
-    if (ANFANG != std::string::npos && ZEILE[ANFANG] != '#') {
-      const std::string REST = ZEILE.substr(ANFANG);
-      if (REST[0] == '[') {
-        if (REST.size() < 3 || REST.back() != ']' || REST.find_first_of("[]=", 1) != REST.size() - 1) return false;
-      } else {
-        const size_t GLEICHHEIT = REST.find('=');
-        if (GLEICHHEIT == std::string::npos || GLEICHHEIT == 0 || REST.find_first_of("[]") < GLEICHHEIT) return false;
-      }
-    }
-    ZEILE.clear();
-  }
-  return true;
-}
-
 bool FLAGGE(int32_t W) { return W == 0 || W == 1; }
 
 // What the rest of the game relies on after loading.
@@ -129,6 +102,17 @@ void NEUEWERTE() {
   }
 }
 
+// As the program entry starts: the file is read before the library runs (a file the library was
+// handed in memory before its start crashed it), and the library starts after.
+void PROGRAMMSTART() {
+  allegro_exit();
+  set_uformat(U_UTF8);
+  SETTINGSDATEISETZEN(DATEI);
+  BIBLIOTHEKSPRACHEVERBERGEN();
+  install_allegro(SYSTEM_NONE, &errno, atexit);
+  BIBLIOTHEKSPRACHEFREIGEBEN();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -153,11 +137,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* DATEN, size_t LAENGE) {
     GAMEPADKONFIG[N] = {-1, 0, 1, 1};
   }
   num_joysticks = LAENGE > 0 ? DATEN[0] % 3 : 0;  // none, one or two gamepads found
-  SETTINGSDATEISETZEN(DATEI);  // as the program entry does
+  PROGRAMMSTART();
   SETTINGSLADEN();
   PRUEFEN();
-  // Every value changed as the settings screens would change it, saved and read again: for a
-  // well-formed file the new values must come back, whatever the file held before.
+  // Every value changed as the settings screens would change it, saved and read again: the new
+  // values must come back, whatever the file held before.
   NEUEWERTE();
   const STAND GESPEICHERT = MERKEN();
   SETTINGSSPEICHERN();
@@ -165,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* DATEN, size_t LAENGE) {
   SETTINGSLADEN();
   PRUEFEN();
   const STAND WIEDER = MERKEN();
-  if (WOHLGEFORMT(DATEN, LAENGE) && !GLEICH(GESPEICHERT, WIEDER)) {
+  if (!GLEICH(GESPEICHERT, WIEDER)) {
     ZEIGEN("saved", GESPEICHERT);
     ZEIGEN("read back", WIEDER);
     abort();

@@ -42,10 +42,15 @@ std::string GETRIMMT(const std::string& TEXT) {
   return TEXT.substr(ANFANG, TEXT.find_last_not_of(LEERRAUM) - ANFANG + 1);
 }
 
-// The library splits a line at a blank or "=" and takes "[" as a section and "#" as a comment: a
-// name holding those would not read back as the same entry.
+// The library ends a name at a blank, "=" or "#", leaves out control characters and takes "[" for a
+// section: a name holding any of those would not read back as the same entry.
 bool NAMEGUELTIG(const std::string& NAME) {
-  return !NAME.empty() && NAME[0] != '#' && NAME.find_first_of(" \t\v\f=[]") == std::string::npos;
+  if (NAME.empty()) return false;
+  for (char ZEICHEN : NAME) {
+    const unsigned char Z = static_cast<unsigned char>(ZEICHEN);
+    if (Z <= ' ' || Z == 127 || Z == '=' || Z == '#' || Z == '[' || Z == ']') return false;
+  }
+  return true;
 }
 
 size_t ABSCHNITTFINDEN(const std::string& NAME) {

@@ -10,8 +10,8 @@
 // comments ("#") and blanks, which are not kept. Section and entry names are compared without regard
 // to letter case; the first of two entries of one name counts, as the library reads it, and a section
 // met again goes on where it left off. A name the library would read otherwise (with a blank, a
-// bracket or "=" in it, or a comment sign in front) is left out. Called by the settings module when
-// it reads the file.
+// control character, a bracket, "=" or "#" in it) is left out. Called by the settings module when it
+// reads the file.
 void EINTRAEGELESEN(const std::string& TEXT);
 // Sets entry NAME of section ABSCHNITT (empty: the part before the first section) to WERT (leading
 // and trailing blanks and line breaks are not kept); a new entry goes to the end of its section, a new

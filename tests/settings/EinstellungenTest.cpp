@@ -435,6 +435,24 @@ TEST_F(Einstellungen, JedeDateiLaesstDasSpielStartenUndSpeichern) {
   EXPECT_EQ(DATEILESEN(DATEI).rfind(VIELEEINTRAEGE(32000), 0), 0u);
 }
 
+// Lines the library reads as another entry than they name (it ends a name at "#" or a blank and
+// loses a section whose name holds "#") are not carried into the saved file, where they would come
+// first and win (found by the settings fuzzer: "button4# = ..." read as button4).
+TEST_F(Einstellungen, NamenDieDieBibliothekAndersLiestWerdenNichtGespeichert) {
+  LADEN("[gamepad]\nbutton4# = a = 64,1,1,1\nbutton4 x = 3\n[key#board]\nkey1 = 5\n[keyboard]\nkey2 = 6\n");
+  GAMEPADKONFIG[4] = {-1, 1, 1, -1};
+  EXPECT_TRUE(SETTINGSSPEICHERN());
+  const std::string GESCHRIEBEN = DATEILESEN(DATEI);
+  EXPECT_EQ(GESCHRIEBEN.find('#'), std::string::npos) << GESCHRIEBEN;
+  EXPECT_EQ(GESCHRIEBEN.find("button4 x"), std::string::npos) << GESCHRIEBEN;
+  GAMEPADKONFIG[4] = {0, 0, 0, 0};
+  SETTINGSDATEISETZEN(DATEI);
+  SETTINGSLADEN();
+  EXPECT_EQ(GAMEPADKONFIG[4].TASTE, -1);
+  EXPECT_EQ(GAMEPADKONFIG[4].RICHTUNG, -1);
+  EXPECT_EQ(TASTENKONFIG[2], 6);
+}
+
 // The library adds a new entry to its section just before the next blank line: in a hand-written
 // file without blank lines between sections, a setting saved for the first time must still land in
 // its own section and be read at the next start.
