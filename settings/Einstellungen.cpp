@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "app/BildschirmFunktionen.h"
@@ -32,6 +33,8 @@ bool UNLESBAR = false;
 
 // The game writes a few hundred bytes; a file of more than this was not written by it and is left alone.
 constexpr size_t GROESSTEDATEI = 16 * 1024 * 1024;
+// The library's own start reads the file by name only up to this size (see BIBLIOTHEKSABSCHNITTE).
+constexpr size_t GROESSTEBIBLIOTHEKSDATEI = 64 * 1024;
 
 constexpr double SEITENVERHAELTNIS = 1.33;  // not 4/3: 640 x 480 must stay as it is
 constexpr int32_t GROESSTEFENSTERSEITE = 8192;  // beyond this no screen mode or buffer can be had
@@ -56,9 +59,9 @@ bool GANZZAHL(const std::string& TEXT, int32_t& ZAHL) {
 // An integer entry; the default when it is missing or not a number (get_config_int would read
 // text as 0 and "010" as octal).
 int32_t ZAHLLESEN(const char* ABSCHNITT, const char* NAME, int32_t STANDARD) {
-  const char* TEXT = get_config_string(ABSCHNITT, NAME, nullptr);
+  std::string TEXT;
   int32_t ZAHL = STANDARD;
-  if (TEXT == nullptr || !GANZZAHL(TEXT, ZAHL)) return STANDARD;
+  if (!EINTRAGLESEN(ABSCHNITT, NAME, TEXT) || !GANZZAHL(TEXT, ZAHL)) return STANDARD;
   return ZAHL;
 }
 
@@ -141,8 +144,9 @@ void BELEGUNGLESEN() {
     // A key code the library does not have would never be held: keep the key the action has.
     int32_t TASTE = ZAHLLESEN("keyboard", EINTRAGSNAME("key", N).c_str(), TASTENKONFIG[N]);
     if (TASTE >= 1 && TASTE < KEY_MAX) TASTENKONFIG[N] = TASTE;
-    const char* TEXT = get_config_string("gamepad", EINTRAGSNAME("button", N).c_str(), "");
-    BINDUNGLESEN(TEXT != nullptr ? TEXT : "", GAMEPADKONFIG[N]);
+    std::string TEXT;
+    EINTRAGLESEN("gamepad", EINTRAGSNAME("button", N), TEXT);
+    BINDUNGLESEN(TEXT, GAMEPADKONFIG[N]);
   }
 }
 
@@ -154,11 +158,19 @@ void HANDHABUNGLESEN() {
   HANDHABUNG = HANDHABUNGBEGRENZT(WERTE);
 }
 
+// The sections the library reads itself (its own options, which a player may put into the file) and
+// the game's. The library looks every entry up by walking all it holds, and looks up hundreds that
+// are not there (a key map, its drivers' options): a file of a quarter of a million entries held its
+// start for two seconds. So it gets only these, and no section of more entries than any of them has.
+const char* const BIBLIOTHEKSABSCHNITTE[] = {"system", "graphics", "mouse", "sound", "midi", "joystick", "xkeymap",
+                                             "game", "screen", "gamepad", "keyboard", "handling"};
+constexpr size_t BIBLIOTHEKSEINTRAEGE = 256;
+
 // From here on the library reads the entries the game holds; its configuration is tied to no file,
 // so it never writes one (it would write over the file in place, at a flush and at shut-down, and a
 // crash or a full disk in the middle would leave half a file).
 void BIBLIOTHEKUEBERGEBEN() {
-  const std::string TEXT = EINTRAEGETEXT();
+  const std::string TEXT = EINTRAEGETEXT(BIBLIOTHEKSABSCHNITTE, std::size(BIBLIOTHEKSABSCHNITTE), BIBLIOTHEKSEINTRAEGE);
   set_config_data(TEXT.c_str(), static_cast<int>(TEXT.size()));
 }
 
@@ -186,8 +198,8 @@ std::string NURUTF8(const std::string& INHALT) {
 // from starting. The library reads its configuration as UTF-8 and loops forever on some runs of bytes
 // that are not (a damaged file would hang the game before its first frame): those bytes, which carry
 // nothing the game could use, are dropped; the next save replaces the file. Before the library runs,
-// it is pointed at a clean file by name, so that its own start reads the file as it is, and at
-// nothing otherwise; BIBLIOTHEKSPRACHEFREIGEBEN hands it the entries.
+// it is pointed at a clean file of a usual size by name, so that its own start reads the file as it
+// is, and at nothing otherwise; BIBLIOTHEKSPRACHEFREIGEBEN hands it the entries.
 void SETTINGSDATEISETZEN(const std::string& PFAD) {
   SETTINGSPFAD = PFAD;
   std::string INHALT;
@@ -197,15 +209,15 @@ void SETTINGSDATEISETZEN(const std::string& PFAD) {
   EINTRAEGELESEN(SAUBER);
   if (BIBLIOTHEKLAEUFT())
     BIBLIOTHEKUEBERGEBEN();
-  else if (LAGE == DATEIGELESEN && SAUBER == INHALT)
+  else if (LAGE == DATEIGELESEN && SAUBER == INHALT && INHALT.size() <= GROESSTEBIBLIOTHEKSDATEI)
     set_config_file(PFAD.c_str());
 }
 
 void SETTINGSLADEN() {
   SPIELLESEN();
   BILDSCHIRMLESEN();
-  const char* CODE = get_config_string("system", "language", "NIL");
-  SPRACHE = SPRACHCODEPRUEFEN(CODE != nullptr ? CODE : "NIL");
+  std::string CODE;
+  SPRACHE = SPRACHCODEPRUEFEN(EINTRAGLESEN("system", "language", CODE) ? CODE : "NIL");
   GAMEPADNUMMERLESEN();
   BELEGUNGLESEN();
   HANDHABUNGLESEN();

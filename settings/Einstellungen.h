@@ -14,8 +14,8 @@ extern int32_t SOUNDVOL;   // sound-effect volume in percent
 // Reads the settings file PFAD whole into memory (any bytes, of which those that are not UTF-8 are
 // dropped) and remembers it for saving; a file that is there but cannot be read (a folder, no
 // permission, more than 16 MB) reads as empty and is never replaced. Before the library starts the
-// library's configuration routines are pointed at the file only when it was read clean, after that
-// they read the entries from memory. Called by the program entry with CFGNAME in the player's folder
+// library's configuration routines are pointed at the file only when it was read clean and is of a
+// usual size, after that they read the entries of the library's and the game's sections from memory. Called by the program entry with CFGNAME in the player's folder
 // (SPIELERDATEI) before the library starts; tests point it at a file of their own.
 void SETTINGSDATEISETZEN(const std::string& PFAD);
 // Reads every entry into its global with defaults and corrections. Called by the start-up mode

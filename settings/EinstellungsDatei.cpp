@@ -109,12 +109,38 @@ void EINTRAGSETZEN(const std::string& ABSCHNITT, const std::string& NAME, const 
   EINTRAGABLEGEN(ABSCHNITTFINDEN(ABSCHNITT), NAME, GETRIMMT(EINZEILIG), true);
 }
 
+bool EINTRAGLESEN(const std::string& ABSCHNITT, const std::string& NAME, std::string& WERT) {
+  const auto NR = ABSCHNITTSSTELLE.find(KLEIN(ABSCHNITT));
+  if (!ABSCHNITT.empty() && NR == ABSCHNITTSSTELLE.end()) return false;
+  const size_t NUMMER = ABSCHNITT.empty() ? 0 : NR->second;
+  const auto STELLE = EINTRAGSSTELLE.find(std::to_string(NUMMER) + "\n" + KLEIN(NAME));
+  if (STELLE == EINTRAGSSTELLE.end()) return false;
+  WERT = ABSCHNITTE[STELLE->second.first].EINTRAEGE[STELLE->second.second].WERT;
+  return !WERT.empty();
+}
+
+namespace {
+
+void ABSCHNITTSCHREIBEN(std::string& TEXT, size_t NR, size_t HOECHSTENS) {
+  const ABSCHNITT& A = ABSCHNITTE[NR];
+  if (NR > 0) TEXT += (TEXT.empty() ? "[" : "\n[") + A.NAME + "]\n";
+  for (size_t I = 0; I < A.EINTRAEGE.size() && I < HOECHSTENS; I++)
+    TEXT += A.EINTRAEGE[I].NAME + " = " + A.EINTRAEGE[I].WERT + "\n";
+}
+
+}  // namespace
+
 std::string EINTRAEGETEXT() {
   std::string TEXT;
-  for (size_t NR = 0; NR < ABSCHNITTE.size(); NR++) {
-    const ABSCHNITT& A = ABSCHNITTE[NR];
-    if (NR > 0) TEXT += (TEXT.empty() ? "[" : "\n[") + A.NAME + "]\n";
-    for (const EINTRAG& E : A.EINTRAEGE) TEXT += E.NAME + " = " + E.WERT + "\n";
+  for (size_t NR = 0; NR < ABSCHNITTE.size(); NR++) ABSCHNITTSCHREIBEN(TEXT, NR, SIZE_MAX);
+  return TEXT;
+}
+
+std::string EINTRAEGETEXT(const char* const* NAMEN, size_t ANZAHL, size_t HOECHSTENS) {
+  std::string TEXT;
+  for (size_t I = 0; I < ANZAHL; I++) {
+    const auto NR = ABSCHNITTSSTELLE.find(KLEIN(NAMEN[I]));
+    if (NR != ABSCHNITTSSTELLE.end()) ABSCHNITTSCHREIBEN(TEXT, NR->second, HOECHSTENS);
   }
   return TEXT;
 }

@@ -17,6 +17,13 @@ void EINTRAEGELESEN(const std::string& TEXT);
 // and trailing blanks and line breaks are not kept); a new entry goes to the end of its section, a new
 // section to the end of the file. Called by the settings module's saving, once per entry.
 void EINTRAGSETZEN(const std::string& ABSCHNITT, const std::string& NAME, const std::string& WERT);
+// The value of entry NAME of section ABSCHNITT into WERT; false when there is none or it is empty
+// (as the library reads an empty value: its default). One look-up, however many entries the file
+// holds. Called by the settings module for every entry it reads.
+bool EINTRAGLESEN(const std::string& ABSCHNITT, const std::string& NAME, std::string& WERT);
 // Every entry held, one section after the other in the order they were first met, as the text of a
-// settings file. Called by the settings module to hand the entries to the library and to save them.
+// settings file. Called by the settings module to save them.
 std::string EINTRAEGETEXT();
+// The same for the sections named in NAMEN only, each with at most its first HOECHSTENS entries.
+// Called by the settings module for the text it hands to the library.
+std::string EINTRAEGETEXT(const char* const* NAMEN, size_t ANZAHL, size_t HOECHSTENS);

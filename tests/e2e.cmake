@@ -23,8 +23,8 @@ target_link_libraries(stakko_fremdarbeit PRIVATE X11::X11 ${CMAKE_DL_LIBS})
 
 foreach(SZENARIO erster_start vollbild ganzes_spiel startreihen fehlende_datei schliessknopf eigene_medien
                  kaputtes_bild einstellungen_behalten fenstergroesse einstellungen_verwerfen
-                 fremde_sprachdatei endesignale steuerung_harddrop verdeckt tonkarte grosse_medien fremde_arbeit
-                 fensterwechsel abraumtexte handhabung_behalten schieben_halten
+                 fremde_sprachdatei fremde_einstellungen endesignale steuerung_harddrop verdeckt tonkarte
+                 grosse_medien fremde_arbeit fensterwechsel abraumtexte handhabung_behalten schieben_halten
                  tastenvorgabe)
   add_test(NAME e2e_${SZENARIO}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/szenarien.py ${SZENARIO} ${SPIELORDNER}

@@ -542,6 +542,42 @@ def fremde_sprachdatei():
         pruefen(not zugriffe, "the file outside the game's folder was looked at: %s" % (zugriffe[:1],))
 
 
+def fremde_einstellungen():
+    """A settings file from an old editor (a Latin-1 letter in it) and one of 10 MB both start the
+    game up to the main menu, the big one as fast as a small one give or take two seconds, and the
+    start-up's save keeps the game's entries and the player's own."""
+    klein = EINSTELLUNGEN.encode()
+    latin1 = b"# Einstellungen f\xfcr J\xf6rg\n" + klein + b"[eigen]\nname = J\xf6rg\n"
+    viele = b"".join(b"eintrag%07d = ein Wert, der Platz braucht\n" % n for n in range(250000))
+    gross = b"[viel]\n" + viele + klein
+    pruefen(len(gross) >= 10 * 1024 * 1024, "the big file holds only %d bytes" % len(gross))
+    zeiten = {}
+    for name, inhalt in (("small", klein), ("Latin-1", latin1), ("10 MB", gross)):
+        with Sitzung(SPIELORDNER) as spiel:
+            with open(spiel.datei("settings.ini"), "wb") as datei:
+                datei.write(inhalt)
+            spiel.starten()
+            spiel.fenster_suchen()
+            spiel.warten(intro, "intro logo (%s settings file)" % name, 20)
+            zeiten[name] = time.time() - spiel.start
+            spiel.warten(hauptmenue, "main menu (%s settings file)" % name)
+            beenden_ueber_menue(spiel)
+            with open(spiel.datei("settings.ini"), "rb") as datei:
+                gespeichert = datei.read()
+            werte = spiel.einstellungen_lesen() if name != "Latin-1" else {}
+            if name == "Latin-1":
+                pruefen(b"[eigen]\nname = Jrg\n" in gespeichert, "the player's entry is lost: %r" % gespeichert)
+                pruefen(b"\xf6" not in gespeichert, "the Latin-1 byte was saved again")
+            else:
+                pruefen(werte["system"]["language"] == "EN" and werte["screen"]["fullscreen"] == "0",
+                        "the game's entries were not saved (%s settings file)" % name)
+            if name == "10 MB":
+                pruefen(gespeichert.startswith(b"[viel]\n" + viele), "the player's 250000 entries are lost")
+    print("to the intro: %s" % ", ".join("%s %.2f s" % (n, t) for n, t in zeiten.items()))
+    pruefen(zeiten["10 MB"] < zeiten["small"] + 2.0, "the 10 MB settings file held the start for %.2f s"
+            % (zeiten["10 MB"] - zeiten["small"]))
+
+
 def endesignale():
     """SIGTERM, SIGHUP and SIGINT end the game as the close button does, wherever it is."""
     # signal, where it arrives, how to get there
@@ -1037,6 +1073,7 @@ SZENARIEN = {
     "fenstergroesse": fenstergroesse,
     "einstellungen_verwerfen": einstellungen_verwerfen,
     "fremde_sprachdatei": fremde_sprachdatei,
+    "fremde_einstellungen": fremde_einstellungen,
     "endesignale": endesignale,
     "steuerung_harddrop": steuerung_harddrop,
     "verdeckt": verdeckt,
