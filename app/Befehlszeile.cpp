@@ -2,6 +2,7 @@
 
 #include "game/Aufzeichnung.h"
 #include "game/Wiedergabe.h"
+#include "game/WiedergabeAnsicht.h"
 
 namespace {
 
@@ -49,4 +50,15 @@ int WIEDERGABEPRUEFUNG(const std::string& DATEI, FILE* AUS, FILE* FEHLER) {
   if (UNTERSCHIED.empty()) return PRUEFUNGGLEICH;
   fprintf(AUS, "differs from the recorded result: %s\n", UNTERSCHIED.c_str());
   return PRUEFUNGANDERS;
+}
+
+bool ANSEHENVORMERKEN(const std::string& DATEI, FILE* FEHLER) {
+  WIEDERGABE W;
+  std::string GRUND;
+  if (WIEDERGABEDATEILESEN(DATEI, W, GRUND) != WIEDERGABELESBAR) {
+    fprintf(FEHLER, "%s: %s\n", DATEI.c_str(), GRUND.c_str());
+    return false;
+  }
+  ANSICHTVORMERKEN(DATEI);
+  return true;
 }

@@ -27,3 +27,7 @@ std::string HILFETEXT();
 // naming the file) to FEHLER. The exit status: 0 the same result, 1 another, 2 not readable as a
 // replay of this build. Called by the program entry; opens no window and makes no sound.
 int WIEDERGABEPRUEFUNG(const std::string& DATEI, FILE* AUS, FILE* FEHLER);
+// --replay: checks that the replay at DATEI can be read and has the viewer open it in place of the
+// intro; false (after writing why to FEHLER, one line naming the file) when it cannot be read.
+// Called by the program entry before the library starts.
+bool ANSEHENVORMERKEN(const std::string& DATEI, FILE* FEHLER);

@@ -14,6 +14,8 @@
 #include "game/SpielAblauf.h"
 #include "game/Rekorde.h"
 #include "game/SpielLogik.h"
+#include "game/Wiedergabe.h"
+#include "game/WiedergabeAnsicht.h"
 #include "settings/EinstellungsMenue.h"
 #include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"
@@ -90,7 +92,7 @@ static_assert(sizeof(SPIELMODUSTEXT) / sizeof(SPIELMODUSTEXT[0]) == SPIELMODUSWA
 // The instructions of each line, in the order of the lines.
 const char* const ANLEITUNGSSCHLUESSEL[SPIELMODUSWAHLEN] = {TXTANLEITUNGENDLOS, TXTANLEITUNGVIERZIG,
                                                            TXTANLEITUNGZWEIMINUTEN, TXTANLEITUNGANPASSEN,
-                                                           TXTANLEITUNGZURUECK};
+                                                           TXTANLEITUNGWIEDERGABEN, TXTANLEITUNGZURUECK};
 
 void ANLEITUNGERSTELLEN(int32_t OPTION) {
   MENUEBOXERSTELLEN("Anleitung", SPIELMODUSTEXT[OPTION],
@@ -116,6 +118,23 @@ bool MITSTARTHOEHE() { return SPIELTYP == SPIELTYPVIERZIG; }
 int32_t WERTZEILEN() { return MITSTARTHOEHE() ? 2 : 1; }
 int32_t STARTZEILE() { return WERTZEILEN(); }
 int32_t LETZTEZEILE() { return WERTZEILEN() + 1; }
+// Below back the cursor reaches the highscore entries that have a replay, in table order: their
+// places (0..4) and files, found when the screen is built.
+std::vector<int32_t> WIEDERGABEPLAETZE;
+std::vector<std::string> WIEDERGABEPFADE;
+int32_t UNTERSTEZEILE() { return LETZTEZEILE() + static_cast<int32_t>(WIEDERGABEPLAETZE.size()); }
+
+void WIEDERGABENSUCHEN() {
+  WIEDERGABEPLAETZE.clear();
+  WIEDERGABEPFADE.clear();
+  const int32_t TYP = std::clamp<int32_t>(SPIELTYP, 0, SPIELTYPANZAHL - 1);
+  for (int32_t PLATZ = 0; PLATZ < 5; PLATZ++) {
+    const std::string PFAD = HIGHSCOREWIEDERGABE(TYP, HIGHSCORES[5 * TYP + PLATZ].PUNKTZAHL);
+    if (PFAD.empty()) continue;
+    WIEDERGABEPLAETZE.push_back(PLATZ);
+    WIEDERGABEPFADE.push_back(PFAD);
+  }
+}
 
 // The level select's titles by game type.
 const char* const LEVELTITEL[SPIELTYPANZAHL] = {TXTLEVELAUSWAHLENDLOS, TXTLEVELAUSWAHLVIERZIG,
@@ -262,7 +281,20 @@ void LEVELPFEILEZEICHNEN(const TBTYP& BOX) {
   BOXPFEILEZEICHNEN(BOX.XZIEL, BOX.BREITE, BOX.YZIEL + BOX.HOEHE / 2);
 }
 
+// The arrows beside the highscore entry under the cursor, on its line of the table.
+void EINTRAGSPFEILEZEICHNEN(int32_t PLATZ) {
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("LevelauswahlHighscoreHintergrund");
+  if (BOX == nullptr) return;
+  const int32_t Y = BOX->YZIEL + 10 + ZEILENABSTAND() + PLATZ * (ZEILENHOEHE() + 5) + ZEILENHOEHE() / 2;
+  PFEILEZEICHNEN(BOX->XZIEL + 1, BOX->XZIEL + BOX->BREITE - 7, Y);
+}
+
 void LEVELMARKIERUNGZEICHNEN() {
+  if (MENUEAUSWAHL > LETZTEZEILE()) {
+    const size_t N = static_cast<size_t>(MENUEAUSWAHL - LETZTEZEILE() - 1);
+    if (N < WIEDERGABEPLAETZE.size()) EINTRAGSPFEILEZEICHNEN(WIEDERGABEPLAETZE[N]);
+    return;
+  }
   if (MENUEAUSWAHL < WERTZEILEN()) {
     TBTYPZEIGER BOX = TEXTBOXPRUEFEN(MENUEAUSWAHL == 0 ? "LevelauswahlMenue1" : "LevelauswahlMenue2");
     if (BOX != nullptr) LEVELPFEILEZEICHNEN(*BOX);
@@ -424,7 +456,7 @@ void SPIELMODUSSC() {
 }
 
 bool SPIELMODUSMENUE(int32_t AUSWAHL) {
-  if (AUSWAHL >= SPIELMODUSENDLOS && AUSWAHL <= SPIELMODUSANPASSEN) SOUNDSPIELEN(AUSWAHLSOUND);
+  if (AUSWAHL >= SPIELMODUSENDLOS && AUSWAHL <= SPIELMODUSWIEDERGABEN) SOUNDSPIELEN(AUSWAHLSOUND);
   switch (AUSWAHL) {
     case SPIELMODUSENDLOS:
     case SPIELMODUSVIERZIG:
@@ -433,6 +465,7 @@ bool SPIELMODUSMENUE(int32_t AUSWAHL) {
       SPIELMODUS = MODUSLEVELAUSWAHLAUFBAU;
       break;
     case SPIELMODUSANPASSEN: SPIELMODUS = MODUSANPASSENAUFBAU; break;
+    case SPIELMODUSWIEDERGABEN: SPIELMODUS = MODUSWIEDERGABENAUFBAU; break;
     case SPIELMODUSZURUECK: ZUMHAUPTMENUE(HAUPTMENUESPIELEN); break;
     default: break;
   }
@@ -454,6 +487,8 @@ void LEVELAUSWAHLAUFBAUSC() {
       STRINGLISTE[4] = SPRACHTEXT(TXTBESTZEITEN);
       LEVELZEILENAUFBAU();
       HIGHSCOREAUFBAU();
+      WIEDERGABENSUCHEN();
+      if (MENUEAUSWAHL > UNTERSTEZEILE()) MENUEAUSWAHL = 0;
       PFEILTIMER = 26;
       TBVORZIEHEN = true;
       UNTERMODUS = LEVELAUSWAHLWARTEN;
@@ -475,9 +510,15 @@ void LEVELAUSWAHLSC() {
   // The height box follows left and right only while the cursor is on it.
   BOXSTATUS("LevelauswahlMenue2", MENUEAUSWAHL == 1 ? BOXLAEUFT : BOXANGEHALTEN);
   LEVELWERTAENDERN();
-  CURSORBEWEGEN(LETZTEZEILE(), CURSORSOUND, 26);
+  CURSORBEWEGEN(UNTERSTEZEILE(), CURSORSOUND, 26);
   LEVELWERTZEIGEN();
-  if (MENUETASTE(ABBRUCHTASTE) || (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL == LETZTEZEILE())) {
+  if (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL > LETZTEZEILE() && MENUEAUSWAHL <= UNTERSTEZEILE()) {
+    // A highscore entry's replay: watched, then the level select comes back.
+    SOUNDSPIELEN(AUSWAHLSOUND);
+    const std::string PFAD = WIEDERGABEPFADE[static_cast<size_t>(MENUEAUSWAHL - LETZTEZEILE() - 1)];
+    LEVELAUSWAHLSCHLIESSEN();
+    ANSICHTOEFFNEN(PFAD, MODUSLEVELAUSWAHLAUFBAU);
+  } else if (MENUETASTE(ABBRUCHTASTE) || (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL == LETZTEZEILE())) {
     LEVELAUSWAHLSCHLIESSEN();
     STARTAUSWAHL = SPIELTYP;
     SPIELMODUS = MODUSSPIELMODUSAUFBAU;

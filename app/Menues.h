@@ -41,14 +41,16 @@ enum : int32_t {
   HAUPTMENUEBEENDEN   = 3,  // end the program
   HAUPTMENUEWAHLEN    = 4,
 };
-// The choices of the game-mode menu: the game types first, each by its number, then customise and back.
+// The choices of the game-mode menu: the game types first, each by its number, then customise, the
+// replays and back.
 enum : int32_t {
   SPIELMODUSENDLOS    = 0,  // endless game
   SPIELMODUSVIERZIG   = 1,  // forty lines
   SPIELMODUSZWEIMINUTEN = 2,  // two minutes
   SPIELMODUSANPASSEN  = 3,  // the customise screen
-  SPIELMODUSZURUECK   = 4,  // back to the main menu
-  SPIELMODUSWAHLEN    = 5,
+  SPIELMODUSWIEDERGABEN = 4,  // the list of kept replays
+  SPIELMODUSZURUECK   = 5,  // back to the main menu
+  SPIELMODUSWAHLEN    = 6,
 };
 // clang-format on
 

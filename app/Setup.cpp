@@ -9,6 +9,7 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/Menues.h"
 #include "app/SpielMain.h"
+#include "game/WiedergabeAnsicht.h"
 #include "app/Testzugang.h"
 #include "game/Highscores.h"
 #include "game/Rekorde.h"
@@ -156,6 +157,8 @@ void STARTABSCHLIESSEN() {
   LEVELEINSTELLUNG.YWRAP = 0;
   UNTERMODUS = INTROANFANG;
   SPIELMODUS = MODUSINTRO;
+  // Asked for a replay on the command line: it is shown instead of the intro.
+  VORGEMERKTEANSICHTOEFFNEN();
 }
 
 }  // namespace

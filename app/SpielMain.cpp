@@ -11,6 +11,7 @@
 #include "game/Highscores.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeige.h"
+#include "game/WiedergabeAnsicht.h"
 #include "settings/EinstellungsMenue.h"
 #include "settings/HandhabungsMenue.h"
 #include "settings/SteuerungsMenue.h"
@@ -71,6 +72,10 @@ MODUS MODUSTABELLE[MODUSANZAHL] = {
     /* MODUSSTEUERUNG          */ {STEUERUNGSC, STEUERUNGBC},
     /* MODUSHANDHABUNGAUFBAU   */ {HANDHABUNGAUFBAUSC, LEVELANZEIGEN},
     /* MODUSHANDHABUNG         */ {HANDHABUNGSC, HANDHABUNGBC},
+    /* MODUSANSICHTSTART       */ {ANSICHTSTARTSC, LEVELANZEIGEN},
+    /* MODUSANSICHT            */ {ANSICHTSC, ANSICHTBC},
+    /* MODUSWIEDERGABENAUFBAU  */ {WIEDERGABENAUFBAUSC, LEVELANZEIGEN},
+    /* MODUSWIEDERGABEN        */ {WIEDERGABENSC, WIEDERGABENBC},
 };
 static_assert(sizeof(MODUSTABELLE) / sizeof(MODUSTABELLE[0]) == MODUSANZAHL, "one line per mode name");
 

@@ -1,5 +1,5 @@
 #pragma once
-// The main loop, the mode machine of 27 screens, the global mode state, and the report of fatal
+// The main loop, the mode machine of 31 screens, the global mode state, and the report of fatal
 // errors at the end of the program.
 #include <cstdint>
 #include <string>
@@ -39,7 +39,11 @@ enum : int32_t {
   MODUSSTEUERUNG          = 24,  // controls
   MODUSHANDHABUNGAUFBAU   = 25,  // handling set-up
   MODUSHANDHABUNG         = 26,  // handling: repeat, soft drop, clear delay, initial turn and hold
-  MODUSANZAHL             = 27,
+  MODUSANSICHTSTART       = 27,  // replay viewer set-up: the file read, the stage set
+  MODUSANSICHT            = 28,  // replay viewer: a replay plays on the play screen
+  MODUSWIEDERGABENAUFBAU  = 29,  // replay list set-up
+  MODUSWIEDERGABEN        = 30,  // replay list: the newest games, one chosen to watch
+  MODUSANZAHL             = 31,
 };
 // clang-format on
 // The sub-state a mode is entered with unless its header names another: the first tick builds.

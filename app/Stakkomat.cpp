@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (AUFTRAG.ART == BEFEHLPRUEFEN) return WIEDERGABEPRUEFUNG(AUFTRAG.DATEI, stdout, stderr);
+  if (AUFTRAG.ART == BEFEHLANSEHEN && !ANSEHENVORMERKEN(AUFTRAG.DATEI, stderr)) return 2;
   GLOBALZUSTANDZURUECKSETZEN();
   set_uformat(U_UTF8);
   SPIELERORDNEREINRICHTEN();

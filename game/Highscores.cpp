@@ -7,8 +7,10 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
+#include "game/Aufzeichnung.h"
 #include "game/Rekorde.h"
 #include "game/SpielLogik.h"
+#include "game/WiedergabeAnsicht.h"
 #include "platform/Plattform.h"
 #include "settings/Handhabung.h"
 #include "settings/TastenAbfragen.h"
@@ -186,13 +188,29 @@ void NAMENEINGEBEN() {
   UNTERMODUS = TABELLEOFFEN;
 }
 
+// The game just played can be watched from the table, once its replay is kept.
+bool WIEDERGABEDA() { return !LETZTEWIEDERGABE.empty(); }
+
 void TABELLEANSEHEN() {
-  if (!MENUETASTE(AUSWAHLTASTE) && !MENUETASTE(ABBRUCHTASTE)) return;
+  const bool ANSEHEN = WIEDERGABEDA() && CURSORTASTE(RECHTSTASTE);
+  if (!ANSEHEN && !MENUETASTE(AUSWAHLTASTE) && !MENUETASTE(ABBRUCHTASTE)) return;
   BOXENSCHLIESSEN({"HighscoresTitel", "HighscoresHintergrund", "HighscoresPunktzahl"});
   ALLEELIMINIEREN("HighscoresAuflistung");
   TBVORZIEHEN = false;
   UNTERMODUS = MODUSANFANG;
   SPIELMODUS = MODUSLEVELAUSWAHLAUFBAU;
+  // Watched from here, the replay hands over to the level select, where the table would have led.
+  if (ANSEHEN) {
+    SOUNDSPIELEN(AUSWAHLSOUND);
+    ANSICHTOEFFNEN(LETZTEWIEDERGABE, MODUSLEVELAUSWAHLAUFBAU);
+  }
+}
+
+// Under the table: how to watch the game just played.
+void ANSEHENHINWEISZEICHNEN() {
+  if (UNTERMODUS != TABELLEOFFEN || !WIEDERGABEDA()) return;
+  TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTSCHRIFT(), SPRACHTEXT(TXTWIEDERGABEANSEHEN), 1, 160, 240 - ZEILENHOEHE() - 6,
+               WEISS(), DUNKELROT());
 }
 
 // The cursor blinks behind the name without moving it: without the cursor the name is shifted
@@ -341,5 +359,6 @@ void HIGHSCOREBC() {
   LEVELANZEIGEN();
   TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
   if (UNTERMODUS == NAMENTIPPEN) NAMENZEICHNEN();
+  ANSEHENHINWEISZEICHNEN();
   if (!ZEITENZEIGEN) POKALSYMBOLEZEICHNEN("HighscoresHintergrund", TYP(), 5);
 }

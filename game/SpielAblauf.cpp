@@ -10,6 +10,7 @@
 #include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
 #include "game/Aufzeichnung.h"
+#include "game/WiedergabeAnsicht.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielLogik.h"
 #include "game/Verlauf.h"
@@ -48,9 +49,7 @@ void LABELSHOLEN() {
 // The game is over or abandoned: menu music and the standard background, no overlay, back to the
 // level select.
 void ZURUECKZUMMENUE() {
-  MUSIKWECHSELN(MENUEMUSIK);
-  HINTERGRUNDERSETZEN(STANDARDLAYER);
-  LAYERENTFERNEN("Vordergrund");
+  SPIELBUEHNEABBAUEN();
   UNTERMODUS = MODUSANFANG;
   SPIELMODUS = MODUSLEVELAUSWAHLAUFBAU;
 }
@@ -198,18 +197,28 @@ bool NEUSTARTEN() {
 
 void SPIELSTARTSC() {
   LEVELVERARBEITEN();
-  LABELSHOLEN();
   SPIELSAATSETZEN(NEUESPIELSAAT());
   // The rules keep their phase in UNTERMODUS: the reset leaves it at PHASENEUESSPIEL.
   SPIELZURUECKSETZEN(SPIELTYP, STARTLEVEL, STARTHOEHE);
   AUFNAHMEBEGINNEN();
   PAUSETIMER = 0;
+  SPIELBUEHNEAUFBAUEN();
+  SPIELMODUS = MODUSSPIELEN;
+}
+
+void SPIELBUEHNEAUFBAUEN() {
+  LABELSHOLEN();
   DATEIABBRUCH(SPIELHINTERGRUNDSETZEN());
   // Every way out of a game removes the overlay; removing it here too means two can never stack up.
   LAYERENTFERNEN("Vordergrund");
   LAYERHINZUFUEGEN(GLOBALEGRAFIKEN[VORDERGRUNDBILD], "Vordergrund", 0, 0, 0, 0, 0, -1, 1, TILEMAPTYP());
   DATEIABBRUCH(SPIELMUSIKSTARTEN());
-  SPIELMODUS = MODUSSPIELEN;
+}
+
+void SPIELBUEHNEABBAUEN() {
+  MUSIKWECHSELN(MENUEMUSIK);
+  HINTERGRUNDERSETZEN(STANDARDLAYER);
+  LAYERENTFERNEN("Vordergrund");
 }
 
 void SPIELENSC() {
@@ -311,7 +320,10 @@ void VERLORENANIMATION() {
       } else {
         // A forty-line game lost before its goal, or a two-minute game topped out before its time is
         // up, has neither trophy nor highscore.
-        ZURUECKZUMMENUE();
+        if (ANSICHTLAEUFT())
+          ANSICHTVERLASSEN();
+        else
+          ZURUECKZUMMENUE();
       }
       break;
   }
@@ -360,6 +372,11 @@ void SIEGESANIMATION() {
       SIEGESTEXTSCHRITT();
       break;
     case ZURTABELLE:
+      // A replay never enters a highscore table: its viewer goes back to where it was opened from.
+      if (ANSICHTLAEUFT()) {
+        ANSICHTVERLASSEN();
+        break;
+      }
       LAYERENTFERNEN("Vordergrund");
       UNTERMODUS = MODUSANFANG;
       SPIELMODUS = MODUSHIGHSCOREAUFBAU;

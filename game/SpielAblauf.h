@@ -50,8 +50,14 @@ extern int32_t STARTHOEHE;
 extern int32_t PAUSETIMER;
 
 // Logic step of MODUSSPIELSTART, called by the main loop: labels, the seed and the reset of the rules,
-// the start of the replay's recording, background, overlay, music.
+// the start of the replay's recording, the stage (SPIELBUEHNEAUFBAUEN).
 void SPIELSTARTSC();
+// The stage of a game: the play screen's labels, the chosen background, the overlay, the game's
+// music. Called by the game start and by the replay viewer as it opens.
+void SPIELBUEHNEAUFBAUEN();
+// The menus' stage again: their music, the standard background, no overlay. Called when a game is
+// left for the level select and when the replay viewer is left.
+void SPIELBUEHNEABBAUEN();
 // Logic step of MODUSSPIELEN, called by the main loop once per tick: the rules' tick (recorded for
 // the replay), then what the rules leave to the screens (the pause, the end sequence) and the scene;
 // or, when restart is pressed, the same game afresh with a short fade instead.

@@ -140,6 +140,18 @@ constexpr const char* TXTHANDHABUNGTICK        = "handlingtick";      // one tic
 constexpr const char* TXTHANDHABUNGTICKS       = "handlingticks";     // more ticks
 constexpr const char* TXTHANDHABUNGREIHEN      = "handlingrows";      // the unit of the soft-drop speed
 constexpr const char* TXTHANDHABUNGSOFORT      = "handlinginstant";   // no wait at all: to the wall, to the floor
+constexpr const char* TXTANLEITUNGWIEDERGABEN  = "replayshelp";     // instructions of the replay list
+constexpr const char* TXTWIEDERGABENTITEL      = "replaystitle";    // title of the replay list
+constexpr const char* TXTKEINEWIEDERGABEN      = "replaysnone";     // the replay list when it is empty
+constexpr const char* TXTWIEDERGABE            = "replay";          // the viewer's line: "Replay" and the speed
+constexpr const char* TXTWIEDERGABEANGEHALTEN  = "replaypaused";    // the viewer's line while it is paused
+constexpr const char* TXTWIEDERGABEANSEHEN     = "replaywatch";     // results screen: how to watch the game just played
+constexpr const char* TXTWIEDERGABEUNLESBAR    = "replaydamaged";   // viewer: the file cannot be read
+constexpr const char* TXTWIEDERGABENEUESFORMAT = "replaynewer";     // viewer: the file has a newer format
+constexpr const char* TXTWIEDERGABEANDEREREGELN = "replayrules";    // viewer: recorded under other rules
+constexpr const char* TXTWIEDERGABEENDLOS      = "replayendless";   // replay list: the game type endless
+constexpr const char* TXTWIEDERGABEVIERZIG     = "replayforty";     // replay list: forty lines
+constexpr const char* TXTWIEDERGABEZWEIMINUTEN = "replaytwominutes"; // replay list: two minutes
 // clang-format on
 // clang-format off
 constexpr const char* TXTEIGENETASTEN          = "keysgame";          // controls: every key back as the game came

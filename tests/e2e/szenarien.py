@@ -341,17 +341,22 @@ def bis_verloren(spiel, maximal=60):
     raise Fehlschlag("still playing after %d hard drops" % maximal)
 
 
+def spielen_bis_eintrag(spiel, name):
+    """From the main menu: an endless game of hard drops until it tops out, NAME in the table."""
+    zur_levelauswahl(spiel, 0)
+    spiel.taste("Return")
+    spiel.warten(spielfeld, "play screen")
+    bis_verloren(spiel)
+    spiel.warten(lambda b: hintergrund(b) and not spielfeld(b), "highscore name entry", 60)
+    spiel.tippen(name)
+    spiel.taste("Return")
+    spiel.warten_auf(lambda: spiel.highscores_lesen()[0][1] == name, "the name saved in highscores.dat")
+
+
 def ganzes_spiel():
     """A whole endless game: level select, hard drops until lost, a name in the table, quit."""
     with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
-        zur_levelauswahl(spiel, 0)
-        spiel.taste("Return")
-        spiel.warten(spielfeld, "play screen")
-        bis_verloren(spiel)
-        spiel.warten(lambda b: hintergrund(b) and not spielfeld(b), "highscore name entry", 60)
-        spiel.tippen("Erika")
-        spiel.taste("Return")
-        spiel.warten_auf(lambda: spiel.highscores_lesen()[0][1] == "Erika", "the name saved in highscores.dat")
+        spielen_bis_eintrag(spiel, "Erika")
         # The table stays until it is confirmed, then the level select comes back.
         spiel.taste("Return")
         spiel.warten(levelauswahl, "level select after the highscores")
@@ -1060,6 +1065,86 @@ TSPINROSA = (255, 120, 255)
 PUNKTEGELB = (255, 255, 150)
 
 
+
+# ---- Replays ----
+
+def wiedergabe_spielen(spiel):
+    """An endless game of hard drops until it tops out, a name in the table: its replay file."""
+    spielen_bis_eintrag(spiel, "Rita")
+    ordner = spiel.datei("replays")
+    dateien = sorted(os.listdir(ordner)) if os.path.isdir(ordner) else []
+    pruefen(len(dateien) == 1 and dateien[0].endswith(".replay"), "replays/ holds %r" % dateien)
+    return os.path.join(ordner, dateien[0])
+
+
+def pruefung(spiel, datei):
+    """--check-replay without a display: exit status and output."""
+    umgebung = dict(os.environ)
+    umgebung.pop("DISPLAY", None)
+    ergebnis = subprocess.run(["./stakkomat", "--check-replay", datei], cwd=spiel.spielpfad, env=umgebung,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+    return ergebnis.returncode, ergebnis.stdout.decode(), ergebnis.stderr.decode()
+
+
+def wiedergabe_pruefen(spiel, datei):
+    status, ausgabe, fehler = pruefung(spiel, datei)
+    pruefen(status == 0, "--check-replay exited with %d: %r %r" % (status, ausgabe, fehler))
+    teile = ausgabe.split()
+    pruefen(len(teile) == 12 and teile[0::2] == ["score", "lines", "level", "ticks", "pieces", "end"],
+            "--check-replay printed %r" % ausgabe)
+    pruefen(teile[11] == "topout", "the replay did not end by topping out: %r" % ausgabe)
+    punkte = spiel.highscores_lesen()[0][0]
+    pruefen(int(teile[1]) == punkte, "the replay checks with %s points, the table holds %d" % (teile[1], punkte))
+    return punkte
+
+
+def wiedergabe():
+    """A game played until it tops out leaves a replay that checks with the table's score, and that
+    plays to its end from the level select and comes back there; a damaged file is refused."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        datei = wiedergabe_spielen(spiel)
+        punkte = wiedergabe_pruefen(spiel, datei)
+        # Damaged: one line naming the file, exit status 2.
+        with open(datei, "rb") as quelle:
+            daten = quelle.read()
+        kaputt = os.path.join(spiel.ordner, "kaputt.replay")
+        with open(kaputt, "wb") as ziel:
+            ziel.write(daten[:len(daten) // 2])
+        status, ausgabe, fehler = pruefung(spiel, kaputt)
+        pruefen(status == 2 and ausgabe == "" and fehler.count("\n") == 1 and "kaputt.replay" in fehler,
+                "a cut-off replay gave %d: %r %r" % (status, ausgabe, fehler))
+        hilfe = subprocess.run(["./stakkomat", "--help"], cwd=spiel.spielpfad, stdout=subprocess.PIPE, timeout=10)
+        pruefen(hilfe.returncode == 0 and b"--check-replay" in hilfe.stdout and b"--replay" in hilfe.stdout,
+                "--help: %r" % hilfe.stdout)
+        # The table is confirmed; in the level select the best entry is the line below back.
+        spiel.taste("Return")
+        spiel.warten(levelauswahl, "level select after the highscores")
+        for _ in range(3):
+            spiel.taste("Down")
+        spiel.beweis("wiedergabe-levelauswahl")
+        spiel.taste("Return")
+        spiel.warten(spielfeld, "the replay on the play screen")
+        spiel.beweis("wiedergabe-ansicht")
+        for _ in range(3):
+            spiel.taste("Right")  # up to eight times as fast
+        spiel.warten(lambda b: not spielfeld(b), "the replay's end sequence", 60)
+        spiel.warten(levelauswahl, "the level select after the replay", 60)
+        pruefen(spiel.highscores_lesen()[0] == (punkte, "Rita"), "the replay changed the table")
+        pruefen(len(os.listdir(spiel.datei("replays"))) == 1, "watching a replay kept another one")
+        spiel.taste("Escape")
+        spiel.taste("Escape")
+        spiel.warten(hauptmenue, "main menu")
+        beenden_ueber_menue(spiel)
+
+
+def wiedergabe_30fps():
+    """A game played at 30 frames per second leaves a replay that checks as one at 60 does."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN.replace("[screen]\n", "[screen]\nfps = 30\n")) as spiel:
+        datei = wiedergabe_spielen(spiel)
+        wiedergabe_pruefen(spiel, datei)
+        spiel.schliessknopf_senden(SCHLIESSKNOPF)
+        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly after the close button")
+
 SZENARIEN = {
     "erster_start": erster_start,
     "vollbild": vollbild,
@@ -1085,6 +1170,8 @@ SZENARIEN = {
     "handhabung_behalten": handhabung_behalten,
     "schieben_halten": schieben_halten,
     "tastenvorgabe": tastenvorgabe,
+    "wiedergabe": wiedergabe,
+    "wiedergabe_30fps": wiedergabe_30fps,
 }
 
 if __name__ == "__main__":

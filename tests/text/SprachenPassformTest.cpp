@@ -107,7 +107,7 @@ void Passform::MENUETEXTE() {
         "instructions text bottom vs menu top");
   PASST(std::string(TXTSPIELMODUSMENUE) + " bottom", 195 - MENUE.BOXH() / 2 + MENUE.BOXH(), 240, "box bottom");
   for (const char* K : {TXTANLEITUNGENDLOS, TXTANLEITUNGVIERZIG, TXTANLEITUNGZWEIMINUTEN, TXTANLEITUNGANPASSEN,
-                        TXTANLEITUNGZURUECK}) {
+                        TXTANLEITUNGWIEDERGABEN, TXTANLEITUNGZURUECK}) {
     const MASS MS = M(T(K) + "[halt]", 320 - 18, 146 - TITEL - 20);
     KEINSEITENUMBRUCH(K, MS);
     PASST(K, MS.HOEHE, 146 - TITEL - 20, "instructions height");
