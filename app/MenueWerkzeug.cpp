@@ -17,7 +17,7 @@ int32_t SCHWARZ() { return makecol(0, 0, 0); }
 int32_t DUNKELROT() { return makecol(150, 0, 0); }
 int32_t GRAU() { return makecol(128, 128, 128); }
 
-std::string SPRACHTEXT(const char* SCHLUESSEL) { return SPRACHENSTRING(SPRACHE, SCHLUESSEL); }
+std::string SPRACHTEXT(const char* SCHLUESSEL) { return BILDSCHIRMTEXT(SPRACHE, SCHLUESSEL); }
 
 void MENUEBOXERSTELLEN(const std::string& NAME, const std::string& STR, const MENUEBOX& BOX) {
   TEXTBOXERSTELLEN(NAME, STR, HAUPTFONT, BOX.RAHMEN, nullptr, BOX.BREITE, BOX.HOEHE, BOX.X, BOX.Y, 0, 1, 0, 0,

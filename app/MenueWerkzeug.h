@@ -22,7 +22,8 @@ int32_t SCHWARZ();
 int32_t DUNKELROT();
 int32_t GRAU();
 
-// The text of a key in the current language.
+// The text of a key in the current language, or the English built into the program where the
+// language file lacks it, with a choice block closed that lacks its end mark (BILDSCHIRMTEXT).
 std::string SPRACHTEXT(const char* SCHLUESSEL);
 
 // The look every menu box shares; only frame, size, place, sounds and colours vary.

@@ -49,7 +49,7 @@ bool MODUSVERSUCHEN(int32_t VOLL, int32_t BREITE, int32_t HOEHE) {
 // Both display-mode boxes of the start-up share everything but name, text, sounds and choice colours.
 void STARTBOXERSTELLEN(const char* NAME, const char* SCHLUESSEL, SAMPLE* BEWEGEN, SAMPLE* AUSWAHL,
                        int32_t AUSWAHLFARBE, int32_t AUSWAHLSCHATTEN) {
-  TEXTBOXERSTELLEN(NAME, SPRACHENSTRING(SPRACHE, SCHLUESSEL), HAUPTFONT, nullptr, nullptr, 304, 224, 8, 8, 0, 1,
+  TEXTBOXERSTELLEN(NAME, BILDSCHIRMTEXT(SPRACHE, SCHLUESSEL), HAUPTFONT, nullptr, nullptr, 304, 224, 8, 8, 0, 1,
                    4, 0, nullptr, nullptr, BEWEGEN, AUSWAHL, nullptr, makecol(255, 255, 255), makecol(0, 0, 0),
                    AUSWAHLFARBE, AUSWAHLSCHATTEN);
 }

@@ -8,6 +8,7 @@
 #include "app/SpielMain.h"
 #include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
+#include "text/EingebautesEnglisch.h"
 #include "text/Ressourcen.h"
 
 std::string SPRACHE;
@@ -31,42 +32,60 @@ std::string CODEINGROSSBUCHSTABEN(const std::string& CODE) {
   return GROSS;
 }
 
+// The bytes of a language file one by one: from the file, or from the English built into the program.
+struct SPRACHQUELLE {
+  FILE* DATEI;
+  size_t POS;
+  int ZEICHEN() {
+    if (DATEI) return fgetc(DATEI);
+    return POS < EINGEBAUTESENGLISCHLAENGE ? EINGEBAUTESENGLISCH[POS++] : EOF;
+  }
+};
+
 // Reads up to and including the next "[" ; false at the end of the file.
-bool BISKLAMMER(FILE* DATEI) {
+bool BISKLAMMER(SPRACHQUELLE& Q) {
   int ZEICHEN;
-  while ((ZEICHEN = fgetc(DATEI)) != EOF)
+  while ((ZEICHEN = Q.ZEICHEN()) != EOF)
     if (ZEICHEN == '[') return true;
   return false;
 }
 
 // Collects "[" key "]" and the byte after it when that is "="; false at the end of the file.
-bool EINTRAGLESEN(FILE* DATEI, std::string& SAMMLUNG) {
+bool EINTRAGLESEN(SPRACHQUELLE& Q, std::string& SAMMLUNG) {
   SAMMLUNG = "[";
   int ZEICHEN;
   do {
-    if ((ZEICHEN = fgetc(DATEI)) == EOF) return false;
+    if ((ZEICHEN = Q.ZEICHEN()) == EOF) return false;
     SAMMLUNG += static_cast<char>(ZEICHEN);
   } while (ZEICHEN != ']');
-  if ((ZEICHEN = fgetc(DATEI)) == EOF) return false;
+  if ((ZEICHEN = Q.ZEICHEN()) == EOF) return false;
   if (ZEICHEN == '=') SAMMLUNG += '=';
   return true;
 }
 
-std::string WERTLESEN(FILE* DATEI) {
+std::string WERTLESEN(SPRACHQUELLE& Q) {
   std::string WERT;
   int ZEICHEN;
-  while ((ZEICHEN = fgetc(DATEI)) != EOF && ZEICHEN != '\r') WERT += static_cast<char>(ZEICHEN);
+  while ((ZEICHEN = Q.ZEICHEN()) != EOF && ZEICHEN != '\r') WERT += static_cast<char>(ZEICHEN);
   return WERT;
 }
 
-std::string WERTSUCHEN(FILE* DATEI, const std::string& ID) {
+std::string WERTSUCHEN(SPRACHQUELLE Q, const std::string& ID) {
   for (int I = 0; I < 3; ++I)
-    if (fgetc(DATEI) == EOF) return std::string();
+    if (Q.ZEICHEN() == EOF) return std::string();
   const std::string GESUCHT = "[" + ID + "]=";
   std::string SAMMLUNG;
-  while (BISKLAMMER(DATEI) && EINTRAGLESEN(DATEI, SAMMLUNG))
-    if (SAMMLUNG == GESUCHT) return WERTLESEN(DATEI);
+  while (BISKLAMMER(Q) && EINTRAGLESEN(Q, SAMMLUNG))
+    if (SAMMLUNG == GESUCHT) return WERTLESEN(Q);
   return std::string();
+}
+
+// A choice block ("[options=...]") without its end mark would let the box run out of text and close,
+// and the screen would be left without its choices: the mark is added at the end of the text.
+std::string AUSWAHLGESCHLOSSEN(const std::string& TEXT) {
+  const size_t BLOCK = TEXT.rfind("[options=");
+  if (BLOCK == std::string::npos || TEXT.find("[end]", BLOCK) != std::string::npos) return TEXT;
+  return TEXT + "[end]";
 }
 
 bool GUELTIG(const std::string& CODE) { return !SPRACHENSTRING(CODE, "name").empty(); }
@@ -121,9 +140,15 @@ std::string SPRACHENSTRING(const std::string& SPRACHE_, const std::string& ID) {
   if (CODE.empty()) return std::string();
   FILE* DATEI = fopen(DATENPFAD("language\\lang" + CODE + ".lng").c_str(), "rb");
   if (!DATEI) return std::string();
-  const std::string WERT = WERTSUCHEN(DATEI, ID);
+  const std::string WERT = WERTSUCHEN({DATEI, 0}, ID);
   fclose(DATEI);
   return WERT;
+}
+
+std::string BILDSCHIRMTEXT(const std::string& SPRACHE_, const std::string& ID) {
+  std::string WERT = SPRACHENSTRING(SPRACHE_, ID);
+  if (WERT.empty()) WERT = WERTSUCHEN({nullptr, 0}, ID);
+  return AUSWAHLGESCHLOSSEN(WERT);
 }
 
 void SPRACHAUSWAHLINIT() {

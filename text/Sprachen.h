@@ -170,6 +170,11 @@ constexpr const char* HANDHABUNGSTEXTE[] = {
 // value is missing, or when the code holds anything but letters and digits. Called by every screen
 // as it is set up, by the font loader and by the error report at exit.
 std::string SPRACHENSTRING(const std::string& SPRACHE, const std::string& ID);
+// The text of key ID for a screen: the value in the language file of code SPRACHE, or where that
+// file lacks the key (or holds it empty) the English built into the program, so that no screen is
+// left without its text; a choice block without its end mark ("[end]") gets one, so that no menu is
+// left without its choices. Called by the screens' look-up (SPRACHTEXT) and the start-up's boxes.
+std::string BILDSCHIRMTEXT(const std::string& SPRACHE, const std::string& ID);
 // Counts the valid languages and makes SPRACHE one of them. Called by the start-up mode and the
 // settings screen before the choice is shown.
 void SPRACHAUSWAHLINIT();

@@ -6,13 +6,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "app/BildschirmFunktionen.h"
+#include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
 #include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
 #include "text/TextFunktionenHilfe.h"
 
 namespace {
@@ -150,6 +153,55 @@ TEST_F(Sprachen, AHugeValueIsReadWhole) {
   const std::string GROSS(200000, 'x');
   DATEI("language/langEN.lng", BOM + "[name]=" + GROSS + "\r\n");
   EXPECT_EQ(SPRACHENSTRING("EN", "name"), GROSS);
+}
+
+// The value of a key in the English language file of the source tree, as the program has it built in.
+std::string ENGLISCH(const std::string& ID) {
+  std::ifstream EIN(std::string(STAKKO_QUELLORDNER) + "data/language/langEN.lng", std::ios::binary);
+  const std::string DATEI((std::istreambuf_iterator<char>(EIN)), std::istreambuf_iterator<char>());
+  const size_t ANFANG = DATEI.find("[" + ID + "]=") + ID.size() + 3;
+  return DATEI.substr(ANFANG, DATEI.find('\r', ANFANG) - ANFANG);
+}
+
+// A language file that lacks keys the game reads (an old or a hand-made one) once left a main menu
+// without choices: a missing or empty text comes, key by key, from the English built into the
+// program (the scratch folder holds no English file), a menu text without its end mark is closed,
+// and the language choice lists the file all the same.
+TEST_F(Sprachen, MissingKeysComeFromTheBuiltInEnglishAndEveryMenuKeepsItsChoices) {
+  DATEI("language/langXX.lng", BOM + "[name]=Xisch\r\n[str3]=\r\n[str4]=Stufe\r\n"
+                                     "[str7]=[options=0,1][choice=0]Weiter[break][choice=1]Aufgeben\r\n");
+  EXPECT_EQ(SPRACHENSTRING("XX", TXTHAUPTMENUE), "") << "the file's own lookup is as it was";
+  struct FALL {
+    const char* SCHLUESSEL;
+    std::string TEXT;
+  };
+  const FALL FAELLE[] = {
+      {TXTHAUPTMENUE, ENGLISCH(TXTHAUPTMENUE)},
+      {TXTPUNKTE, ENGLISCH(TXTPUNKTE)},
+      {TXTLEVEL, "Stufe"},
+      {TXTPAUSE, "[options=0,1][choice=0]Weiter[break][choice=1]Aufgeben[end]"},
+      {"name", "Xisch"},
+      {"nokey", ""},
+  };
+  for (const FALL& F : FAELLE) EXPECT_EQ(BILDSCHIRMTEXT("XX", F.SCHLUESSEL), F.TEXT) << F.SCHLUESSEL;
+  ASSERT_NE(ENGLISCH(TXTHAUPTMENUE).find("[choice=3]"), std::string::npos);
+  SPRACHE = "XX";
+  SPRACHAUSWAHLINIT();
+  EXPECT_EQ(GUELTIGESPRACHEN, 1);
+  EXPECT_EQ(SPRACHE, "XX");
+  // Both menus wait for a choice instead of typing their text to the end and closing.
+  BITMAP* BILD = create_bitmap(320, 240);
+  for (const char* SCHLUESSEL : {TXTHAUPTMENUE, TXTPAUSE}) {
+    MENUEBOXERSTELLEN("Menue", SPRACHTEXT(SCHLUESSEL), {nullptr, 200, 100, 60, 70, nullptr, nullptr, 0xFFFFFF, 0});
+    for (int TICK = 0; TICK < 20; ++TICK) TEXTBOXLISTE(BILD, 0);
+    TBTYPZEIGER BOX = TEXTBOXPRUEFEN("Menue");
+    ASSERT_NE(BOX, nullptr) << SCHLUESSEL;
+    EXPECT_EQ(BOX->STATUS, BOXLAEUFT) << SCHLUESSEL;
+    EXPECT_EQ(BOX->WARTEN, -2) << SCHLUESSEL << ": waiting for a choice";
+    EXPECT_EQ(BOX->OPTIONMAX, SCHLUESSEL == TXTPAUSE ? 2 : 4) << SCHLUESSEL;
+    TBLABBAUEN();
+  }
+  destroy_bitmap(BILD);
 }
 
 TEST_F(Sprachen, ChoiceStartsAtEnglishAndStepsThroughTheValidLanguagesWithWrapAround) {
