@@ -176,8 +176,9 @@ bool LBMPRUEFEN(std::FILE* F, int64_t DATEIGROESSE) {
     const int64_t GROESSE = int64_t(B[4]) << 24 | B[5] << 16 | B[6] << 8 | B[7];
     if ((GROESSE & 1) || POS + 8 + GROESSE > DATEIGROESSE) return false;
     if (std::memcmp(B, "BMHD", 4) == 0) {
-      // A second header behind the body would describe a picture that was never checked.
-      if (KOERPER || GROESSE < 20 || std::fread(B, 1, 20, F) != 20) return false;
+      // One header only: the library's reader makes its picture by one and decodes by another
+      // (found by the content fuzzer: a second, narrower header broke the heap).
+      if (EBENEN != 0 || GROESSE < 20 || std::fread(B, 1, 20, F) != 20) return false;
       W = B[0] << 8 | B[1];
       H = B[2] << 8 | B[3];
       EBENEN = B[8];

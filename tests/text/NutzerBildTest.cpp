@@ -123,6 +123,14 @@ TEST_F(NUTZERBILD, FilesThatWouldTakeTheLibrarysReadersAstrayAreRefusedAtOnce) {
            "ffffffffffffff33ff96008e0071ff55ff99ff4b003800c7ffaaffccffa50063009c")},
       {"LBM: a chunk behind the body claiming 4 GB", "j.lbm", LBM + "XXXX" + std::string("\xFF\xFF\xFF\xF0", 4) + "abcd"},
       {"LBM: a second body", "k.lbm", LBM + LBM.substr(BODY)},
+      // Found by the content fuzzer: a second header of another width before the body broke the heap.
+      {"LBM: a second header (fuzzer)", "l.lbm",
+       HEX("464f524d000000d8494c424d424d4844000000140010000cfefffffc0400010000000a0b0010000c434d410000000000000000"
+           "03000000000000000000000000424d484400000014000c000c000000000400000000000a0b0010000c434d4150000000300000"
+           "ff1008fe2010fd3018fc4020fb5028fa6030f97038f88049f79048f6a050f5b058f4c060f3d068f2e070f1f078f0424f4459"
+           "00000060555566662d2d1ce3aaaa33339696718e555599994b00000054aacccca5a59c6355556666d2d232ceaaaa33336969e7"
+           "1855559950000000300000ff1008fe2010fd3018fcbfdf04af28fa6030f97038f88040f79048f6a050f5b058f4c060f339009c")},
+      {"LBM: a second header", "m.lbm", LBM.substr(0, CMAP) + LBM.substr(12, CMAP - 12) + LBM.substr(CMAP)},
       // Found by the fuzzer: colour-mapped without a colour map.
       {"TGA: colour-mapped without a map (fuzzer)", "a.tga", HEX("000001008070a09099454545454545454545454545454545454545454545454545f5")},
       {"TGA: a palette of 300 colours", "b.tga", ERSETZT(KORPUS("tga", "allegro8.tga"), 5, std::string("\x2C\x01", 2))},
