@@ -83,24 +83,30 @@ spielbilder:
 # libFuzzer targets (clang, ASan + UBSan) for the mark-up engine with the text boxes, the
 # language-file lookup, the tags in the names of the player's files, the highscore file, the
 # settings file, the replay files and the contents of the player's pictures and tracks (one target per kind of
-# file); not part of the tests. One after the other, FUZZZEIT seconds each (three minutes
-# unless given), starting from fuzz/korpus. The highscore and settings targets work in a temporary
-# folder of their own, so their corpus paths are absolute.
-.PHONY: fuzz
-fuzz:
+# file); not part of the tests. "make fuzzbau" builds every target (it installs clang when missing);
+# "make fuzz" runs them one after the other, FUZZZEIT seconds each (three minutes unless given),
+# starting from fuzz/korpus; "make fuzzprobe" runs each once over its starting corpus, as CI does,
+# so that no target can break unseen. The highscore and settings targets work in a temporary folder
+# of their own, so their corpus paths are absolute.
+.PHONY: fuzzbau fuzz fuzzprobe
+fuzzbau:
+	@bash scripts/install-deps.sh fuzz
 	@cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS)
 	@for K in text sprache dateinamen highscores einstellungen wiedergabe $(INHALTE); do \
 	  mkdir -p $(BUILD)-fuzz/korpus/$$K && cp -n fuzz/korpus/$$K/* $(BUILD)-fuzz/korpus/$$K/; done
-	$(BUILD)-fuzz/TextFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=2100 -len_control=0 $(BUILD)-fuzz/korpus/text
-	$(BUILD)-fuzz/SprachFuzz -max_total_time=$(FUZZZEIT) -timeout=20 $(BUILD)-fuzz/korpus/sprache
-	$(BUILD)-fuzz/DateinamenFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=300 $(BUILD)-fuzz/korpus/dateinamen
-	$(BUILD)-fuzz/HighscoreFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=1000 -artifact_prefix=$(abspath $(BUILD)-fuzz)/ $(abspath $(BUILD)-fuzz/korpus/highscores)
-	$(BUILD)-fuzz/EinstellungenFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=2000 -artifact_prefix=$(abspath $(BUILD)-fuzz)/ $(abspath $(BUILD)-fuzz/korpus/einstellungen)
-	$(BUILD)-fuzz/WiedergabeFuzz -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=30000 $(BUILD)-fuzz/korpus/wiedergabe
+fuzz: FUZZGRENZE = -max_total_time=$(FUZZZEIT)
+fuzzprobe: FUZZGRENZE = -runs=0
+fuzz fuzzprobe: fuzzbau
+	$(BUILD)-fuzz/TextFuzz $(FUZZGRENZE) -timeout=20 -max_len=2100 -len_control=0 $(BUILD)-fuzz/korpus/text
+	$(BUILD)-fuzz/SprachFuzz $(FUZZGRENZE) -timeout=20 $(BUILD)-fuzz/korpus/sprache
+	$(BUILD)-fuzz/DateinamenFuzz $(FUZZGRENZE) -timeout=20 -max_len=300 $(BUILD)-fuzz/korpus/dateinamen
+	$(BUILD)-fuzz/HighscoreFuzz $(FUZZGRENZE) -timeout=20 -max_len=1000 -artifact_prefix=$(abspath $(BUILD)-fuzz)/ $(abspath $(BUILD)-fuzz/korpus/highscores)
+	$(BUILD)-fuzz/EinstellungenFuzz $(FUZZGRENZE) -timeout=20 -max_len=2000 -artifact_prefix=$(abspath $(BUILD)-fuzz)/ $(abspath $(BUILD)-fuzz/korpus/einstellungen)
+	$(BUILD)-fuzz/WiedergabeFuzz $(FUZZGRENZE) -timeout=20 -max_len=30000 $(BUILD)-fuzz/korpus/wiedergabe
 	@for E in $(INHALTE); do \
 	  echo "$(BUILD)-fuzz/InhaltFuzz_$$E"; \
-	  $(BUILD)-fuzz/InhaltFuzz_$$E -max_total_time=$(FUZZZEIT) -timeout=20 -max_len=20000 -rss_limit_mb=3000 \
+	  $(BUILD)-fuzz/InhaltFuzz_$$E $(FUZZGRENZE) -timeout=20 -max_len=20000 -rss_limit_mb=3000 \
 	    -artifact_prefix=$(BUILD)-fuzz/$$E- $(BUILD)-fuzz/korpus/$$E || exit 1; done
 FUZZZEIT ?= 180
 # The kinds of the player's pictures and tracks whose contents are fuzzed.

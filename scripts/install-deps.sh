@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its data generator and its tests need.
+# Installs the Debian packages the game, its data generator and its tests need (with the argument
+# "fuzz" also the compiler of the fuzz targets).
 # Does nothing when everything is present; uses sudo when not run as root.
 set -euo pipefail
 
@@ -12,6 +13,10 @@ PAKETE=(
   desktop-file-utils appstream man-db dpkg-dev file lintian
   strace
 )
+# "install-deps.sh fuzz": what the fuzz targets need besides (make fuzzbau).
+if [ "${1:-}" = "fuzz" ]; then
+  PAKETE+=(clang libclang-rt-dev)
+fi
 
 fehlend=()
 for p in "${PAKETE[@]}"; do
