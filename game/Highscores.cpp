@@ -33,6 +33,7 @@ std::string LEERERNAME() {
 const SCOREEINTRAG LEEREREINTRAG = {0, LEERERNAME()};
 SCOREEINTRAG HIGHSCORES[10];
 std::string NAMENEINGABE;
+std::string LETZTERNAME;
 int32_t NAMENPOS = 0;
 
 namespace {
@@ -172,12 +173,21 @@ void ZEICHENANHAENGEN(int32_t ZEICHEN) {
   if (ZEICHEN == 8 && !NAMENEINGABE.empty()) NAMENEINGABE.resize(NAMENEINGABE.size() - 4);
 }
 
+// A name of nothing but spaces is no name.
+bool NAMELEER(const std::string& NAME) {
+  for (size_t I = 0; I + 4 <= NAME.size(); I += 4)
+    if (NAME.compare(I, 4, std::string(" \0\0\0", 4)) != 0) return false;
+  return true;
+}
+
 void NAMENEINGEBEN() {
   PFEILTIMER = (PFEILTIMER + 1) % 16;
   ZEICHENANHAENGEN(keypressed() ? ureadkey(nullptr) : 0);
   clear_keybuf();
-  if (!MENUETASTE(AUSWAHLTASTE)) return;
+  // An empty name is refused: the cursor stays until a name is typed.
+  if (!MENUETASTE(AUSWAHLTASTE) || NAMELEER(NAMENEINGABE)) return;
   SOUNDSPIELEN(AUSWAHLSOUND);
+  LETZTERNAME = NAMENEINGABE;
   BOXSCHLIESSEN("HighscoresName");
   const int32_t ZEILE = NAMENEINTRAGEN(NAMENEINGABE);
   ALLEELIMINIEREN("HighscoresAuflistung");
@@ -335,7 +345,7 @@ void HIGHSCOREAUFBAUSC() {
     MENUEBOXMESSEN(STR, 320, 240, W, H);
     EINFUEGESTRING[1].clear();
     BOXERSTELLEN("HighscoresName", STR, GLOBALEGRAFIKEN[RAHMENBILD], W, H, Y);
-    NAMENEINGABE.clear();
+    NAMENEINGABE = LETZTERNAME;
     NAMENPOS = Y + 14 + ZEILENHOEHE();
     UNTERMODUS = NAMENTIPPEN;
   } else {

@@ -44,6 +44,8 @@ std::string ZEITZEILEN(int32_t OBEN, int32_t NEUEZEILE, int32_t BREITE);
 std::string HIGHSCOREMUSTER();
 // The name being typed on the results screen (UTF-32 LE code units) and the y position it is drawn at.
 extern std::string NAMENEINGABE;
+// The name last entered (UTF-32 LE), which the next name entry offers again; kept while the game runs.
+extern std::string LETZTERNAME;
 extern int32_t NAMENPOS;
 
 // Sub-states of the results screen.

@@ -47,6 +47,7 @@ class Highscores : public ::testing::Test {
     ASSERT_EQ(chdir(ORDNER.c_str()), 0);
     for (int32_t& T : TASTENLAENGE) T = 0;
     for (SCOREEINTRAG& E : HIGHSCORES) E = {-7, UTF32("alt")};
+    LETZTERNAME.clear();
     if (!STANDARDLAYER) STANDARDLAYER = GLOBALEGRAFIKEN[0];
     for (int32_t M : {3, 4})
       if (!GLOBALEMUSIK[M]) GLOBALEMUSIK[M] = STUMMESAMPLE();
@@ -65,8 +66,10 @@ class Highscores : public ::testing::Test {
       I++;
     }
   }
-  // The results screen from set-up to the end of the name entry; the name typed one key per tick.
-  void SPIELENDE(int32_t PUNKTE, const std::string& TIPPEN) {
+  // The results screen from set-up to the end of the name entry; the name typed one key per tick,
+  // into an empty entry or after the name last entered (ANGEBOT).
+  void SPIELENDE(int32_t PUNKTE, const std::string& TIPPEN, bool ANGEBOT = false) {
+    if (!ANGEBOT) LETZTERNAME.clear();
     PUNKTZAHL = PUNKTE;
     SPIELMODUS = MODUSHIGHSCOREAUFBAU;
     HIGHSCOREAUFBAUSC();
@@ -120,6 +123,7 @@ TEST_F(Highscores, BeschaedigteDateienLadenOhneUeberlauf) {
   };
   for (const auto& F : FAELLE) {
     for (SCOREEINTRAG& E : HIGHSCORES) E = {-7, UTF32("alt")};
+    LETZTERNAME = UTF32("Ada");
     DATEISCHREIBEN("highscores.dat", F.INHALT);
     HIGHSCORESLADEN();
     for (int32_t N = 0; N < 10; N++) {
@@ -231,15 +235,27 @@ TEST_F(Highscores, NamenseingabeMitGrenzen) {
   EXPECT_EQ(HIGHSCORES[0].NAME, UTF32("ABCDEFGHIJKLMNOPQRST"));
   SPIELENDE(2, std::string("Bo\tb\bx\b\b\b\bZ") + '\r');
   EXPECT_EQ(HIGHSCORES[0].NAME, UTF32("Z"));
-  SPIELENDE(3, "");
-  EXPECT_EQ(HIGHSCORES[0].NAME, "");
+  // The next entry offers the name last entered.
+  SPIELENDE(3, "", true);
+  EXPECT_EQ(HIGHSCORES[0].NAME, UTF32("Z"));
   EXPECT_EQ(HIGHSCORES[0].PUNKTZAHL, 3);
+  // An empty name, or one of spaces only, is refused: the entry stays open until a name is typed.
+  SPIELENDE(4, "\b  ", true);
+  EXPECT_EQ(UNTERMODUS, NAMENTIPPEN);
+  EXPECT_EQ(HIGHSCORES[0].PUNKTZAHL, 3);
+  simulate_ukeypress('Q', 0);
+  TASTENLAENGE[AUSWAHLTASTE] = 1;
+  HIGHSCORESC();
+  EXPECT_EQ(UNTERMODUS, TABELLEOFFEN);
+  EXPECT_EQ(HIGHSCORES[0].NAME, UTF32("  Q"));
+  EXPECT_EQ(HIGHSCORES[0].PUNKTZAHL, 4);
 }
 
 TEST_F(Highscores, RichtungGehaltenBlockiertDieBestaetigung) {
   HIGHSCORESLADEN();
   SPIELTYP = 0;
   PUNKTZAHL = 10;
+  LETZTERNAME = UTF32("Ada");  // offered, so that select alone may enter it
   HIGHSCOREAUFBAUSC();
   ASSERT_EQ(UNTERMODUS, NAMENTIPPEN);
   EXPECT_TRUE(KLANG::SPIELTINSCHLEIFE(GLOBALEMUSIK[4]));
