@@ -290,6 +290,41 @@ def handhabung_fotografieren(spielordner, sprache):
         bestes_foto(spiel, "31-handling-" + kennung, pfeile_sichtbar)
 
 
+def aussehenfotos(spielordner, sprache):
+    """The level select of the forty-line game with the cursor on each of its lines, a T-spin double's
+    text on the well, and the pause box, in one language."""
+    kennung = sprache.lower()
+    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+        szenarien.zur_levelauswahl(spiel, 1)
+        bestes_foto(spiel, "32-level-select-40-lines-level-" + kennung, pfeile_sichtbar)
+        spiel.taste("Down")
+        bestes_foto(spiel, "33-level-select-40-lines-height-" + kennung, pfeile_sichtbar)
+        spiel.taste("Down")
+        time.sleep(0.3)
+        foto(spiel, "34-level-select-40-lines-start-" + kennung)
+        spiel.taste("Escape")
+        time.sleep(1.0)  # the game-mode menu (its box reaches the bottom edge as the table does)
+        spiel.taste("Up")
+        spiel.taste("Return")
+        spiel.warten(szenarien.levelauswahl, "level select of the endless game")
+        time.sleep(0.3)
+        spiel.taste("Return")
+        spiel.warten(szenarien.spielfeld, "play screen")
+        szenarien.feld_vorbereiten(spiel, ["...X......", "XXX...XXXX", "XXXX.XXXXX"],
+                                   ["set var AKTUELLERSTEIN = TSTEIN", "call STEINDREHEN(AKTUELLERSTEIN, 1)",
+                                    "set var AKTUELLERSTEIN.XPOS = 2", "set var AKTUELLERSTEIN.YPOS = 18",
+                                    "set var LOCKTIMER = 600", "set var LOCKCOUNTDOWN = 180"])
+        spiel.taste("s", 2, 2)
+        spiel.taste("Up", 2, 2)
+        spiel.warten(szenarien.farbe_im_schacht(szenarien.PUNKTEGELB), "the T-spin's text on the well", 5)
+        time.sleep(0.25)
+        foto(spiel, "35-game-clear-text-" + kennung)
+        time.sleep(1.5)
+        spiel.taste("Escape")
+        time.sleep(0.6)
+        foto(spiel, "36-pause-" + kennung)
+
+
 def main():
     global ZIEL
     if len(sys.argv) != 3:
@@ -313,6 +348,7 @@ def main():
         for sprache in ("EN", "DE", "FR", "ES", "IT", "PT"):
             uhrfotos(sys.argv[1], sprache)
             handhabung_fotografieren(sys.argv[1], sprache)
+            aussehenfotos(sys.argv[1], sprache)
     except Fehlschlag as fehler:
         sys.exit("screenshots stopped: %s" % fehler)
 

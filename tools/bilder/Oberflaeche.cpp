@@ -246,10 +246,16 @@ static void UEBERLAGEPANEL(BILD& B, int X, int Y, int W, int H, const RAHMENSTIL
 
 static const RAHMENSTIL KASTEN = {FARBE(170, 196, 255, 240), FARBE(36, 46, 110, 230), FARBE(16, 22, 62, 175), 4.0};
 
-// The well: a frame of four pixels around x 120..199, y 40..199, dark inside so the cells stand out,
-// with a faint dot at every cell corner.
+// The three columns stand on one grid: each from y SPALTEOBEN to SPALTEUNTEN, the side columns as
+// wide as each other and as far from the well (4 pixels), mirrored about its middle.
+constexpr int SPALTEOBEN = 30, SPALTEUNTEN = 212;
+constexpr int SEITENBREITE = 89, LINKSX = 23, RECHTSX = 208;
+
+// The well: a frame around x 120..199, y 40..199 (four pixels at the sides, down to the columns'
+// grid at top and bottom), dark inside so the cells stand out, with a faint dot at every cell corner.
 static void SCHACHTMALEN(BILD& B) {
-  UEBERLAGEPANEL(B, 116, 36, 88, 168, {FARBE(190, 212, 255, 255), FARBE(40, 52, 120, 245), FARBE(16, 20, 56, 235), 4.0});
+  UEBERLAGEPANEL(B, 116, SPALTEOBEN, 88, SPALTEUNTEN - SPALTEOBEN,
+                 {FARBE(190, 212, 255, 255), FARBE(40, 52, 120, 245), FARBE(16, 20, 56, 235), 4.0});
   for (int Y = 40; Y < 200; Y++)
     for (int X = 120; X < 200; X++) {
       bool PUNKTGITTER = (X - 120) % 8 == 0 && (Y - 40) % 8 == 0 && X > 120 && Y > 40;
@@ -259,9 +265,9 @@ static void SCHACHTMALEN(BILD& B) {
 
 // Hold box (label on y 36) and queue box (label on y 100); each label sits on a header strip.
 static void KAESTENMALEN(BILD& B) {
-  UEBERLAGEPANEL(B, 36, 30, 72, 58, KASTEN);
-  UEBERLAGEPANEL(B, 36, 94, 72, 118, KASTEN);
-  for (int X = 38; X < 106; X++) {
+  UEBERLAGEPANEL(B, LINKSX, SPALTEOBEN, SEITENBREITE, 58, KASTEN);
+  UEBERLAGEPANEL(B, LINKSX, 94, SEITENBREITE, SPALTEUNTEN - 94, KASTEN);
+  for (int X = LINKSX + 2; X < LINKSX + SEITENBREITE - 2; X++) {
     for (int Y = 32; Y < 48; Y++) PUNKT(B, X + 1, Y, FARBE(40, 54, 124, 215));
     for (int Y = 96; Y < 112; Y++) PUNKT(B, X + 1, Y, FARBE(40, 54, 124, 215));
     PUNKT(B, X + 1, 48, FARBE(120, 150, 230, 230));
@@ -270,9 +276,10 @@ static void KAESTENMALEN(BILD& B) {
 }
 
 // The score panel: score, level and lines in dark windows (numbers end at x 287, y 70/110/150),
-// the T-spin and back-to-back labels (centred on x 252, y 164/188) on pills below a rule.
+// the T-spin and back-to-back labels (centred on x 252, y 164/188) on pills below a rule, wide
+// enough for "Back-to-Back" with room on both sides.
 static void PUNKTETAFELMALEN(BILD& B) {
-  UEBERLAGEPANEL(B, 208, 36, 89, 168, KASTEN);
+  UEBERLAGEPANEL(B, RECHTSX, SPALTEOBEN, SEITENBREITE, SPALTEUNTEN - SPALTEOBEN, KASTEN);
   for (int G = 0; G < 3; G++) {
     int Y = 58 + 40 * G;
     UEBERLAGEPANEL(B, 214, Y, 77, 15, {FARBE(60, 80, 160, 230), FARBE(8, 10, 30, 230), FARBE(8, 10, 30, 215), 2.0});
@@ -284,7 +291,7 @@ static void PUNKTETAFELMALEN(BILD& B) {
     PUNKT(B, X + 1, 158, FARBE(20, 26, 70, 230));
   }
   for (int P = 0; P < 2; P++)
-    UEBERLAGEPANEL(B, 216, 161 + 24 * P, 73, 16, {FARBE(70, 90, 170, 220), FARBE(30, 40, 100, 220), FARBE(26, 34, 90, 200), 3.0});
+    UEBERLAGEPANEL(B, 213, 161 + 24 * P, 79, 16, {FARBE(70, 90, 170, 220), FARBE(30, 40, 100, 220), FARBE(26, 34, 90, 200), 3.0});
 }
 
 BILD SPIELUEBERLAGE() {
