@@ -158,12 +158,13 @@ bool LBMKOERPERPRUEFEN(std::FILE* F, int64_t W, int64_t H, int64_t EBENEN, int64
   return std::ftell(F) <= POS + 8 + GROESSE;
 }
 
-// An IFF ILBM: chunks of even sizes inside the file, the header first, a colour map of at most 256
-// colours, one to eight planes without a mask plane, and one body that holds every line of every
-// plane. The library's reader goes on past the body, and past the end of the form, so every chunk to
-// the end of the file is walked. Found by the fuzzer: a packed picture without a colour map and any
-// bytes behind its body kept the reader busy for twelve seconds (without a colour map it never loads
-// one anyway).
+// An IFF ILBM: chunks of even sizes inside the file, the header and a colour map of at most 256
+// colours before the body (as the format wants them), one to eight planes without a mask plane, and
+// one body that holds every line of every plane. The library's reader goes on past the body, and past
+// the end of the form, so every chunk to the end of the file is walked. Found by the fuzzer: a picture
+// without a colour map before its body kept the reader busy for up to twelve seconds (a packed one
+// with any bytes behind the body, a plain one whose body held more than its lines, one whose colour
+// map came after the body); without a colour map it never loads one anyway.
 bool LBMPRUEFEN(std::FILE* F, int64_t DATEIGROESSE) {
   unsigned char B[20];
   if (std::fseek(F, 0, SEEK_SET) != 0 || std::fread(B, 1, 12, F) != 12 || std::memcmp(B, "FORM", 4) != 0 ||
@@ -192,12 +193,13 @@ bool LBMPRUEFEN(std::FILE* F, int64_t DATEIGROESSE) {
       if (GROESSE > 256 * 3) return false;
       FARBEN = true;
     } else if (std::memcmp(B, "BODY", 4) == 0) {
-      if (KOERPER || EBENEN == 0 || !LBMKOERPERPRUEFEN(F, W, H, EBENEN, PACKUNG, POS, GROESSE)) return false;
+      if (KOERPER || EBENEN == 0 || !FARBEN || !LBMKOERPERPRUEFEN(F, W, H, EBENEN, PACKUNG, POS, GROESSE))
+        return false;
       KOERPER = true;
     }
     POS += 8 + GROESSE;
   }
-  return KOERPER && FARBEN;
+  return KOERPER;
 }
 
 // Allegro's BMP reader reads as many palette entries as the header's pixel offset or colour count

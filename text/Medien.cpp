@@ -165,7 +165,8 @@ BITMAP* NUTZERBILDLADEN(const std::string& PFAD, int32_t BREITE, int32_t HOEHE) 
   // conversion of all its pixels), shrunk at that depth, and only the shown pixels converted to
   // the game's 32 bits with the file's palette: the same pixels as converting the whole picture
   // first and stretching it then.
-  PALETTE PAL;
+  // Colours a short colour map leaves out are black, not whatever the memory held.
+  PALETTE PAL = {};
   BITMAP* GANZ = BMPZEILENLESEN(PFAD);
   if (!GANZ) {
     const int UMWANDLUNG = get_color_conversion();

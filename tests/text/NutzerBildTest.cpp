@@ -131,6 +131,14 @@ TEST_F(NUTZERBILD, FilesThatWouldTakeTheLibrarysReadersAstrayAreRefusedAtOnce) {
            "00000060555566662d2d1ce3aaaa33339696718e555599994b00000054aacccca5a59c6355556666d2d232ceaaaa33336969e7"
            "1855559950000000300000ff1008fe2010fd3018fcbfdf04af28fa6030f97038f88040f79048f6a050f5b058f4c060f339009c")},
       {"LBM: a second header", "m.lbm", LBM.substr(0, CMAP) + LBM.substr(12, CMAP - 12) + LBM.substr(CMAP)},
+      // Found by the content fuzzer: a plain picture whose colour map (empty) came behind a body longer
+      // than its lines kept the library's reader busy for seconds.
+      {"LBM: the colour map behind the body (fuzzer)", "n.lbm",
+       HEX("464f524d000000d8494c424d424d4844000000140010000cfefffc0401ff000000000a0b0010000c424f445900000030"
+           "0000ff1008fe2010fd3218fcbfffffffffffffffff7038f88040f79048a050f5f6960163000000000000"
+           "0a0b0010000c434d4150000000009c")},
+      {"LBM: a valid colour map behind the body", "o.lbm",
+       LBM.substr(0, CMAP) + LBM.substr(BODY) + LBM.substr(CMAP, BODY - CMAP)},
       // Found by the fuzzer: colour-mapped without a colour map.
       {"TGA: colour-mapped without a map (fuzzer)", "a.tga", HEX("000001008070a09099454545454545454545454545454545454545454545454545f5")},
       {"TGA: a palette of 300 colours", "b.tga", ERSETZT(KORPUS("tga", "allegro8.tga"), 5, std::string("\x2C\x01", 2))},
