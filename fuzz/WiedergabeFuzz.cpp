@@ -1,9 +1,10 @@
 // Any bytes as a replay file: the reader refuses them or reads a replay that writes and reads back
-// as the same replay.
+// as the same replay; a short one is also played through the rules, as --check-replay plays it.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "game/Aufzeichnung.h"
 #include "game/Wiedergabe.h"
 
 namespace {
@@ -24,7 +25,12 @@ bool GLEICH(const WIEDERGABE& A, const WIEDERGABE& B) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* DATEN, size_t LAENGE) {
-  const std::string BYTES(reinterpret_cast<const char*>(DATEN), LAENGE);
+  std::string BYTES(reinterpret_cast<const char*>(DATEN), LAENGE);
+  // Every other input has its checksum mended, so that changes reach the fields behind it.
+  if (LAENGE >= 8 && (DATEN[0] & 1)) {
+    const uint32_t SUMME = WIEDERGABEPRUEFSUMME(BYTES, LAENGE - 4);
+    for (int32_t I = 0; I < 4; I++) BYTES[LAENGE - 4 + I] = static_cast<char>((SUMME >> (8 * I)) & 0xFF);
+  }
   WIEDERGABE W;
   std::string GRUND;
   if (WIEDERGABEENTSCHLUESSELN(BYTES, W, GRUND) != WIEDERGABELESBAR) {
@@ -41,5 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* DATEN, size_t LAENGE) {
   WIEDERGABE NOCHMAL;
   if (WIEDERGABEENTSCHLUESSELN(WIEDERGABEKODIEREN(W), NOCHMAL, GRUND) != WIEDERGABELESBAR) abort();
   if (!GLEICH(W, NOCHMAL)) abort();
+  if (W.ERGEBNIS.TICKS <= 20000) {
+    const WIEDERGABEERGEBNIS E = WIEDERGABEPRUEFEN(W);
+    if (E.TICKS > W.ERGEBNIS.TICKS) abort();
+  }
   return 0;
 }

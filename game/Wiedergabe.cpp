@@ -43,15 +43,6 @@ struct LESER {
   uint32_t U32() { return static_cast<uint32_t>(ZAHL(4)); }
 };
 
-uint32_t CRC32(const std::string& B, size_t LAENGE) {
-  uint32_t CRC = 0xFFFFFFFFu;
-  for (size_t I = 0; I < LAENGE; I++) {
-    CRC ^= static_cast<unsigned char>(B[I]);
-    for (int32_t K = 0; K < 8; K++) CRC = (CRC >> 1) ^ (0xEDB88320u & (0u - (CRC & 1u)));
-  }
-  return ~CRC;
-}
-
 // ---- The input as changes ----
 
 void VARZAHLSCHREIBEN(std::string& Z, uint64_t WERT) {
@@ -150,6 +141,19 @@ std::string DATEINAME(int64_t DATUM, int32_t NUMMER) {
   return std::string(NAME) + NUMMERTEXT + ENDUNG;
 }
 
+// The time in a replay's file name (YYYYMMDD-HHMMSS, UTC), 0 when it has none.
+int64_t NAMENSDATUM(const std::string& PFAD) {
+  const size_t SCHRAEG = PFAD.find_last_of("/\\");
+  const std::string NAME = PFAD.substr(SCHRAEG == std::string::npos ? 0 : SCHRAEG + 1);
+  struct tm TEILE {};
+  if (NAME.size() < 15 || sscanf(NAME.c_str(), "%4d%2d%2d-%2d%2d%2d", &TEILE.tm_year, &TEILE.tm_mon, &TEILE.tm_mday,
+                                 &TEILE.tm_hour, &TEILE.tm_min, &TEILE.tm_sec) != 6)
+    return 0;
+  TEILE.tm_year -= 1900;
+  TEILE.tm_mon -= 1;
+  return static_cast<int64_t>(timegm(&TEILE));
+}
+
 // Read heads by file name: a kept replay never changes, and a name is never given twice.
 std::map<std::string, WIEDERGABEKOPF> GELESENEKOEPFE;
 
@@ -161,8 +165,12 @@ bool KOPFLESEN(const std::string& PFAD, WIEDERGABEKOPF& KOPF) {
   }
   WIEDERGABE W;
   std::string GRUND;
-  if (WIEDERGABEDATEILESEN(PFAD, W, GRUND) != WIEDERGABELESBAR) return false;
-  KOPF = {PFAD, W.DATUM, W.SPIELTYP, W.ERGEBNIS};
+  const WIEDERGABEFEHLER FEHLER = WIEDERGABEDATEILESEN(PFAD, W, GRUND);
+  if (FEHLER == WIEDERGABEUNLESBAR) return false;
+  if (FEHLER == WIEDERGABELESBAR)
+    KOPF = {PFAD, W.DATUM, W.SPIELTYP, W.ERGEBNIS, FEHLER};
+  else
+    KOPF = {PFAD, NAMENSDATUM(PFAD), -1, WIEDERGABEERGEBNIS{}, FEHLER};
   GELESENEKOEPFE[PFAD] = KOPF;
   return true;
 }
@@ -172,10 +180,13 @@ void AUFRAEUMEN() {
   const std::vector<WIEDERGABEKOPF> ALLE = WIEDERGABENAUFLISTEN();
   std::vector<std::string> BLEIBEN;
   for (int32_t I = 0; I < 10; I++) BLEIBEN.push_back(HIGHSCOREWIEDERGABE(I / 5, HIGHSCORES[I].PUNKTZAHL));
-  for (size_t I = BEHALTEN; I < ALLE.size(); I++) {
-    if (std::find(BLEIBEN.begin(), BLEIBEN.end(), ALLE[I].PFAD) != BLEIBEN.end()) continue;
-    DATEILOESCHEN(ALLE[I].PFAD);
-    GELESENEKOEPFE.erase(ALLE[I].PFAD);
+  // Another version's replays belong to that version.
+  size_t EIGENE = 0;
+  for (const WIEDERGABEKOPF& K : ALLE) {
+    if (K.FEHLER != WIEDERGABELESBAR || ++EIGENE <= BEHALTEN) continue;
+    if (std::find(BLEIBEN.begin(), BLEIBEN.end(), K.PFAD) != BLEIBEN.end()) continue;
+    DATEILOESCHEN(K.PFAD);
+    GELESENEKOEPFE.erase(K.PFAD);
   }
 }
 
@@ -206,7 +217,7 @@ std::string WIEDERGABEKODIEREN(const WIEDERGABE& W) {
     for (int32_t ZAEHLER : A.ZAEHLER) SCHREIBEN(Z, static_cast<uint32_t>(ZAEHLER), 4);
   }
   Z += EINGABE;
-  SCHREIBEN(Z, CRC32(Z, Z.size()), 4);
+  SCHREIBEN(Z, WIEDERGABEPRUEFSUMME(Z, Z.size()), 4);
   return Z;
 }
 
@@ -231,10 +242,11 @@ WIEDERGABEFEHLER WIEDERGABEENTSCHLUESSELN(const std::string& B, WIEDERGABE& W, s
   const uint64_t SOLL = KOPFLAENGE + static_cast<uint64_t>(ABGLEICHE) * ABGLEICHLAENGE + EINGABEBYTES + PRUEFSUMMENLAENGE;
   if (SOLL != B.size()) return ABGELEHNT(GRUND, "the file's length does not match its counts (cut off or damaged)");
   L.POS = B.size() - PRUEFSUMMENLAENGE;
-  if (L.U32() != CRC32(B, B.size() - PRUEFSUMMENLAENGE)) return ABGELEHNT(GRUND, "the file is damaged (checksum)");
+  if (L.U32() != WIEDERGABEPRUEFSUMME(B, B.size() - PRUEFSUMMENLAENGE)) return ABGELEHNT(GRUND, "the file is damaged (checksum)");
   L.POS = 8;
-  const size_t VERSIONSENDE = B.find('\0', 8);
-  W.VERSION = B.substr(8, std::min(VERSIONSENDE, 8 + VERSIONSLAENGE) - 8);
+  // At most 15 bytes, as the writer keeps them: the field always ends in a zero byte.
+  const size_t VERSIONSENDE = std::min(B.find('\0', 8), 8 + VERSIONSLAENGE - 1);
+  W.VERSION = B.substr(8, VERSIONSENDE - 8);
   L.POS = 24;
   W.DATUM = static_cast<int64_t>(L.ZAHL(8));
   W.SPIELTYP = L.I32();
@@ -287,6 +299,15 @@ WIEDERGABEFEHLER WIEDERGABEDATEILESEN(const std::string& PFAD, WIEDERGABE& W, st
   return WIEDERGABEENTSCHLUESSELN(BYTES, W, GRUND);
 }
 
+uint32_t WIEDERGABEPRUEFSUMME(const std::string& B, size_t LAENGE) {
+  uint32_t CRC = 0xFFFFFFFFu;
+  for (size_t I = 0; I < LAENGE && I < B.size(); I++) {
+    CRC ^= static_cast<unsigned char>(B[I]);
+    for (int32_t K = 0; K < 8; K++) CRC = (CRC >> 1) ^ (0xEDB88320u & (0u - (CRC & 1u)));
+  }
+  return ~CRC;
+}
+
 uint16_t WIEDERGABEWORT(const WIEDERGABE& W, uint32_t TICK) {
   auto NACH = std::upper_bound(W.LAEUFE.begin(), W.LAEUFE.end(), TICK,
                                [](uint32_t T, const WIEDERGABELAUF& L) { return T < L.AB; });
@@ -322,6 +343,8 @@ std::vector<WIEDERGABEKOPF> WIEDERGABENAUFLISTEN() {
 std::string HIGHSCOREWIEDERGABE(int32_t TYP, int32_t PUNKTZAHL) {
   if (PUNKTZAHL <= 0) return "";
   for (const WIEDERGABEKOPF& K : WIEDERGABENAUFLISTEN())
-    if (K.SPIELTYP == TYP && K.ERGEBNIS.PUNKTZAHL == PUNKTZAHL && K.ERGEBNIS.ENDE != ENDEAUFGEGEBEN) return K.PFAD;
+    if (K.FEHLER == WIEDERGABELESBAR && K.SPIELTYP == TYP && K.ERGEBNIS.PUNKTZAHL == PUNKTZAHL &&
+        K.ERGEBNIS.ENDE != ENDEAUFGEGEBEN)
+      return K.PFAD;
   return "";
 }

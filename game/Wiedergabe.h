@@ -103,6 +103,9 @@ WIEDERGABEFEHLER WIEDERGABEENTSCHLUESSELN(const std::string& BYTES, WIEDERGABE& 
 // and the viewer.
 WIEDERGABEFEHLER WIEDERGABEDATEILESEN(const std::string& PFAD, WIEDERGABE& W, std::string& GRUND);
 constexpr size_t WIEDERGABEHOECHSTGROESSE = 8u << 20;
+// The CRC-32 (IEEE) of the first LAENGE bytes, as the file's last field holds it. Called by the
+// writer and the reader, and by the tests and the fuzzer, which mend it after changing a file.
+uint32_t WIEDERGABEPRUEFSUMME(const std::string& BYTES, size_t LAENGE);
 // The held state of tick TICK. Called by the player.
 uint16_t WIEDERGABEWORT(const WIEDERGABE& W, uint32_t TICK);
 
@@ -121,9 +124,14 @@ struct WIEDERGABEKOPF {
   int64_t DATUM;
   int32_t SPIELTYP;
   WIEDERGABEERGEBNIS ERGEBNIS;
+  // WIEDERGABELESBAR, or for a replay of another version of the game WIEDERGABENEUESFORMAT or
+  // WIEDERGABEANDEREREGELN: then only the date (from the file's name) is known.
+  WIEDERGABEFEHLER FEHLER;
 };
-// The readable replays in the folder, newest first. Each file is read once while the program runs
-// (a kept replay never changes). Called by the replay list, the level select and the clearing out.
+// The replays in the folder, newest first: the readable ones and those of another version of the
+// game (listed, so that the viewer can say why it does not show them; never cleared out). Each file
+// is read once while the program runs (a kept replay never changes). Called by the replay list, the
+// level select and the clearing out.
 std::vector<WIEDERGABEKOPF> WIEDERGABENAUFLISTEN();
 // The newest replay of a finished game of type TYP that ended with PUNKTZAHL points (a highscore
 // entry's replay), empty when there is none. Called by the level select and the clearing out.

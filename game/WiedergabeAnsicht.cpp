@@ -108,6 +108,7 @@ const char* TYPNAME(int32_t TYP) {
 }
 
 std::string LISTENZEILE(const WIEDERGABEKOPF& K) {
+  if (K.FEHLER != WIEDERGABELESBAR) return DATUMSTEXT(K.DATUM) + "  " + SPRACHTEXT(TXTWIEDERGABEFREMD);
   return DATUMSTEXT(K.DATUM) + "  " + SPRACHTEXT(TYPNAME(K.SPIELTYP)) + "  " +
          STRINGFORMATIEREN(std::to_string(K.ERGEBNIS.PUNKTZAHL)) + "  " + std::to_string(K.ERGEBNIS.REIHEN);
 }

@@ -152,6 +152,7 @@ constexpr const char* TXTWIEDERGABEANDEREREGELN = "replayrules";    // viewer: r
 constexpr const char* TXTWIEDERGABEENDLOS      = "replayendless";   // replay list: the game type endless
 constexpr const char* TXTWIEDERGABEVIERZIG     = "replayforty";     // replay list: forty lines
 constexpr const char* TXTWIEDERGABEZWEIMINUTEN = "replaytwominutes"; // replay list: two minutes
+constexpr const char* TXTWIEDERGABEFREMD       = "replayforeign";   // replay list: a replay of another version
 // clang-format on
 // clang-format off
 constexpr const char* TXTEIGENETASTEN          = "keysgame";          // controls: every key back as the game came

@@ -21,6 +21,7 @@
 #include "game/SpielAnzeigeHilfen.h"
 #include "game/Statistik.h"
 #include "game/Wiedergabe.h"
+#include "game/WiedergabeAnsicht.h"
 #include "game/Zufall.h"
 #include "settings/Handhabung.h"
 #include "settings/TastenAbfragen.h"
@@ -291,4 +292,106 @@ TEST_F(Aufzeichnung, PruefungSagtGleichAndersOderUnlesbar) {
   EXPECT_EQ(std::count(MELDUNG.begin(), MELDUNG.end(), '\n'), 1) << MELDUNG;
   fclose(AUS);
   fclose(FEHLER);
+}
+
+// ---- The viewer ----
+
+namespace {
+
+// One tick of the main loop for the viewer's modes: the player's keys (held actions), the mode's step.
+void ANSICHTTICK(std::initializer_list<uint8_t> GEHALTEN = {}) {
+  for (int32_t N = 1; N <= AKTIONSANZAHL; N++) {
+    bool UNTEN = false;
+    for (uint8_t G : GEHALTEN) UNTEN = UNTEN || G == N;
+    TASTENLAENGE[N] = WEITERGEZAEHLT(TASTENLAENGE[N], UNTEN);
+  }
+  switch (SPIELMODUS) {
+    case MODUSANSICHTSTART: ANSICHTSTARTSC(); break;
+    case MODUSANSICHT: ANSICHTSC(); break;
+    case MODUSGEWONNEN: GEWONNENSC(); break;
+    case MODUSVERLOREN: VERLORENSC(); break;
+    default: break;
+  }
+  TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+}
+
+}  // namespace
+
+TEST_F(Aufzeichnung, AnsichtTempoPauseSchrittUndEndeOhneHighscore) {
+  int32_t PAUSEN = 0;
+  SPIELEN(SPIELARTEN[0], PAUSEN);
+  const std::string PFAD = LETZTEWIEDERGABE;
+  const int32_t PUNKTE = PUNKTZAHL;
+  for (int32_t& T : TASTENLAENGE) T = 0;
+  ANSICHTOEFFNEN(PFAD, MODUSLEVELAUSWAHLAUFBAU);
+  ANSICHTTICK();
+  ASSERT_EQ(SPIELMODUS, MODUSANSICHT);
+  EXPECT_TRUE(ANSICHTLAEUFT());
+  // 1x: one tick of the replay per tick.
+  ANSICHTTICK();
+  ANSICHTTICK();
+  uint32_t VORHER = ABSPIELTICKS();
+  for (int32_t I = 0; I < 8; I++) ANSICHTTICK();
+  EXPECT_EQ(ABSPIELTICKS() - VORHER, 8u);
+  // Left twice: a quarter, one tick every fourth.
+  ANSICHTTICK({LINKSTASTE});
+  ANSICHTTICK();
+  ANSICHTTICK({LINKSTASTE});
+  ANSICHTTICK();
+  VORHER = ABSPIELTICKS();
+  for (int32_t I = 0; I < 8; I++) ANSICHTTICK();
+  EXPECT_EQ(ABSPIELTICKS() - VORHER, 2u);
+  // Paused: nothing, and down steps one tick (the replay's own pauses pass at once).
+  ANSICHTTICK({AUSWAHLTASTE});
+  VORHER = ABSPIELTICKS();
+  for (int32_t I = 0; I < 8; I++) ANSICHTTICK();
+  EXPECT_EQ(ABSPIELTICKS(), VORHER);
+  ANSICHTTICK({RUNTERTASTE});
+  EXPECT_GE(ABSPIELTICKS(), VORHER + 1);
+  ANSICHTTICK();
+  ANSICHTTICK({AUSWAHLTASTE});
+  // Sixteen times, to the end: the end sequence, then back to where it was opened, the table untouched.
+  for (int32_t I = 0; I < 6; I++) {
+    ANSICHTTICK({RECHTSTASTE});
+    ANSICHTTICK();
+  }
+  VORHER = ABSPIELTICKS();
+  ANSICHTTICK();
+  EXPECT_EQ(ABSPIELTICKS() - VORHER, 16u);
+  int32_t TICKS = 0;
+  while (SPIELMODUS == MODUSANSICHT && TICKS++ < 10000) ANSICHTTICK();
+  EXPECT_EQ(SPIELMODUS, MODUSVERLOREN);
+  EXPECT_EQ(PUNKTZAHL, PUNKTE);
+  while (SPIELMODUS == MODUSVERLOREN && TICKS++ < 20000) ANSICHTTICK({AUSWAHLTASTE});
+  EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHLAUFBAU);
+  EXPECT_FALSE(ANSICHTLAEUFT());
+  for (const SCOREEINTRAG& E : HIGHSCORES) EXPECT_EQ(E.PUNKTZAHL, LEEREREINTRAG.PUNKTZAHL);
+  // Esc leaves at once, back to where the viewer was opened.
+  ANSICHTOEFFNEN(PFAD, MODUSWIEDERGABENAUFBAU);
+  ANSICHTTICK();
+  ANSICHTTICK();
+  ANSICHTTICK({ABBRUCHTASTE});
+  EXPECT_EQ(SPIELMODUS, MODUSWIEDERGABENAUFBAU);
+  EXPECT_FALSE(ANSICHTLAEUFT());
+}
+
+TEST_F(Aufzeichnung, AnsichtLehntFremdeDateienMitMeldungAb) {
+  int32_t PAUSEN = 0;
+  SPIELEN(SPIELARTEN[0], PAUSEN);
+  WIEDERGABE W;
+  std::string GRUND;
+  ASSERT_EQ(WIEDERGABEDATEILESEN(LETZTEWIEDERGABE, W, GRUND), WIEDERGABELESBAR);
+  W.REGELN = REGELVERSION + 1;
+  ASSERT_TRUE(DATEIERSETZEN("fremd.replay", WIEDERGABEKODIEREN(W)));
+  for (int32_t& T : TASTENLAENGE) T = 0;
+  ANSICHTOEFFNEN("fremd.replay", MODUSLEVELAUSWAHLAUFBAU);
+  ANSICHTTICK();
+  EXPECT_EQ(SPIELMODUS, MODUSANSICHTSTART);
+  TBTYPZEIGER BOX = TEXTBOXPRUEFEN("Ansichtmeldung");
+  ASSERT_NE(BOX, nullptr);
+  EXPECT_NE(BOX->TEXT.find("rules"), std::string::npos);
+  ANSICHTTICK();
+  ANSICHTTICK({AUSWAHLTASTE});
+  EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHLAUFBAU);
+  EXPECT_FALSE(ANSICHTLAEUFT());
 }

@@ -73,12 +73,7 @@ void FELDSETZEN(std::string& B, size_t POS, uint32_t WERT) {
 
 // A file with its checksum made right again after a field was changed, as a careful enemy would.
 std::string NACHGERECHNET(std::string B) {
-  uint32_t CRC = 0xFFFFFFFFu;
-  for (size_t I = 0; I + 4 < B.size(); I++) {
-    CRC ^= static_cast<unsigned char>(B[I]);
-    for (int32_t K = 0; K < 8; K++) CRC = (CRC >> 1) ^ (0xEDB88320u & (0u - (CRC & 1u)));
-  }
-  FELDSETZEN(B, B.size() - 4, ~CRC);
+  FELDSETZEN(B, B.size() - 4, WIEDERGABEPRUEFSUMME(B, B.size() - 4));
   return B;
 }
 
@@ -95,6 +90,10 @@ WIEDERGABEFEHLER LESEN(const std::string& B, std::string* GRUND = nullptr) {
 
 }  // namespace
 
+TEST(WiedergabeDatei, PruefsummeIstCrc32) {
+  EXPECT_EQ(WIEDERGABEPRUEFSUMME("123456789", 9), 0xCBF43926u);  // the standard check value
+}
+
 TEST(WiedergabeDatei, WasGeschriebenWirdLiestSichZurueck) {
   const WIEDERGABE W = BEISPIEL();
   WIEDERGABE GELESEN;
@@ -107,6 +106,18 @@ TEST(WiedergabeDatei, WasGeschriebenWirdLiestSichZurueck) {
   EXPECT_EQ(WIEDERGABEWORT(GELESEN, 39), FALLEN | RUNTER);
   EXPECT_EQ(WIEDERGABEWORT(GELESEN, 2999), WIEDERGABEPAUSE);
   EXPECT_EQ(WIEDERGABEWORT(GELESEN, 4999), 0);
+}
+
+// Found by the fuzzer: a version field without its closing zero byte read back longer than written.
+TEST(WiedergabeDatei, VersionOhneNullbyteWirdWieGeschriebenGelesen) {
+  std::string B = WIEDERGABEKODIEREN(BEISPIEL());
+  for (size_t I = 8; I < 24; I++) B[I] = 'v';
+  WIEDERGABE W, NOCHMAL;
+  std::string GRUND;
+  ASSERT_EQ(WIEDERGABEENTSCHLUESSELN(NACHGERECHNET(B), W, GRUND), WIEDERGABELESBAR) << GRUND;
+  EXPECT_EQ(W.VERSION, std::string(15, 'v'));
+  ASSERT_EQ(WIEDERGABEENTSCHLUESSELN(WIEDERGABEKODIEREN(W), NOCHMAL, GRUND), WIEDERGABELESBAR) << GRUND;
+  EXPECT_EQ(NOCHMAL.VERSION, W.VERSION);
 }
 
 TEST(WiedergabeDatei, ZehnMinutenEinesFlinkenSpielersBleibenUnter20KB) {
@@ -233,9 +244,15 @@ TEST_F(WiedergabeOrdner, EinUnlesbarerOderZuLangerNameWirdUebergangen) {
   ASSERT_TRUE(DATEIERSETZEN(WIEDERGABEORDNER() + "kaputt.replay", "SKRP\1\0\1\0 nothing more"));
   std::string GROSS(WIEDERGABEHOECHSTGROESSE + 1, 'x');
   ASSERT_TRUE(DATEIERSETZEN(WIEDERGABEORDNER() + "gross.replay", GROSS));
+  // Another version's replay is listed by the date of its name, for the viewer to refuse it.
+  W.REGELN = REGELVERSION + 1;
+  ASSERT_TRUE(DATEIERSETZEN(WIEDERGABEORDNER() + "20300101-120000-001.replay", WIEDERGABEKODIEREN(W)));
   const std::vector<WIEDERGABEKOPF> DA = WIEDERGABENAUFLISTEN();
-  ASSERT_EQ(DA.size(), 1u);
-  EXPECT_EQ(DA[0].PFAD, PFAD);
+  ASSERT_EQ(DA.size(), 2u);
+  EXPECT_EQ(DA[0].FEHLER, WIEDERGABEANDEREREGELN);
+  EXPECT_EQ(DA[0].DATUM, 1893499200);
+  EXPECT_EQ(DA[1].PFAD, PFAD);
+  EXPECT_EQ(DA[1].FEHLER, WIEDERGABELESBAR);
   WIEDERGABE GELESEN;
   std::string GRUND;
   EXPECT_EQ(WIEDERGABEDATEILESEN(WIEDERGABEORDNER() + "gross.replay", GELESEN, GRUND), WIEDERGABEUNLESBAR);
