@@ -12,6 +12,7 @@
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeige.h"
 #include "game/WiedergabeAnsicht.h"
+#include "game/StatistikAnzeige.h"
 #include "settings/EinstellungsMenue.h"
 #include "settings/HandhabungsMenue.h"
 #include "settings/SteuerungsMenue.h"
@@ -76,6 +77,8 @@ MODUS MODUSTABELLE[MODUSANZAHL] = {
     /* MODUSANSICHT            */ {ANSICHTSC, ANSICHTBC},
     /* MODUSWIEDERGABENAUFBAU  */ {WIEDERGABENAUFBAUSC, LEVELANZEIGEN},
     /* MODUSWIEDERGABEN        */ {WIEDERGABENSC, WIEDERGABENBC},
+    /* MODUSSTATISTIKAUFBAU    */ {STATISTIKAUFBAUSC, LEVELANZEIGEN},
+    /* MODUSSTATISTIK          */ {STATISTIKSC, STATISTIKBC},
 };
 static_assert(sizeof(MODUSTABELLE) / sizeof(MODUSTABELLE[0]) == MODUSANZAHL, "one line per mode name");
 

@@ -43,7 +43,9 @@ enum : int32_t {
   MODUSANSICHT            = 28,  // replay viewer: a replay plays on the play screen
   MODUSWIEDERGABENAUFBAU  = 29,  // replay list set-up
   MODUSWIEDERGABEN        = 30,  // replay list: the newest games, one chosen to watch
-  MODUSANZAHL             = 31,
+  MODUSSTATISTIKAUFBAU    = 31,  // statistics of the game set-up
+  MODUSSTATISTIK          = 32,  // statistics of the game: its numbers and its picture
+  MODUSANZAHL             = 33,
 };
 // clang-format on
 // The sub-state a mode is entered with unless its header names another: the first tick builds.

@@ -13,6 +13,7 @@
 #include "game/WiedergabeAnsicht.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielLogik.h"
+#include "game/StatistikAnzeige.h"
 #include "game/Verlauf.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
@@ -179,11 +180,14 @@ bool NEUSTARTEN() {
   if (!GERADEGEDRUECKT(NEUSTARTTASTE)) return false;
   if (TBTYPZEIGER BOX = TEXTBOXPRUEFEN("Pause")) BOX->STATUS = BOXWEG;
   AUSWAHLERGEBNIS.clear();
-  // The game given up is kept as a replay like one quit from the pause menu; the new one is recorded.
+  // The game given up is kept as a replay and in the history like one quit from the pause menu; the
+  // new one is recorded.
   AUFNAHMEBEENDEN(ENDEAUFGEGEBEN);
+  VERLAUFSCHREIBEN(VERLAUFAUFGEGEBEN);
   SPIELSAATSETZEN(NEUESPIELSAAT());
   SPIELZURUECKSETZEN(SPIELTYP, STARTLEVEL, STARTHOEHE);
   AUFNAHMEBEGINNEN();
+  VERLAUFBEGINNEN();
   PAUSETIMER = 0;
   MUSIKSTOPPEN(AKTUELLEMUSIK);
   MUSIKSPIELEN(AKTUELLEMUSIK);
@@ -201,6 +205,7 @@ void SPIELSTARTSC() {
   // The rules keep their phase in UNTERMODUS: the reset leaves it at PHASENEUESSPIEL.
   SPIELZURUECKSETZEN(SPIELTYP, STARTLEVEL, STARTHOEHE);
   AUFNAHMEBEGINNEN();
+  VERLAUFBEGINNEN();
   PAUSETIMER = 0;
   SPIELBUEHNEAUFBAUEN();
   SPIELMODUS = MODUSSPIELEN;
@@ -319,11 +324,13 @@ void VERLORENANIMATION() {
         PHASEWECHSELN(POKALWAHL);
       } else {
         // A forty-line game lost before its goal, or a two-minute game topped out before its time is
-        // up, has neither trophy nor highscore.
+        // up, has neither trophy nor highscore: its statistics, then the level select, or where a
+        // watched replay was opened from.
         if (ANSICHTLAEUFT())
           ANSICHTVERLASSEN();
         else
           ZURUECKZUMMENUE();
+        STATISTIKVORSCHALTEN();
       }
       break;
   }
@@ -372,14 +379,16 @@ void SIEGESANIMATION() {
       SIEGESTEXTSCHRITT();
       break;
     case ZURTABELLE:
-      // A replay never enters a highscore table: its viewer goes back to where it was opened from.
+      // A replay never enters a highscore table: its viewer goes back to where it was opened from,
+      // after the statistics as a game does.
       if (ANSICHTLAEUFT()) {
         ANSICHTVERLASSEN();
-        break;
+      } else {
+        LAYERENTFERNEN("Vordergrund");
+        UNTERMODUS = MODUSANFANG;
+        SPIELMODUS = MODUSHIGHSCOREAUFBAU;
       }
-      LAYERENTFERNEN("Vordergrund");
-      UNTERMODUS = MODUSANFANG;
-      SPIELMODUS = MODUSHIGHSCOREAUFBAU;
+      STATISTIKVORSCHALTEN();
       break;
   }
 }

@@ -15,7 +15,7 @@ enum : int32_t {
   GEWONNENPAUSE = 1,    // won: a wait while the sound plays
   VERLORENFLUTEN = 1,   // lost: the playfield fills from the bottom
   VERLORENMELDUNG = 2,  // lost: the game-over box
-  VERLORENWEITER = 3,   // lost: on to the trophy sequence, or (forty lines) back to the level select
+  VERLORENWEITER = 3,   // lost: on to the trophy sequence, or (other types) the statistics and the level select
   POKALWAHL = 4,        // the trophy grade is chosen
   LEERESFELD = 5,
   TREPPE = 6,
@@ -25,7 +25,7 @@ enum : int32_t {
   GRAD4WARTEN = 10,
   POKALWECHSEL = 11,
   SIEGESTEXT = 12,
-  ZURTABELLE = 13,      // over to the results
+  ZURTABELLE = 13,      // over to the statistics, then the results
 };
 
 // The won game's wait in ticks: as long as the victory sound, then the trophy sequence and its fanfare.

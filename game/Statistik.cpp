@@ -18,9 +18,6 @@ constexpr double TICKSPROSEKUNDE = 60.0;
 // The pieces the running pieces-per-second looks back over.
 constexpr int32_t FENSTER = 10;
 
-// The score before the tick being counted: what it gained beyond the drop points came from clears.
-int32_t LETZTEPUNKTZAHL = 0;
-
 bool REIHEVOLL(int32_t Y) {
   for (int32_t X = 0; X < SPIELFELDBREITE; X++)
     if (SPIELFELD[X][Y].TEXTUR == 0) return false;
@@ -75,7 +72,6 @@ void STATISTIKZURUECKSETZEN() {
   STATISTIK.TYP = SPIELTYP;
   STATISTIK.STARTLEVEL = LEVEL;
   STATISTIK.STARTHOEHE = SPIELSTARTHOEHE;
-  LETZTEPUNKTZAHL = 0;
 }
 
 void STATISTIKZAEHLEN() {
@@ -87,8 +83,9 @@ void STATISTIKZAEHLEN() {
   if (E.GEWERTET >= 0) WERTUNGZAEHLEN(E);
   if (E.GESETZT) STEINZAEHLEN();
   STATISTIK.DROPPUNKTE += E.DROPPUNKTE;
-  STATISTIK.KLAERPUNKTE += PUNKTZAHL - LETZTEPUNKTZAHL - E.DROPPUNKTE;
-  LETZTEPUNKTZAHL = PUNKTZAHL;
+  // What the score gained beyond the drop points came from clears.
+  STATISTIK.KLAERPUNKTE += PUNKTZAHL - STATISTIK.PUNKTZAHL - E.DROPPUNKTE;
+  STATISTIK.PUNKTZAHL = PUNKTZAHL;
 }
 
 double STEINEPROSEKUNDE(const SPIELSTATISTIK& S) {

@@ -34,6 +34,7 @@ struct SPIELSTATISTIK {
   int32_t KLAERPUNKTE;      // points from clears and T-spins
   int32_t DROPPUNKTE;       // points from soft and hard drops
   int32_t HOECHSTERSTAPEL;  // the highest stack a piece left
+  int32_t PUNKTZAHL;        // the score after the last tick counted
   std::vector<STATISTIKSTEIN> VERLAUF;  // one entry per locked piece, in order
 };
 

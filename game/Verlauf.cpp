@@ -36,6 +36,9 @@ const SPALTE WEITERESPALTEN[] = {
 const char* const ENDEWORTE[] = {"topout", "goal", "quit"};
 // clang-format on
 constexpr size_t ENDEANZAHL = sizeof ENDEWORTE / sizeof ENDEWORTE[0];
+// A game begun by the player whose line is not written yet.
+bool SPIELOFFEN = false;
+
 constexpr size_t PFLICHTSPALTEN = 1 + sizeof ERSTESPALTEN / sizeof ERSTESPALTEN[0] + 1;
 
 std::vector<std::string> SPALTENTEILEN(const std::string& TEXT) {
@@ -167,7 +170,11 @@ VERLAUFZEILE SPIELVERLAUFZEILE(VERLAUFENDE ENDE, int64_t ZEIT) {
   return Z;
 }
 
+void VERLAUFBEGINNEN() { SPIELOFFEN = true; }
+
 bool VERLAUFSCHREIBEN(VERLAUFENDE ENDE) {
+  if (!SPIELOFFEN) return false;
+  SPIELOFFEN = false;
   const VERLAUFZEILE Z = SPIELVERLAUFZEILE(ENDE, static_cast<int64_t>(time(nullptr)));
   return DATEIANHAENGEN(SPIELERDATEI(VERLAUFNAME), VERLAUFKOPF() + "\n", VERLAUFTEXT(Z) + "\n");
 }

@@ -52,9 +52,12 @@ bool VERLAUFZEILELESEN(const std::string& TEXT, VERLAUFZEILE& Z);
 VERLAUFZEILE SPIELVERLAUFZEILE(VERLAUFENDE ENDE, int64_t ZEIT);
 // The local time ZEIT (seconds since 1970) as ISO 8601 with the offset. Called by SPIELVERLAUFZEILE.
 std::string ISOZEIT(int64_t ZEIT);
-// Adds the line of the game just played to the history file in the player's folder (SPIELERDATEI);
-// false when it could not be written (nothing is reported: the game goes on). Called where a game
-// ends: the end sequence's start and the pause menu's quit.
+// A game the player plays has begun: its end adds a line. A replay watched runs the same end
+// sequence but never begins one, so it adds nothing. Called by the game start after the reset.
+void VERLAUFBEGINNEN();
+// Adds the line of the game begun to the history file in the player's folder (SPIELERDATEI), once;
+// false when no game was begun or the line could not be written (nothing is reported: the game goes
+// on). Called where a game ends: the end sequence's start and the pause menu's quit.
 bool VERLAUFSCHREIBEN(VERLAUFENDE ENDE);
 // Every readable line of the history file, oldest first; a missing file is an empty history.
 // Called by the statistics screen of the menu.

@@ -12,6 +12,7 @@
 #include "game/Aufzeichnung.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeige.h"
+#include "game/StatistikAnzeige.h"
 #include "game/Wiedergabe.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
@@ -63,15 +64,18 @@ void ZURUECKGEHEN() {
     SPIELMODUS = ANSICHT.ZURUECK;
 }
 
-// The replay has ended: a finished game shows its end sequence, a game given up goes straight back.
+// The replay has ended: a finished game shows its end sequence, a game given up goes back at once;
+// both show the game's statistics first.
 void ANSICHTENDE() {
   const WIEDERGABEERGEBNIS E = ABSPIELERGEBNIS();
-  if (E.ENDE == ENDEZIEL)
+  if (E.ENDE == ENDEZIEL) {
     SPIELENDEEINLEITEN(AUSGANGGEWONNEN);
-  else if (E.ENDE == ENDEAUSGESPIELT)
+  } else if (E.ENDE == ENDEAUSGESPIELT) {
     SPIELENDEEINLEITEN(AUSGANGVERLOREN);
-  else
+  } else {
     ANSICHTVERLASSEN();
+    STATISTIKVORSCHALTEN();
+  }
 }
 
 // One tick of the replay's play (its paused ticks pass at once); false when the replay is over.

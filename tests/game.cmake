@@ -11,6 +11,7 @@ stakko_test(test_spielbild game/SpielAnzeigeTest.cpp game/LesbarkeitTest.cpp)
 stakko_test(test_schnellerweg game/SchnellerWegTest.cpp)
 stakko_test(test_spielablauf game/SpielAblaufTest.cpp)
 stakko_test(test_highscores game/HighscoresTest.cpp)
+stakko_test(test_statistikanzeige game/StatistikAnzeigeTest.cpp)
 stakko_test(test_aufzeichnung game/AufzeichnungTest.cpp)
 
 # Pictures of the play screen, the end-of-game sequences and the highscore table, drawn headless with

@@ -153,6 +153,28 @@ constexpr const char* TXTWIEDERGABEENDLOS      = "replayendless";   // replay li
 constexpr const char* TXTWIEDERGABEVIERZIG     = "replayforty";     // replay list: forty lines
 constexpr const char* TXTWIEDERGABEZWEIMINUTEN = "replaytwominutes"; // replay list: two minutes
 constexpr const char* TXTWIEDERGABEFREMD       = "replayforeign";   // replay list: a replay of another version
+// The statistics after a game.
+constexpr const char* TXTSTATISTIKTITEL            = "statstitle";        // statistics: title
+constexpr const char* TXTSTATISTIKZEIT             = "statstime";         // statistics: the game's time
+constexpr const char* TXTSTATISTIKSTEINE           = "statspieces";       // statistics: pieces locked
+constexpr const char* TXTSTATISTIKSTEINEPROSEKUNDE = "statspps";          // statistics: pieces per second
+constexpr const char* TXTSTATISTIKTASTENPROSTEIN   = "statskpp";          // statistics: key presses per piece
+constexpr const char* TXTSTATISTIKREIHEN           = "statslines";        // statistics: lines cleared
+constexpr const char* TXTSTATISTIKREIHENPROMINUTE  = "statslpm";          // statistics: lines per minute
+constexpr const char* TXTSTATISTIKHALTEN           = "statsholds";        // statistics: holds taken
+constexpr const char* TXTSTATISTIKSTAPEL           = "statsstack";        // statistics: the highest stack
+constexpr const char* TXTSTATISTIKPUNKTE           = "statsscore";        // statistics: the score
+constexpr const char* TXTSTATISTIKEINZEL           = "statssingles";      // statistics: one-row clears
+constexpr const char* TXTSTATISTIKDOPPEL           = "statsdoubles";      // statistics: two-row clears
+constexpr const char* TXTSTATISTIKDREIFACH         = "statstriples";      // statistics: three-row clears
+constexpr const char* TXTSTATISTIKVIERER           = "statsfours";        // statistics: four-row clears
+constexpr const char* TXTSTATISTIKTSPINS           = "statstspins";       // statistics: T-spins by rows 0 to 3
+constexpr const char* TXTSTATISTIKBTB              = "statsb2b";          // statistics: back-to-back clears
+constexpr const char* TXTSTATISTIKKETTE            = "statschain";        // statistics: longest back-to-back chain
+constexpr const char* TXTSTATISTIKKLAERPUNKTE      = "statsclearpoints";  // statistics: points from clears
+constexpr const char* TXTSTATISTIKDROPPUNKTE       = "statsdroppoints";   // statistics: points from drops
+constexpr const char* TXTSTATISTIKSTAPELVERLAUF    = "statsgraphstack";   // statistics graph: the bars
+constexpr const char* TXTSTATISTIKTEMPOVERLAUF     = "statsgraphpps";     // statistics graph: the line, before its top value
 // clang-format on
 // clang-format off
 constexpr const char* TXTEIGENETASTEN          = "keysgame";          // controls: every key back as the game came
@@ -166,6 +188,13 @@ constexpr const char* HANDHABUNGSTEXTE[] = {
     TXTHANDHABUNGIRS,      TXTHANDHABUNGIHS,       TXTHANDHABUNGVORLAGE,   TXTHANDHABUNGSTANDARD,
     TXTHANDHABUNGKLASSISCH, TXTHANDHABUNGMODERN,   TXTHANDHABUNGEIGENE,    TXTHANDHABUNGTICK,
     TXTHANDHABUNGTICKS,    TXTHANDHABUNGREIHEN,    TXTHANDHABUNGSOFORT};
+// Every key of the statistics screens, for the tests that look for them in every language.
+constexpr const char* STATISTIKTEXTE[] = {
+    TXTSTATISTIKTITEL, TXTSTATISTIKZEIT, TXTSTATISTIKSTEINE, TXTSTATISTIKSTEINEPROSEKUNDE,
+    TXTSTATISTIKTASTENPROSTEIN, TXTSTATISTIKREIHEN, TXTSTATISTIKREIHENPROMINUTE, TXTSTATISTIKHALTEN,
+    TXTSTATISTIKSTAPEL, TXTSTATISTIKPUNKTE, TXTSTATISTIKEINZEL, TXTSTATISTIKDOPPEL, TXTSTATISTIKDREIFACH,
+    TXTSTATISTIKVIERER, TXTSTATISTIKTSPINS, TXTSTATISTIKBTB, TXTSTATISTIKKETTE, TXTSTATISTIKKLAERPUNKTE,
+    TXTSTATISTIKDROPPUNKTE, TXTSTATISTIKSTAPELVERLAUF, TXTSTATISTIKTEMPOVERLAUF};
 
 // The value of key ID in the language file of code SPRACHE; empty when the file, the key or the
 // value is missing, or when the code holds anything but letters and digits. Called by every screen

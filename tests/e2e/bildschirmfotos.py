@@ -157,7 +157,10 @@ def durchspielen(spiel):
     bis_zur_niederlage(spiel)
     time.sleep(1.6)
     foto(spiel, "10-game-over")
-    spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielfeld(b), "highscore name entry", 60)
+    spiel.warten(szenarien.statistik, "statistics after the game", 60)
+    spiel.taste("Return")
+    spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielfeld(b) and not szenarien.statistik(b),
+                 "highscore name entry", 60)
     spiel.tippen("Stakko")
     time.sleep(0.3)
     foto(spiel, "11-highscore-entry")
@@ -325,6 +328,25 @@ def aussehenfotos(spielordner, sprache):
         foto(spiel, "36-pause-" + kennung)
 
 
+def statistikfotos(spielordner, sprache):
+    """The statistics after an endless game of pieces dropped to the left, the middle and the right,
+    in one language."""
+    kennung = sprache.lower()
+    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+        szenarien.zur_levelauswahl(spiel, 0)
+        spiel.taste("Return")
+        spiel.warten(szenarien.spielfeld, "play screen")
+        for runde in range(80):
+            if not szenarien.spielfeld(spiel.bild()):
+                break
+            for taste in (("Left", "Left", "Left"), (), ("Right", "Right", "Right"), ("space",))[runde % 4]:
+                spiel.taste(taste, 2, 2)
+            spiel.taste("Up", 3, 6)
+        spiel.warten(szenarien.statistik, "statistics after the game", 60)
+        time.sleep(0.3)
+        foto(spiel, "37-statistics-" + kennung)
+
+
 def main():
     global ZIEL
     if len(sys.argv) != 3:
@@ -349,6 +371,7 @@ def main():
             uhrfotos(sys.argv[1], sprache)
             handhabung_fotografieren(sys.argv[1], sprache)
             aussehenfotos(sys.argv[1], sprache)
+            statistikfotos(sys.argv[1], sprache)
     except Fehlschlag as fehler:
         sys.exit("screenshots stopped: %s" % fehler)
 

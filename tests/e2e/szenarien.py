@@ -347,10 +347,45 @@ def spielen_bis_eintrag(spiel, name):
     spiel.taste("Return")
     spiel.warten(spielfeld, "play screen")
     bis_verloren(spiel)
-    spiel.warten(lambda b: hintergrund(b) and not spielfeld(b), "highscore name entry", 60)
+    spiel.warten(statistik, "statistics after the game", 60)
+    spiel.taste("Return")
+    spiel.warten(lambda b: hintergrund(b) and not spielfeld(b) and not statistik(b), "highscore name entry")
     spiel.tippen(name)
     spiel.taste("Return")
     spiel.warten_auf(lambda: spiel.highscores_lesen()[0][1] == name, "the name saved in highscores.dat")
+
+
+# The colours of the statistics picture: the bars of the stack, the line and legend of the pace.
+STAPELFARBE = (37, 225, 183)
+TEMPOFARBE = (255, 201, 14)
+
+
+def statistik(bildschirm):
+    """The statistics after a game: no well, the legend and the picture in their two colours."""
+    if spielfeld(bildschirm):
+        return False
+    return bildschirm.anteil(10, 130, 310, 235, lambda f: nahe(f, STAPELFARBE, 12)) > 0.01 and \
+        bildschirm.anteil(10, 130, 310, 235, lambda f: nahe(f, TEMPOFARBE, 12)) > 0.001
+
+
+def verlauf_lesen(spiel):
+    """history.csv as a list of rows, each a dict by the header's names; empty when there is none."""
+    pfad = spiel.datei("history.csv")
+    if not os.path.exists(pfad):
+        return []
+    with open(pfad, encoding="utf-8") as datei:
+        zeilen = datei.read().split("\n")
+    kopf = zeilen[0].split(",")
+    return [dict(zip(kopf, z.split(","))) for z in zeilen[1:] if z]
+
+
+def neueste_wiedergabe(spiel):
+    """The newest replay checked by the program itself: its line "score S lines L ... pieces P end E"."""
+    ordner = spiel.datei("replays")
+    neueste = max((os.path.join(ordner, n) for n in os.listdir(ordner)), key=os.path.getmtime)
+    ausgabe = subprocess.run(["./stakkomat", "--check-replay", neueste], cwd=spiel.spielpfad,
+                             capture_output=True, text=True, timeout=60).stdout.split()
+    return dict(zip(ausgabe[0::2], ausgabe[1::2]))
 
 
 def ganzes_spiel():
@@ -367,6 +402,37 @@ def ganzes_spiel():
         punkte, name = spiel.highscores_lesen()[0]
         pruefen(name == "Erika", "best endless entry is %r, not Erika" % name)
         pruefen(punkte > 0, "the hard drops scored nothing")
+
+
+def statistik_nach_dem_spiel():
+    """A game played to its end shows its statistics, and history.csv has one more line with its
+    pieces and its score, as the game's replay and the highscore table have them."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        vorher = verlauf_lesen(spiel)
+        zur_levelauswahl(spiel, 0)
+        spiel.taste("Return")
+        spiel.warten(spielfeld, "play screen")
+        bis_verloren(spiel)
+        spiel.warten(statistik, "statistics after the game", 60)
+        nachher = verlauf_lesen(spiel)
+        pruefen(len(nachher) == len(vorher) + 1, "history.csv has %d lines, not %d" % (len(nachher), len(vorher) + 1))
+        zeile = nachher[-1]
+        pruefen(zeile["type"] == "0" and zeile["end"] == "topout", "the last line is not this game: %r" % zeile)
+        wiedergabe = neueste_wiedergabe(spiel)
+        pruefen(zeile["pieces"] == wiedergabe["pieces"] and zeile["score"] == wiedergabe["score"],
+                "history.csv says %s pieces, %s points; the replay %s pieces, %s points"
+                % (zeile["pieces"], zeile["score"], wiedergabe["pieces"], wiedergabe["score"]))
+        pruefen(int(zeile["pieces"]) >= 5, "only %s pieces counted" % zeile["pieces"])
+        # Enter goes on at once to the results, which show the same score.
+        spiel.taste("Return")
+        spiel.warten(lambda b: hintergrund(b) and not spielfeld(b) and not statistik(b), "highscore name entry")
+        spiel.tippen("Ida")
+        spiel.taste("Return")
+        spiel.warten_auf(lambda: spiel.highscores_lesen()[0][1] == "Ida", "the name saved in highscores.dat")
+        pruefen(str(spiel.highscores_lesen()[0][0]) == zeile["score"],
+                "the table has %d points, history.csv %s" % (spiel.highscores_lesen()[0][0], zeile["score"]))
+        spiel.taste("Return")
+        spiel.warten(levelauswahl, "level select after the highscores")
 
 
 def startreihen():
@@ -1128,6 +1194,8 @@ def wiedergabe():
         for _ in range(3):
             spiel.taste("Right")  # up to eight times as fast
         spiel.warten(lambda b: not spielfeld(b), "the replay's end sequence", 60)
+        spiel.warten(statistik, "the replay's statistics", 60)
+        spiel.taste("Return")
         spiel.warten(levelauswahl, "the level select after the replay", 60)
         pruefen(spiel.highscores_lesen()[0] == (punkte, "Rita"), "the replay changed the table")
         pruefen(len(os.listdir(spiel.datei("replays"))) == 1, "watching a replay kept another one")
@@ -1149,6 +1217,7 @@ SZENARIEN = {
     "erster_start": erster_start,
     "vollbild": vollbild,
     "ganzes_spiel": ganzes_spiel,
+    "statistik_nach_dem_spiel": statistik_nach_dem_spiel,
     "startreihen": startreihen,
     "fehlende_datei": fehlende_datei,
     "schliessknopf": schliessknopf,

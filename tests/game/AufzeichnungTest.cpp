@@ -20,6 +20,7 @@
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeigeHilfen.h"
 #include "game/Statistik.h"
+#include "game/StatistikAnzeige.h"
 #include "game/Wiedergabe.h"
 #include "game/WiedergabeAnsicht.h"
 #include "game/Zufall.h"
@@ -310,6 +311,8 @@ void ANSICHTTICK(std::initializer_list<uint8_t> GEHALTEN = {}) {
     case MODUSANSICHT: ANSICHTSC(); break;
     case MODUSGEWONNEN: GEWONNENSC(); break;
     case MODUSVERLOREN: VERLORENSC(); break;
+    case MODUSSTATISTIKAUFBAU: STATISTIKAUFBAUSC(); break;
+    case MODUSSTATISTIK: STATISTIKSC(); break;
     default: break;
   }
   TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
@@ -363,6 +366,13 @@ TEST_F(Aufzeichnung, AnsichtTempoPauseSchrittUndEndeOhneHighscore) {
   EXPECT_EQ(SPIELMODUS, MODUSVERLOREN);
   EXPECT_EQ(PUNKTZAHL, PUNKTE);
   while (SPIELMODUS == MODUSVERLOREN && TICKS++ < 20000) ANSICHTTICK({AUSWAHLTASTE});
+  // The replay's statistics come first, with the numbers of the game it was made from.
+  EXPECT_EQ(SPIELMODUS, MODUSSTATISTIKAUFBAU);
+  EXPECT_EQ(STATISTIK.PUNKTZAHL, PUNKTE);
+  ANSICHTTICK();
+  ANSICHTTICK();
+  EXPECT_EQ(SPIELMODUS, MODUSSTATISTIK);
+  ANSICHTTICK({AUSWAHLTASTE});
   EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHLAUFBAU);
   EXPECT_FALSE(ANSICHTLAEUFT());
   for (const SCOREEINTRAG& E : HIGHSCORES) EXPECT_EQ(E.PUNKTZAHL, LEEREREINTRAG.PUNKTZAHL);

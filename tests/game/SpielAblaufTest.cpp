@@ -5,6 +5,7 @@
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielAnzeigeHilfen.h"
+#include "game/StatistikAnzeige.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
 #include "text/Sprachen.h"
@@ -32,6 +33,18 @@ int32_t BISMODUSWECHSEL(int32_t GRENZE = 5000) {
     TICKS++;
   }
   return TICKS;
+}
+
+// Every end sequence ends in the game's statistics; confirm there goes on to the screen after them.
+int32_t NACHDERSTATISTIK() {
+  EXPECT_EQ(SPIELMODUS, MODUSSTATISTIKAUFBAU);
+  STATISTIKAUFBAUSC();
+  EXPECT_EQ(SPIELMODUS, MODUSSTATISTIK);
+  TASTENLAENGE[AUSWAHLTASTE] = 1;
+  STATISTIKSC();
+  TASTENLAENGE[AUSWAHLTASTE] = 0;
+  EXPECT_EQ(UNTERMODUS, MODUSANFANG);
+  return SPIELMODUS;
 }
 
 class Spielablauf : public ::testing::Test {
@@ -408,7 +421,7 @@ TEST_F(Spielablauf, VerlorenEndetNachSpieltyp) {
     SPIELMODUS = MODUSVERLOREN;
     UNTERMODUS = SPIELENDEANFANG;
     EXPECT_EQ(BISMODUSWECHSEL(), F.TICKS) << "type " << F.TYP << ", " << F.PUNKTE << " points";
-    EXPECT_EQ(SPIELMODUS, F.ZIEL) << "type " << F.TYP << ", " << F.PUNKTE << " points";
+    EXPECT_EQ(NACHDERSTATISTIK(), F.ZIEL) << "type " << F.TYP << ", " << F.PUNKTE << " points";
     EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
     // Back at the level select the menu music plays; the highscore screen chooses its own.
     EXPECT_EQ(KLANG::SPIELTINSCHLEIFE(MENUEMUSIK), F.ZIEL == MODUSLEVELAUSWAHLAUFBAU);
@@ -422,7 +435,7 @@ TEST_F(Spielablauf, GewonnenOhnePokalGehtGleichZurTabelle) {
   UNTERMODUS = SPIELENDEANFANG;
   MUSIKSPIELEN(MUSIK);
   EXPECT_EQ(BISMODUSWECHSEL(), 1 + SIEGESKLANGPAUSE + 1);
-  EXPECT_EQ(SPIELMODUS, MODUSHIGHSCOREAUFBAU);
+  EXPECT_EQ(NACHDERSTATISTIK(), MODUSHIGHSCOREAUFBAU);
   EXPECT_EQ(SIEGSTUFE, 0);
   EXPECT_FALSE(KLANG::SPIELT(MUSIK));
   EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[10]), 1);
@@ -458,8 +471,7 @@ TEST_F(Spielablauf, GradVierWartetAufBestaetigung) {
   EXPECT_FALSE(KLANG::SPIELT(SOUNDEFFEKTE[17]));
   TASTENLAENGE[AUSWAHLTASTE] = 0;
   VERLORENSC();
-  EXPECT_EQ(SPIELMODUS, MODUSHIGHSCOREAUFBAU);
-  EXPECT_EQ(UNTERMODUS, MODUSANFANG);
+  EXPECT_EQ(NACHDERSTATISTIK(), MODUSHIGHSCOREAUFBAU);
   EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
 }
 
@@ -517,7 +529,7 @@ TEST_F(Spielablauf, NiedrigerGradSpieltSeineMusikEinmalUndEndetVonSelbst) {
       EXPECT_EQ(SPIELFELD[C][R].FARBE, ERWARTET[C][R].FARBE) << C << "," << R;
     }
   EXPECT_EQ(BISMODUSWECHSEL(), 300 - 1 + 1);
-  EXPECT_EQ(SPIELMODUS, MODUSHIGHSCOREAUFBAU);
+  EXPECT_EQ(NACHDERSTATISTIK(), MODUSHIGHSCOREAUFBAU);
 }
 
 // Game type and score -> trophy grade, its picture and its music.

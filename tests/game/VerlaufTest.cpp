@@ -58,6 +58,7 @@ void KLEINESSPIEL() {
   treiber::STEINHINSETZEN(SSTEIN, 2, -1);
   treiber::TICK({HARDDROPTASTE});
   ASSERT_EQ(treiber::AUSGANG, AUSGANGVERLOREN);
+  VERLAUFBEGINNEN();
 }
 
 const char* const GUTEZEILE = "2026-12-31T06:15:02+01:00,1,3,2,4000,4,3,86,2,2,0,0,0,0,1,0,0,topout,0,0,0,0,0,4000,0,20";
@@ -136,6 +137,8 @@ TEST_F(Verlauf, OhneDateiLeerUndDieErsteZeileBringtDenKopf) {
   EXPECT_TRUE(VERLAUFLESEN().empty());
   KLEINESSPIEL();
   ASSERT_TRUE(VERLAUFSCHREIBEN(VERLAUFAUSGESPIELT));
+  EXPECT_FALSE(VERLAUFSCHREIBEN(VERLAUFAUSGESPIELT)) << "a game ends once";
+  VERLAUFBEGINNEN();
   ASSERT_TRUE(VERLAUFSCHREIBEN(VERLAUFAUFGEGEBEN));
   const std::string INHALT = DATEIINHALT(VERLAUFNAME);
   EXPECT_EQ(INHALT.substr(0, VERLAUFKOPF().size() + 1), VERLAUFKOPF() + "\n");
@@ -184,8 +187,19 @@ TEST_F(Verlauf, VolleFestplatteLaesstDieDateiWieSieWar) {
   sigaction(SIGXFSZ, &SIGNALVORHER, nullptr);
   EXPECT_FALSE(GESCHRIEBEN);
   EXPECT_EQ(DATEIINHALT(VERLAUFNAME), VORHER);
+  VERLAUFBEGINNEN();
   ASSERT_TRUE(VERLAUFSCHREIBEN(VERLAUFZIEL));
   EXPECT_EQ(VERLAUFLESEN().size(), 2u);
+}
+
+// A replay watched to its end runs the end of a game the player did not begin: no line.
+TEST_F(Verlauf, EinAngeseheneSpielSchreibtNichts) {
+  KLEINESSPIEL();
+  ASSERT_TRUE(VERLAUFSCHREIBEN(VERLAUFZIEL));
+  const std::string VORHER = DATEIINHALT(VERLAUFNAME);
+  treiber::NEUESSPIEL();
+  EXPECT_FALSE(VERLAUFSCHREIBEN(VERLAUFAUSGESPIELT));
+  EXPECT_EQ(DATEIINHALT(VERLAUFNAME), VORHER);
 }
 
 // A folder where the file should be cannot be written to, and reads as an empty history.

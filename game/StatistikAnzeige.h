@@ -1,0 +1,63 @@
+#pragma once
+// The statistics screen after a game (MODUSSTATISTIKAUFBAU, MODUSSTATISTIK): the numbers of the game
+// in two columns and a picture of it, the stack each piece left and the pace of the last ten pieces,
+// piece by piece. It comes after the end sequence, before the highscores, and ends a watched replay.
+#include <allegro.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/Statistik.h"
+
+// Puts the statistics screen of the game in STATISTIK (just played, or just replayed) before the
+// screen just chosen: SPIELMODUS and UNTERMODUS are kept for later and the statistics come first;
+// confirm or cancel there go on to the kept screen at once. Called by the end sequences once they
+// have chosen the results or the level select, and by the replay viewer once it has chosen where
+// it goes back to.
+void STATISTIKVORSCHALTEN();
+// Logic step of MODUSSTATISTIKAUFBAU, called by the main loop: the frame box and the texts.
+void STATISTIKAUFBAUSC();
+// Logic step of MODUSSTATISTIK, called by the main loop: confirm or cancel go on.
+void STATISTIKSC();
+// Display step of MODUSSTATISTIK, called by the main loop: scene, box, numbers, the picture.
+void STATISTIKBC();
+
+// One line of a column: its label and its value.
+struct STATISTIKZEILE {
+  std::string NAME;
+  std::string WERT;
+};
+// The two columns of numbers of S, in the current language: time, pieces and pace at the left,
+// the clears and the points at the right. Called by the set-up and by the tests that measure them.
+void STATISTIKSPALTEN(const SPIELSTATISTIK& S, std::vector<STATISTIKZEILE> SPALTEN[2]);
+// The width of a column: its label and its value must fit in it with room between them. The T-spins
+// by their rows that do not fit show as their sum.
+// The right column has the longer values.
+constexpr int32_t STATISTIKSPALTENBREITE[2] = {130, 152};
+constexpr int32_t STATISTIKABSTAND = 6;
+// The width of the picture: the legend above it must fit in it.
+constexpr int32_t STATISTIKGRAFIKBREITE = 291;
+// The legend above the picture of S in the current language: the stack at the left, the pace with
+// the top of its axis at the right. Called by the set-up and the tests.
+void STATISTIKLEGENDE(const SPIELSTATISTIK& S, std::string& STAPEL, std::string& TEMPO);
+
+// ---- The picture of a game, also drawn by the statistics of the menu ----
+
+// Bar I of N in a graph B pixels wide starts this many pixels in; bar I ends where bar I + 1
+// starts. With more bars than pixels several bars share a column and the tallest shows.
+int32_t SAEULENLINKS(int32_t I, int32_t N, int32_t B);
+// The height in pixels of WERT in a graph H pixels high whose top stands for HOECHSTWERT, cut to
+// 0..H; a value above 0 is at least one pixel, so that it shows.
+int32_t SAEULENHOEHE(double WERT, double HOECHSTWERT, int32_t H);
+// The top of the pace axis: the fastest pace of the game rounded up to a whole piece per second,
+// at least 1. Called by the drawing and the tests.
+double TEMPOACHSE(const SPIELSTATISTIK& S);
+// The colours of the picture: the bars of the stack, the line of the pace.
+int32_t STAPELFARBE();
+int32_t TEMPOFARBE();
+// The picture of a game into the B x H pixels at (X, Y): one bar per piece for the stack it left
+// (the top for the full height of the well; a pixel between bars three or more wide), a line through
+// the pace of the last ten pieces at the middle of each bar, a frame around. Called by STATISTIKBC and
+// the tests.
+void STATISTIKGRAFIK(BITMAP* ZIEL, int32_t X, int32_t Y, int32_t B, int32_t H, const SPIELSTATISTIK& S);

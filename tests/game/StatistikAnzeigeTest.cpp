@@ -1,0 +1,127 @@
+// The statistics screen: its picture drawn where the numbers put it, and its labels and values
+// fitting their columns in every language.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/MenueWerkzeug.h"
+#include "game/SpielAnzeigeHilfen.h"
+#include "game/StatistikAnzeige.h"
+#include "platform/Plattform.h"
+#include "text/Ressourcen.h"
+#include "text/Sprachen.h"
+#include "text/TextFunktionen.h"
+
+namespace {
+
+constexpr int32_t X = 5, Y = 4, B = 40, H = 22;
+constexpr int32_t UNTEN = Y + H - 1;
+
+SPIELSTATISTIK VIERSTEINE() {
+  SPIELSTATISTIK S{};
+  // Stack heights 0, half, the whole well and 2 rows; paces 1, 2, 4 and 0.5 pieces a second.
+  S.VERLAUF = {{60, 0, 1.0}, {90, 11, 2.0}, {105, 22, 4.0}, {225, 2, 0.5}};
+  return S;
+}
+
+class Grafik : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ALLEGROOHNEBILDSCHIRM();
+    BILD = create_bitmap(60, 40);
+    clear_to_color(BILD, 0);
+  }
+  void TearDown() override { destroy_bitmap(BILD); }
+  bool STAPEL(int32_t PX, int32_t PY) { return PIXEL(BILD, PX, PY) == STAPELFARBE(); }
+  bool TEMPO(int32_t PX, int32_t PY) { return PIXEL(BILD, PX, PY) == TEMPOFARBE(); }
+  BITMAP* BILD = nullptr;
+};
+
+}  // namespace
+
+// Four pieces in 40 pixels: bars of 10 with a pixel between, as tall as the stack each piece left
+// (22 rows of the well to 22 pixels), and the pace at the middle of each bar on an axis up to 4.
+TEST_F(Grafik, SaeulenUndLinieWoDieZahlenSieHinstellen) {
+  const SPIELSTATISTIK S = VIERSTEINE();
+  EXPECT_EQ(TEMPOACHSE(S), 4.0);
+  STATISTIKGRAFIK(BILD, X, Y, B, H, S);
+  const int32_t HOEHEN[4] = {0, 11, 22, 2};
+  for (int32_t I = 0; I < 4; I++) {
+    const int32_t LINKS = X + 10 * I;
+    // Away from the middle, where the line crosses.
+    for (int32_t DX : {0, 1, 8}) {
+      EXPECT_EQ(STAPEL(LINKS + DX, UNTEN - HOEHEN[I] + 1), HOEHEN[I] > 0) << "top of bar " << I;
+      EXPECT_EQ(STAPEL(LINKS + DX, UNTEN), HOEHEN[I] > 0) << "foot of bar " << I;
+      EXPECT_FALSE(STAPEL(LINKS + DX, UNTEN - HOEHEN[I])) << "above bar " << I;
+    }
+    EXPECT_FALSE(STAPEL(LINKS + 9, UNTEN)) << "the gap after bar " << I;
+  }
+  // Paces 1, 2, 4, 0.5 of 4 are 6, 11, 22 and 3 pixels high.
+  const int32_t TEMPOHOEHEN[4] = {6, 11, 22, 3};
+  for (int32_t I = 0; I < 4; I++) EXPECT_TRUE(TEMPO(X + 10 * I + 4, UNTEN - TEMPOHOEHEN[I] + 1)) << "pace of " << I;
+  EXPECT_EQ(PIXEL(BILD, X - 1, Y - 1), GRAU());
+  EXPECT_EQ(PIXEL(BILD, X + B, Y + H), GRAU());
+  EXPECT_EQ(PIXEL(BILD, X + B + 1, UNTEN), 0) << "nothing right of the frame";
+}
+
+// More pieces than pixels: a column shows the tallest bar of those that share it.
+TEST_F(Grafik, MehrSteineAlsPixel) {
+  SPIELSTATISTIK S{};
+  for (int32_t I = 0; I < 100; I++) S.VERLAUF.push_back({I * 30 + 30, I % 2 ? 22 : 0, 2.0});
+  STATISTIKGRAFIK(BILD, X, Y, B, H, S);
+  for (int32_t PX = X; PX < X + B; PX++) EXPECT_TRUE(STAPEL(PX, Y) || TEMPO(PX, Y)) << "column " << PX;
+}
+
+TEST(GrafikMasse, SaeulenhoeheBeschnittenUndSichtbar) {
+  EXPECT_EQ(SAEULENHOEHE(0, 22, 60), 0);
+  EXPECT_EQ(SAEULENHOEHE(0.01, 22, 60), 1);  // small, but there
+  EXPECT_EQ(SAEULENHOEHE(11, 22, 60), 30);
+  EXPECT_EQ(SAEULENHOEHE(50, 22, 60), 60);
+  EXPECT_EQ(SAEULENHOEHE(NAN, 22, 60), 0);
+  EXPECT_EQ(SAEULENHOEHE(5, 0, 60), 0);
+  EXPECT_EQ(SAEULENLINKS(3, 4, 40), 30);
+  EXPECT_EQ(SAEULENLINKS(99, 100, 40), 39);
+  EXPECT_EQ(SAEULENLINKS(0, 0, 40), 0);
+}
+
+// The longest numbers a game can bring, with every label, in the game's font: each line fits its
+// column with room between label and value, and the legend fits over the picture.
+class Statistiktexte : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Statistiktexte, PassenInIhreSpalten) {
+  ALLEGROOHNEBILDSCHIRM();
+  PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
+  SPRACHE = GetParam();
+  FONTLADEN();
+  ASSERT_NE(HAUPTFONT, font) << "the font did not load";
+  for (const char* SCHLUESSEL : STATISTIKTEXTE) EXPECT_FALSE(SPRACHENSTRING(SPRACHE, SCHLUESSEL).empty()) << SCHLUESSEL;
+  SPIELSTATISTIK S{};
+  S.TICKS = 99 * 3600 + 59 * 60 + 59;
+  S.STEINE = S.TASTEN = S.REIHEN = S.HALTEN = S.BTB = S.LAENGSTEKETTE = 99999;
+  for (int32_t& K : S.KLAERUNGEN) K = 99999;
+  for (int32_t& T : S.TSPINS) T = 999;
+  S.PUNKTZAHL = S.KLAERPUNKTE = 99999999;
+  S.DROPPUNKTE = 9999999;
+  S.HOECHSTERSTAPEL = 22;
+  S.VERLAUF = {{1, 22, 60.0}};
+  std::vector<STATISTIKZEILE> SPALTEN[2];
+  STATISTIKSPALTEN(S, SPALTEN);
+  for (int32_t SPALTE = 0; SPALTE < 2; SPALTE++)
+    for (const STATISTIKZEILE& Z : SPALTEN[SPALTE]) {
+      const int32_t BREITE =
+          text_length(HAUPTFONT, Z.NAME.c_str()) + STATISTIKABSTAND + text_length(HAUPTFONT, Z.WERT.c_str());
+      EXPECT_LE(BREITE, STATISTIKSPALTENBREITE[SPALTE]) << Z.NAME << " " << Z.WERT;
+    }
+  // So many T-spins show as their sum; a game's few show by their rows.
+  EXPECT_EQ(SPALTEN[1][4].WERT, STRINGFORMATIEREN("3996"));
+  S.TSPINS[0] = 12, S.TSPINS[1] = 30, S.TSPINS[2] = 9, S.TSPINS[3] = 1;
+  STATISTIKSPALTEN(S, SPALTEN);
+  EXPECT_EQ(SPALTEN[1][4].WERT, "12/30/9/1");
+  std::string STAPEL, TEMPO;
+  STATISTIKLEGENDE(S, STAPEL, TEMPO);
+  EXPECT_LE(text_length(HAUPTFONT, STAPEL.c_str()) + 12 + text_length(HAUPTFONT, TEMPO.c_str()), STATISTIKGRAFIKBREITE)
+      << STAPEL << " " << TEMPO;
+  FONTLOESCHEN();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Statistiktexte, ::testing::Values("EN", "DE", "FR", "ES", "IT", "PT"));
