@@ -49,8 +49,9 @@ enum : int32_t {
   SPIELMODUSZWEIMINUTEN = 2,  // two minutes
   SPIELMODUSANPASSEN  = 3,  // the customise screen
   SPIELMODUSWIEDERGABEN = 4,  // the list of kept replays
-  SPIELMODUSZURUECK   = 5,  // back to the main menu
-  SPIELMODUSWAHLEN    = 6,
+  SPIELMODUSSTATISTIK = 5,  // the statistics of all games
+  SPIELMODUSZURUECK   = 6,  // back to the main menu
+  SPIELMODUSWAHLEN    = 7,
 };
 // clang-format on
 

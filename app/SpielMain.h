@@ -45,7 +45,9 @@ enum : int32_t {
   MODUSWIEDERGABEN        = 30,  // replay list: the newest games, one chosen to watch
   MODUSSTATISTIKAUFBAU    = 31,  // statistics of the game set-up
   MODUSSTATISTIK          = 32,  // statistics of the game: its numbers and its picture
-  MODUSANZAHL             = 33,
+  MODUSGESAMTSTATISTIKAUFBAU = 33,  // statistics of all games set-up
+  MODUSGESAMTSTATISTIK    = 34,  // statistics of all games: totals, best results, the last games
+  MODUSANZAHL             = 35,
 };
 // clang-format on
 // The sub-state a mode is entered with unless its header names another: the first tick builds.

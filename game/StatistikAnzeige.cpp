@@ -6,6 +6,7 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
+#include "app/Menues.h"
 #include "app/SpielMain.h"
 #include "game/Rekorde.h"
 #include "game/SpielLogik.h"
@@ -155,25 +156,25 @@ double TEMPOACHSE(const SPIELSTATISTIK& S) {
 int32_t STAPELFARBE() { return makecol(37, 225, 183); }
 int32_t TEMPOFARBE() { return makecol(255, 201, 14); }
 
-void STATISTIKGRAFIK(BITMAP* ZIEL, int32_t X, int32_t Y, int32_t B, int32_t H, const SPIELSTATISTIK& S) {
+void SAEULENGRAFIK(BITMAP* ZIEL, int32_t X, int32_t Y, int32_t B, int32_t H, const std::vector<double>& SAEULEN,
+                   double SAEULENMAX, const std::vector<double>& LINIE, double LINIENMAX) {
   if (!ZIEL || B < 3 || H < 3) return;
   rect(ZIEL, X - 1, Y - 1, X + B, Y + H, GRAU());
-  const int32_t N = static_cast<int32_t>(S.VERLAUF.size());
+  const int32_t N = static_cast<int32_t>(SAEULEN.size());
   const int32_t UNTEN = Y + H - 1;
   for (int32_t I = 0; I < N; I++) {
-    const int32_t HOEHE = SAEULENHOEHE(S.VERLAUF[I].HOEHE, SPIELFELDHOEHE, H);
+    const int32_t HOEHE = SAEULENHOEHE(SAEULEN[I], SAEULENMAX, H);
     const int32_t LINKS = X + SAEULENLINKS(I, N, B);
     int32_t RECHTS = std::max(LINKS, X + SAEULENLINKS(I + 1, N, B) - 1);
     if (RECHTS - LINKS >= 2) RECHTS--;  // bars wide enough stand apart
     if (HOEHE > 0) rectfill(ZIEL, LINKS, UNTEN - HOEHE + 1, RECHTS, UNTEN, STAPELFARBE());
   }
-  // The pace over the bars: a point at the middle of each bar, joined to the one before.
-  const double ACHSE = TEMPOACHSE(S);
+  // The line over the bars: a point at the middle of each bar, joined to the one before.
   int32_t VORHERX = 0, VORHERY = 0;
-  for (int32_t I = 0; I < N; I++) {
+  for (int32_t I = 0; I < N && I < static_cast<int32_t>(LINIE.size()); I++) {
     const int32_t LINKS = SAEULENLINKS(I, N, B);
     const int32_t PX = X + (LINKS + std::max(SAEULENLINKS(I + 1, N, B) - 1, LINKS)) / 2;
-    const int32_t PY = UNTEN - std::max(SAEULENHOEHE(S.VERLAUF[I].STEINEPROSEKUNDE, ACHSE, H) - 1, 0);
+    const int32_t PY = UNTEN - std::max(SAEULENHOEHE(LINIE[I], LINIENMAX, H) - 1, 0);
     if (I > 0)
       line(ZIEL, VORHERX, VORHERY, PX, PY, TEMPOFARBE());
     else
@@ -181,4 +182,158 @@ void STATISTIKGRAFIK(BITMAP* ZIEL, int32_t X, int32_t Y, int32_t B, int32_t H, c
     VORHERX = PX;
     VORHERY = PY;
   }
+}
+
+void STATISTIKGRAFIK(BITMAP* ZIEL, int32_t X, int32_t Y, int32_t B, int32_t H, const SPIELSTATISTIK& S) {
+  std::vector<double> HOEHEN, TEMPO;
+  for (const STATISTIKSTEIN& P : S.VERLAUF) {
+    HOEHEN.push_back(P.HOEHE);
+    TEMPO.push_back(P.STEINEPROSEKUNDE);
+  }
+  SAEULENGRAFIK(ZIEL, X, Y, B, H, HOEHEN, SPIELFELDHOEHE, TEMPO, TEMPOACHSE(S));
+}
+
+// ---- The statistics of the menu ----
+
+GESAMTWERTE GESAMTZAEHLEN(const std::vector<VERLAUFZEILE>& ZEILEN) {
+  GESAMTWERTE G{};
+  for (int32_t& B : G.BESTE) B = -1;
+  for (const VERLAUFZEILE& Z : ZEILEN) {
+    G.SPIELE++;
+    G.TICKS += Z.TICKS;
+    G.STEINE += Z.STEINE;
+    G.REIHEN += Z.REIHEN;
+    if (Z.TYP < 0 || Z.TYP >= SPIELTYPANZAHL) continue;  // a later version's game type counts only in the sums
+    int32_t& BESTE = G.BESTE[Z.TYP];
+    if (Z.TYP == SPIELTYPVIERZIG) {
+      if (Z.ENDE == VERLAUFZIEL && (BESTE < 0 || Z.TICKS < BESTE)) BESTE = Z.TICKS;
+    } else {
+      BESTE = std::max(BESTE, Z.PUNKTZAHL);
+    }
+  }
+  return G;
+}
+
+std::vector<double> LETZTEERGEBNISSE(const std::vector<VERLAUFZEILE>& ZEILEN, int32_t TYP, size_t ANZAHL) {
+  std::vector<double> ERGEBNISSE;
+  for (auto Z = ZEILEN.rbegin(); Z != ZEILEN.rend() && ERGEBNISSE.size() < ANZAHL; ++Z) {
+    if (Z->TYP != TYP) continue;
+    if (TYP == SPIELTYPVIERZIG)
+      ERGEBNISSE.push_back(Z->ENDE == VERLAUFZIEL ? Z->TICKS : 0);
+    else
+      ERGEBNISSE.push_back(Z->PUNKTZAHL);
+  }
+  std::reverse(ERGEBNISSE.begin(), ERGEBNISSE.end());
+  return ERGEBNISSE;
+}
+
+namespace {
+
+// The history as read when the screen was opened, and what the screen shows of it.
+std::vector<VERLAUFZEILE> GESAMTZEILEN;
+int32_t GEWAEHLTERTYP = SPIELTYPENDLOS;
+std::vector<double> ERGEBNISSE, ERGEBNISTEMPO;
+double ERGEBNISMAX = 0, ERGEBNISTEMPOMAX = 1;
+std::string GRAFIKTITEL, ERGEBNISNAME, ERGEBNISTEMPONAME, KEINESPIELE;
+
+const char* const TYPNAMEN[SPIELTYPANZAHL] = {TXTSTATISTIKENDLOS, TXTSTATISTIKVIERZIG, TXTSTATISTIKZWEIMINUTEN};
+const char* const BESTENNAMEN[SPIELTYPANZAHL] = {TXTSTATISTIKBESTEENDLOS, TXTSTATISTIKBESTEVIERZIG,
+                                                 TXTSTATISTIKBESTEZWEIMINUTEN};
+
+// A result of type TYP as the screen writes it: the points, or a time.
+std::string ERGEBNISTEXT(int32_t TYP, double WERT) {
+  if (WERT < 0) return "-";
+  const int32_t GANZ = static_cast<int32_t>(std::min<double>(WERT, INT32_MAX));
+  return TYP == SPIELTYPVIERZIG ? UHRTEXT(GANZ) : ZAHL(GANZ);
+}
+
+int32_t BISINT32(int64_t WERT) { return static_cast<int32_t>(std::min<int64_t>(WERT, INT32_MAX)); }
+
+void GESAMTSPALTENAUFBAUEN() {
+  const GESAMTWERTE G = GESAMTZAEHLEN(GESAMTZEILEN);
+  SPALTEN[0] = {
+      {SPRACHTEXT(TXTSTATISTIKSPIELE), ZAHL(G.SPIELE)},
+      {SPRACHTEXT(TXTSTATISTIKSPIELZEIT), UHRTEXT(BISINT32(G.TICKS))},
+      {SPRACHTEXT(TXTSTATISTIKSTEINE), ZAHL(BISINT32(G.STEINE))},
+      {SPRACHTEXT(TXTSTATISTIKREIHEN), ZAHL(BISINT32(G.REIHEN))},
+  };
+  SPALTEN[1].clear();
+  for (int32_t TYP = 0; TYP < SPIELTYPANZAHL; TYP++)
+    SPALTEN[1].push_back({SPRACHTEXT(BESTENNAMEN[TYP]), ERGEBNISTEXT(TYP, G.BESTE[TYP])});
+}
+
+// The picture of the chosen type: a bar per game for its result, a line for its pieces per second.
+void ERGEBNISSEAUFBAUEN() {
+  ERGEBNISSE = LETZTEERGEBNISSE(GESAMTZEILEN, GEWAEHLTERTYP, LETZTESPIELE);
+  ERGEBNISTEMPO.clear();
+  for (auto Z = GESAMTZEILEN.rbegin(); Z != GESAMTZEILEN.rend() && ERGEBNISTEMPO.size() < ERGEBNISSE.size(); ++Z)
+    if (Z->TYP == GEWAEHLTERTYP) ERGEBNISTEMPO.push_back(Z->TICKS > 0 ? Z->STEINE * 60.0 / Z->TICKS : 0.0);
+  std::reverse(ERGEBNISTEMPO.begin(), ERGEBNISTEMPO.end());
+  ERGEBNISMAX = 0;
+  for (double W : ERGEBNISSE) ERGEBNISMAX = std::max(ERGEBNISMAX, W);
+  ERGEBNISTEMPOMAX = 1;
+  for (double W : ERGEBNISTEMPO) ERGEBNISTEMPOMAX = std::max(ERGEBNISTEMPOMAX, std::ceil(W));
+  GRAFIKTITEL = SPRACHTEXT(TYPNAMEN[GEWAEHLTERTYP]) + ": " + SPRACHTEXT(TXTSTATISTIKLETZTESPIELE);
+  ERGEBNISNAME = SPRACHTEXT(GEWAEHLTERTYP == SPIELTYPVIERZIG ? TXTSTATISTIKZEITBIS : TXTSTATISTIKPUNKTEBIS) + " " +
+                 ERGEBNISTEXT(GEWAEHLTERTYP, ERGEBNISMAX);
+  ERGEBNISTEMPONAME = SPRACHTEXT(TXTSTATISTIKTEMPOVERLAUF) + " " + ZWEISTELLIG(ERGEBNISTEMPOMAX);
+}
+
+int32_t GRAFIKTITELY() { return ERSTEZEILE() + static_cast<int32_t>(SPALTEN[0].size()) * ZEILENSCHRITT() + 6; }
+int32_t ERGEBNISLEGENDEY() { return GRAFIKTITELY() + ZEILENSCHRITT() + 3; }
+int32_t ERGEBNISGRAFIKY() { return ERGEBNISLEGENDEY() + ZEILENHOEHE() + 2; }
+
+}  // namespace
+
+void GESAMTSTATISTIKAUFBAUSC() {
+  LEVELVERARBEITEN();
+  GESAMTZEILEN = VERLAUFLESEN();
+  GEWAEHLTERTYP = std::clamp<int32_t>(GEWAEHLTERTYP, 0, SPIELTYPANZAHL - 1);
+  GESAMTSPALTENAUFBAUEN();
+  ERGEBNISSEAUFBAUEN();
+  KEINESPIELE = SPRACHTEXT(TXTSTATISTIKKEINESPIELE);
+  MENUEBOXERSTELLEN("Statistik", "[align=1]" + SPRACHTEXT(TXTSTATISTIKTITEL) + "[halt]",
+                    {GLOBALEGRAFIKEN[RAHMENBILD], BOXB, BOXH, BOXX, BOXY, nullptr, nullptr, WEISS(), SCHWARZ()});
+  PFEILTIMER = 26;
+  TBVORZIEHEN = true;
+  SPIELMODUS = MODUSGESAMTSTATISTIK;
+}
+
+void GESAMTSTATISTIKSC() {
+  LEVELVERARBEITEN();
+  PFEILTIMER = (PFEILTIMER + 1) % 50;
+  for (int32_t SCHRITT : {-1, 1}) {
+    if (!CURSORTASTE(SCHRITT < 0 ? LINKSTASTE : RECHTSTASTE)) continue;
+    SOUNDSPIELEN(CURSORSOUND);
+    GEWAEHLTERTYP = UMLAUF(GEWAEHLTERTYP + SCHRITT, 0, SPIELTYPANZAHL - 1);
+    PFEILTIMER = 26;
+    ERGEBNISSEAUFBAUEN();
+  }
+  if (!MENUETASTE(AUSWAHLTASTE) && !MENUETASTE(ABBRUCHTASTE)) return;
+  SOUNDSPIELEN(AUSWAHLSOUND);
+  BOXSCHLIESSEN("Statistik");
+  TBVORZIEHEN = false;
+  GESAMTZEILEN.clear();
+  STARTAUSWAHL = SPIELMODUSSTATISTIK;
+  UNTERMODUS = MODUSANFANG;
+  SPIELMODUS = MODUSSPIELMODUSAUFBAU;
+}
+
+void GESAMTSTATISTIKBC() {
+  LEVELANZEIGEN();
+  TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+  SPALTENZEICHNEN();
+  const int32_t TY = GRAFIKTITELY();
+  TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, GRAFIKTITEL, 1, 160, TY, WEISS(), SCHWARZ());
+  const int32_t HALB = text_length(HAUPTSCHRIFT(), GRAFIKTITEL.c_str()) / 2;
+  PFEILEZEICHNEN(160 - HALB - 4, 160 + HALB + 4, TY + ZEILENHOEHE() / 2);
+  const int32_t LY = ERGEBNISLEGENDEY();
+  TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, ERGEBNISNAME, 0, GRAFIKX, LY, STAPELFARBE(), SCHWARZ());
+  TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, ERGEBNISTEMPONAME, 2, GRAFIKX + STATISTIKGRAFIKBREITE - 1, LY,
+               TEMPOFARBE(), SCHWARZ());
+  const int32_t GY = ERGEBNISGRAFIKY(), GH = BOXY + BOXH - RAND - GY;
+  SAEULENGRAFIK(SPIELBILDSCHIRM, GRAFIKX, GY, STATISTIKGRAFIKBREITE, GH, ERGEBNISSE, ERGEBNISMAX, ERGEBNISTEMPO,
+                ERGEBNISTEMPOMAX);
+  if (ERGEBNISSE.empty())
+    TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, KEINESPIELE, 1, 160, GY + GH / 2 - ZEILENHOEHE() / 2, GRAU(), SCHWARZ());
 }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/SpielLogik.h"
 #include "game/Statistik.h"
+#include "game/Verlauf.h"
 
 // Puts the statistics screen of the game in STATISTIK (just played, or just replayed) before the
 // screen just chosen: SPIELMODUS and UNTERMODUS are kept for later and the statistics come first;
@@ -56,8 +58,38 @@ double TEMPOACHSE(const SPIELSTATISTIK& S);
 // The colours of the picture: the bars of the stack, the line of the pace.
 int32_t STAPELFARBE();
 int32_t TEMPOFARBE();
-// The picture of a game into the B x H pixels at (X, Y): one bar per piece for the stack it left
-// (the top for the full height of the well; a pixel between bars three or more wide), a line through
-// the pace of the last ten pieces at the middle of each bar, a frame around. Called by STATISTIKBC and
-// the tests.
+// A picture of bars and a line into the B x H pixels at (X, Y), a frame around: bar I as tall as
+// SAEULEN[I] of SAEULENMAX (a pixel between bars three or more wide), and through the middle of each
+// bar a line at LINIE[I] of LINIENMAX. Called by STATISTIKGRAFIK and the statistics of the menu.
+void SAEULENGRAFIK(BITMAP* ZIEL, int32_t X, int32_t Y, int32_t B, int32_t H, const std::vector<double>& SAEULEN,
+                   double SAEULENMAX, const std::vector<double>& LINIE, double LINIENMAX);
+// The picture of a game: one bar per piece for the stack it left (the top for the full height of the
+// well) and the line of the pace of the last ten pieces on its axis (TEMPOACHSE). Called by
+// STATISTIKBC and the tests.
 void STATISTIKGRAFIK(BITMAP* ZIEL, int32_t X, int32_t Y, int32_t B, int32_t H, const SPIELSTATISTIK& S);
+
+// ---- The statistics of the menu (MODUSGESAMTSTATISTIKAUFBAU, MODUSGESAMTSTATISTIK) ----
+
+// All games of the history summed up, and the best result of each game type: the most points of
+// the endless and the two-minute game, the fewest ticks of a forty-line game that reached its goal.
+struct GESAMTWERTE {
+  int32_t SPIELE;
+  int64_t TICKS, STEINE, REIHEN;
+  int32_t BESTE[SPIELTYPANZAHL];  // -1 where no game counts
+};
+// Called by the set-up and the tests.
+GESAMTWERTE GESAMTZAEHLEN(const std::vector<VERLAUFZEILE>& ZEILEN);
+// The results of the last (at most) ANZAHL games of type TYP, oldest first: the points, or for the
+// forty-line game the ticks of a game that reached its goal and 0 for one that did not. Called by
+// the set-up and the tests.
+std::vector<double> LETZTEERGEBNISSE(const std::vector<VERLAUFZEILE>& ZEILEN, int32_t TYP, size_t ANZAHL);
+// How many games the menu's picture shows.
+constexpr size_t LETZTESPIELE = 50;
+// Logic step of MODUSGESAMTSTATISTIKAUFBAU, called by the main loop: reads the history, builds the
+// box and the texts for the game type chosen last.
+void GESAMTSTATISTIKAUFBAUSC();
+// Logic step of MODUSGESAMTSTATISTIK, called by the main loop: Left and Right choose the game type
+// of the picture, confirm or cancel go back to the game-mode menu.
+void GESAMTSTATISTIKSC();
+// Display step of MODUSGESAMTSTATISTIK, called by the main loop.
+void GESAMTSTATISTIKBC();

@@ -28,7 +28,7 @@ constexpr const char* TXTREIHEN                = "str5";  // play screen label: 
 constexpr const char* TXTSPIELENDE             = "str6";  // game over
 constexpr const char* TXTPAUSE                 = "str7";  // the pause box with its two choices
 constexpr const char* TXTHAUPTMENUE            = "str9";  // main menu: play, settings, credits, quit
-constexpr const char* TXTSPIELMODUSMENUE       = "str10"; // game-mode menu: endless, 40 lines, customise, back
+constexpr const char* TXTSPIELMODUSMENUE       = "str10"; // game-mode menu: the game types, customise, statistics, back
 constexpr const char* TXTANLEITUNGENDLOS       = "str11"; // instructions of endless
 constexpr const char* TXTANLEITUNGVIERZIG      = "str12"; // instructions of 40 lines
 constexpr const char* TXTANLEITUNGANPASSEN     = "str13"; // instructions of customise
@@ -175,6 +175,20 @@ constexpr const char* TXTSTATISTIKKLAERPUNKTE      = "statsclearpoints";  // sta
 constexpr const char* TXTSTATISTIKDROPPUNKTE       = "statsdroppoints";   // statistics: points from drops
 constexpr const char* TXTSTATISTIKSTAPELVERLAUF    = "statsgraphstack";   // statistics graph: the bars
 constexpr const char* TXTSTATISTIKTEMPOVERLAUF     = "statsgraphpps";     // statistics graph: the line, before its top value
+// The statistics of the game-mode menu.
+constexpr const char* TXTSTATISTIKSPIELE           = "statsgames";        // statistics of the menu: games played
+constexpr const char* TXTSTATISTIKSPIELZEIT        = "statsplaytime";     // statistics of the menu: time played
+constexpr const char* TXTSTATISTIKBESTEENDLOS      = "statsbestendless";  // statistics of the menu: best endless score
+constexpr const char* TXTSTATISTIKBESTEVIERZIG     = "statsbestforty";    // statistics of the menu: best forty-line time
+constexpr const char* TXTSTATISTIKBESTEZWEIMINUTEN = "statsbesttwo";      // statistics of the menu: best two-minute score
+constexpr const char* TXTSTATISTIKENDLOS           = "statsendless";      // statistics of the menu: the endless game
+constexpr const char* TXTSTATISTIKVIERZIG          = "statsforty";        // statistics of the menu: the forty-line game
+constexpr const char* TXTSTATISTIKZWEIMINUTEN      = "statstwominutes";   // statistics of the menu: the two-minute game
+constexpr const char* TXTSTATISTIKLETZTESPIELE     = "statslastgames";    // statistics of the menu: the picture's heading after the type
+constexpr const char* TXTSTATISTIKKEINESPIELE      = "statsnogames";      // statistics of the menu: no game of the type
+constexpr const char* TXTSTATISTIKPUNKTEBIS        = "statsgraphscore";   // statistics of the menu: the bars, before their top value
+constexpr const char* TXTSTATISTIKZEITBIS          = "statsgraphtime";    // statistics of the menu: the bars of times, before their top
+constexpr const char* TXTANLEITUNGSTATISTIK        = "statsmenuhelp";     // instructions of statistics
 // clang-format on
 // clang-format off
 constexpr const char* TXTEIGENETASTEN          = "keysgame";          // controls: every key back as the game came
@@ -194,7 +208,10 @@ constexpr const char* STATISTIKTEXTE[] = {
     TXTSTATISTIKTASTENPROSTEIN, TXTSTATISTIKREIHEN, TXTSTATISTIKREIHENPROMINUTE, TXTSTATISTIKHALTEN,
     TXTSTATISTIKSTAPEL, TXTSTATISTIKPUNKTE, TXTSTATISTIKEINZEL, TXTSTATISTIKDOPPEL, TXTSTATISTIKDREIFACH,
     TXTSTATISTIKVIERER, TXTSTATISTIKTSPINS, TXTSTATISTIKBTB, TXTSTATISTIKKETTE, TXTSTATISTIKKLAERPUNKTE,
-    TXTSTATISTIKDROPPUNKTE, TXTSTATISTIKSTAPELVERLAUF, TXTSTATISTIKTEMPOVERLAUF};
+    TXTSTATISTIKDROPPUNKTE, TXTSTATISTIKSTAPELVERLAUF, TXTSTATISTIKTEMPOVERLAUF,
+    TXTSTATISTIKSPIELE, TXTSTATISTIKSPIELZEIT, TXTSTATISTIKBESTEENDLOS, TXTSTATISTIKBESTEVIERZIG,
+    TXTSTATISTIKBESTEZWEIMINUTEN, TXTSTATISTIKENDLOS, TXTSTATISTIKVIERZIG, TXTSTATISTIKZWEIMINUTEN,
+    TXTSTATISTIKLETZTESPIELE, TXTSTATISTIKKEINESPIELE, TXTSTATISTIKPUNKTEBIS, TXTSTATISTIKZEITBIS, TXTANLEITUNGSTATISTIK};
 
 // The value of key ID in the language file of code SPRACHE; empty when the file, the key or the
 // value is missing, or when the code holds anything but letters and digits. Called by every screen

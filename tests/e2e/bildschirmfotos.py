@@ -347,6 +347,46 @@ def statistikfotos(spielordner, sprache):
         foto(spiel, "37-statistics-" + kennung)
 
 
+def verlauf_schreiben(pfad):
+    """A history of 40 games of every type with rising results, and a damaged line among them."""
+    kopf = ("date,type,start_level,start_height,score,lines,level,ticks,pieces,keys,holds,singles,doubles,"
+            "triples,fours,tspins,b2b,end")
+    zeilen = [kopf]
+    for n in range(40):
+        typ = n % 3
+        ende = "goal" if typ != 0 and n % 4 else "topout"
+        punkte = 2000 + 900 * n + (n * 37) % 1500
+        ticks = 7200 if typ == 2 else 9000 - 60 * n + (n * 53) % 700
+        zeilen.append("2026-12-%02dT20:%02d:00+01:00,%d,1,0,%d,%d,3,%d,%d,%d,3,5,2,1,1,1,1,%s"
+                      % (1 + n % 28, n, typ, punkte, 10 + n, ticks, 60 + n * 2, 150 + n * 3, ende))
+        if n == 20:
+            zeilen.append("2026-12-21T20:20:00+01:00,0,1,0,cut off")
+    with open(pfad, "w", encoding="utf-8") as datei:
+        datei.write("\n".join(zeilen) + "\n")
+
+
+def gesamtstatistikfotos(spielordner, sprache):
+    """The game-mode menu on its statistics line and the statistics of a history, endless and forty
+    lines, in one language."""
+    kennung = sprache.lower()
+    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+        verlauf_schreiben(spiel.datei("history.csv"))
+        szenarien.bis_zum_hauptmenue(spiel)
+        spiel.taste("Return")
+        spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.hauptmenue(b), "game-mode menu")
+        for _ in range(2):
+            spiel.taste("Up")  # round past back to the line above it
+        time.sleep(0.5)
+        foto(spiel, "38-game-mode-statistics-" + kennung)
+        spiel.taste("Return")
+        spiel.warten(lambda b: b.anteil(10, 130, 310, 235, lambda f: nahe(f, szenarien.STAPELFARBE, 12)) > 0.01,
+                     "statistics of all games")
+        bestes_foto(spiel, "39-statistics-menu-endless-" + kennung, pfeile_sichtbar)
+        spiel.taste("Right")
+        time.sleep(0.3)
+        bestes_foto(spiel, "40-statistics-menu-40-lines-" + kennung, pfeile_sichtbar)
+
+
 def main():
     global ZIEL
     if len(sys.argv) != 3:
@@ -372,6 +412,7 @@ def main():
             handhabung_fotografieren(sys.argv[1], sprache)
             aussehenfotos(sys.argv[1], sprache)
             statistikfotos(sys.argv[1], sprache)
+            gesamtstatistikfotos(sys.argv[1], sprache)
     except Fehlschlag as fehler:
         sys.exit("screenshots stopped: %s" % fehler)
 

@@ -435,6 +435,33 @@ def statistik_nach_dem_spiel():
         spiel.warten(levelauswahl, "level select after the highscores")
 
 
+def statistik_im_menue():
+    """The statistics line of the game-mode menu opens the statistics of the history (a damaged line
+    in it does no harm); Left and Right change the picture's game type; Esc goes back to the menu."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        with open(spiel.datei("history.csv"), "w", encoding="utf-8") as datei:
+            datei.write("date,type,start_level,start_height,score,lines,level,ticks,pieces,keys,holds,singles,"
+                        "doubles,triples,fours,tspins,b2b,end\n"
+                        "2026-12-30T20:00:00+01:00,0,1,0,5000,12,2,6000,40,90,2,4,2,0,1,0,0,topout\n"
+                        "2026-12-30T20:10:00+01:00,0,1,0,9000,20,3,9000,70,150,3,6,3,1,1,0,0,quit\n"
+                        "2026-12-30T20:2\n")
+        bis_zum_hauptmenue(spiel)
+        spiel.taste("Return")
+        spiel.warten(lambda b: hintergrund(b) and not hauptmenue(b), "game-mode menu")
+        for _ in range(2):
+            spiel.taste("Up")  # round past back to the line above it
+        spiel.taste("Return")
+        balken = lambda b: b.anteil(10, 130, 310, 235, lambda f: nahe(f, STAPELFARBE, 12))
+        endlos = spiel.warten(lambda b: balken(b) > 0.05, "statistics of all games with the endless bars")
+        spiel.taste("Right")
+        spiel.warten(lambda b: balken(b) < 0.01, "the forty-line picture, empty")
+        spiel.taste("Left")
+        spiel.warten(lambda b: balken(b) > 0.05, "the endless picture again")
+        pruefen(balken(endlos) > 0.05, "no bars")
+        spiel.taste("Escape")
+        spiel.warten(lambda b: hintergrund(b) and not hauptmenue(b) and balken(b) < 0.01, "game-mode menu again")
+
+
 def startreihen():
     """A forty-line game at start height 3 begins with six rows of grey garbage."""
     with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
@@ -1218,6 +1245,7 @@ SZENARIEN = {
     "vollbild": vollbild,
     "ganzes_spiel": ganzes_spiel,
     "statistik_nach_dem_spiel": statistik_nach_dem_spiel,
+    "statistik_im_menue": statistik_im_menue,
     "startreihen": startreihen,
     "fehlende_datei": fehlende_datei,
     "schliessknopf": schliessknopf,
