@@ -79,6 +79,29 @@ void LEERBOX(const char* NAME, int32_t BREITE, int32_t HOEHE, int32_t X, int32_t
                     {GLOBALEGRAFIKEN[RAHMENBILD], BREITE, HOEHE, X, Y, nullptr, nullptr, WEISS(), SCHWARZ()});
 }
 
+// The screen from top to bottom: the title, the background's box, the music's box and the keep and
+// discard lines, each box below the whole of the one above (the boxes of 90 pixels at the title
+// height plus 14 and 96 lay 8 pixels into each other and the lines of the middle stood on their
+// borders), the two boxes as high as the room left allows.
+constexpr int32_t BOXABSTAND = 2;
+constexpr int32_t WAHLBOXMAX = 90;
+
+struct ANPASSENLAGE {
+  int32_t BOX1, BOX2, WAHLHOEHE, MENUEY, MENUEW, MENUEH;
+};
+
+ANPASSENLAGE LAGEBERECHNEN() {
+  ANPASSENLAGE L{};
+  int32_t W = 0, TITELBOX = 0;
+  MENUEBOXGROESSE(0, TITELHOEHE, W, TITELBOX);
+  MENUEBOXMESSEN(STRINGLISTE[0] + "[break]" + STRINGLISTE[1], 320, 56, L.MENUEW, L.MENUEH);
+  L.BOX1 = TITELBOX + BOXABSTAND;
+  L.WAHLHOEHE = std::min(WAHLBOXMAX, (SPIELHOEHE - L.MENUEH - L.BOX1 - 2 * BOXABSTAND) / 2);
+  L.BOX2 = L.BOX1 + L.WAHLHOEHE + BOXABSTAND;
+  L.MENUEY = SPIELHOEHE - L.MENUEH;
+  return L;
+}
+
 void BOXENAUFBAUEN() {
   static const char* const SCHLUESSEL[6] = {TXTBEHALTEN, TXTVERWERFEN, TXTHINTERGRUND,
                                             TXTVORSCHAU, TXTMUSIK,     TXTANHOEREN};
@@ -86,12 +109,10 @@ void BOXENAUFBAUEN() {
   GEMESSENEBOX("AnpassenTitel", SPRACHTEXT(TXTANPASSENTITEL) + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND],
                nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
-  LEERBOX("AnpassenHintergrund1", 320, 90, 0, TITELHOEHE + 14);
-  LEERBOX("AnpassenHintergrund2", 320, 90, 0, TITELHOEHE + 96);
-  int32_t W = 0, H = 0;
-  MENUEBOXMESSEN(STRINGLISTE[0] + "[break]" + STRINGLISTE[1], 320, 56, W, H);
-  const int32_t UNTEN = TITELHOEHE + 164;
-  LEERBOX("AnpassenMenue", W, H, 160 - W / 2, (240 - UNTEN) / 2 + UNTEN - VERWENDETEHOEHE / 2);
+  const ANPASSENLAGE L = LAGEBERECHNEN();
+  LEERBOX("AnpassenHintergrund1", 320, L.WAHLHOEHE, 0, L.BOX1);
+  LEERBOX("AnpassenHintergrund2", 320, L.WAHLHOEHE, 0, L.BOX2);
+  LEERBOX("AnpassenMenue", L.MENUEW, L.MENUEH, 160 - L.MENUEW / 2, L.MENUEY);
 }
 
 // ---- Leaving ----
@@ -246,17 +267,21 @@ void ANPASSENSC() {
 void ANPASSENBC() {
   LEVELANZEIGEN();
   TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
-  const int32_t T = TITELHOEHE;
+  const ANPASSENLAGE L = LAGEBERECHNEN();
   const int32_t H = ZEILENHOEHE();
   const int32_t CYAN = makecol(0, 255, 255);
-  ZEILEZEICHNEN(STRINGLISTE[2], T + 25, CYAN, SCHWARZ());
-  ZEILEZEICHNEN(STRINGLISTE[4], T + 107, CYAN, SCHWARZ());
-  const int32_t Y0 = (240 - (T + 164)) / 2 + T + 164 - (H + 1) / 2 + 4;
+  // In each box its heading at the top, the chosen name in the middle, the preview line at the bottom.
+  auto OBEN = [](int32_t BOX) { return BOX + 10; };
+  auto MITTE = [&L, H](int32_t BOX) { return BOX + L.WAHLHOEHE / 2 - H / 2; };
+  auto UNTEN = [&L, H](int32_t BOX) { return BOX + L.WAHLHOEHE - 10 - H; };
+  ZEILEZEICHNEN(STRINGLISTE[2], OBEN(L.BOX1), CYAN, SCHWARZ());
+  ZEILEZEICHNEN(STRINGLISTE[4], OBEN(L.BOX2), CYAN, SCHWARZ());
+  const int32_t Y0 = L.MENUEY + 10;
   const bool LISTEN = !HINTERGRUNDLISTE.empty() && !MUSIKLISTE.empty();
   const std::string HGNAME = LISTEN ? HINTERGRUNDLISTE[HGAUSWAHL].NAME : std::string();
   const std::string MUSIKNAME = LISTEN ? MUSIKLISTE[MUSIKAUSWAHL].NAME : std::string();
   const std::string TEXTE[6] = {HGNAME, STRINGLISTE[3], MUSIKNAME, STRINGLISTE[5], STRINGLISTE[0], STRINGLISTE[1]};
-  const int32_t YS[6] = {T + 61 - H / 2, T + 95 - H, T + 143 - H / 2, T + 177 - H, Y0, Y0 + H + 3};
+  const int32_t YS[6] = {MITTE(L.BOX1), UNTEN(L.BOX1), MITTE(L.BOX2), UNTEN(L.BOX2), Y0, Y0 + H + 3};
   for (int32_t I = 0; I < 6; ++I) ZEILEZEICHNEN(TEXTE[I], YS[I], GRAU(), SCHWARZ());
   if (MENUEAUSWAHL >= 0 && MENUEAUSWAHL <= LETZTEZEILE) CURSORZEICHNEN(TEXTE[MENUEAUSWAHL], YS[MENUEAUSWAHL]);
   TBTYPZEIGER LADEN = TEXTBOXPRUEFEN("Laden");

@@ -331,8 +331,15 @@ TEST_F(Anpassen, EntryBuildsTheScreenAndDropsOnlyThePlayersOwnFilesOfTheLastAcce
     EXPECT_NE(TEXTBOXPRUEFEN(BOX), nullptr) << BOX;
   EXPECT_EQ(STRINGLISTE[0], "Keep changes");
   EXPECT_EQ(STRINGLISTE[5], "Listen");
+  // The boxes stand one below the other, apart, the keep and discard lines on the bottom edge.
+  TBTYPZEIGER TITEL = TEXTBOXPRUEFEN("AnpassenTitel");
+  TBTYPZEIGER PANEL1 = TEXTBOXPRUEFEN("AnpassenHintergrund1");
   TBTYPZEIGER PANEL = TEXTBOXPRUEFEN("AnpassenHintergrund2");
-  EXPECT_EQ(PANEL->YZIEL, TITELHOEHE + 96);
+  TBTYPZEIGER MENUE = TEXTBOXPRUEFEN("AnpassenMenue");
+  EXPECT_GT(PANEL1->YZIEL, TITEL->YZIEL + TITEL->HOEHE - 1);
+  EXPECT_GT(PANEL->YZIEL, PANEL1->YZIEL + PANEL1->HOEHE - 1);
+  EXPECT_GT(MENUE->YZIEL, PANEL->YZIEL + PANEL->HOEHE - 1);
+  EXPECT_EQ(MENUE->YZIEL + MENUE->HOEHE, 240);
   EXPECT_EQ(PANEL->BREITE, 320);
 
   // A shipped track and the standard background of the last accept stay.

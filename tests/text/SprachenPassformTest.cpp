@@ -153,7 +153,28 @@ void Passform::LEVELAUSWAHL() {
 void Passform::SPIELTEXTE() {
   for (const char* K : {TXTPUNKTE, TXTLEVEL, TXTREIHEN}) PASST(K, 218 + W(T(K)), 318, "label right edge");
   for (const char* K : {TXTRESERVE, TXTFOLGE}) PASST(K, W(T(K)) / 2, 66, "half width around x 68");
-  for (const char* K : {TXTTSPIN, TXTBACKTOBACK}) PASST(K, 252 + W(T(K)) / 2, 318, "label right edge");
+  // The T-spin and back-to-back labels inside their pills of the play screen's overlay, with room on
+  // both sides: the pill's edges found in the overlay picture on the row through its middle.
+  BITMAP* UEBERLAGE = load_bitmap(DATENPFAD("graphics\\Stakko-Overlay.tga").c_str(), nullptr);
+  ASSERT_NE(UEBERLAGE, nullptr);
+  const struct {
+    const char* K;
+    int32_t Y;
+  } LABELS[] = {{TXTTSPIN, 164}, {TXTBACKTOBACK, 188}};
+  for (const auto& L : LABELS) {
+    // The overlay's pixel for screen x is at x + 1 (its column 0 is the scene marker).
+    const int32_t MITTE = L.Y + TH / 2;
+    auto PUNKT = [&](int32_t X) { return getpixel(UEBERLAGE, X + 1, MITTE); };
+    const int32_t INNEN = PUNKT(252);
+    int32_t LINKS = 252, RECHTS = 252;  // the pill's inner fill reaches from LINKS to RECHTS
+    while (LINKS > 200 && PUNKT(LINKS - 1) == INNEN) LINKS--;
+    while (RECHTS < 319 && PUNKT(RECHTS + 1) == INNEN) RECHTS++;
+    const int32_t TEXTLINKS = 252 - W(T(L.K)) / 2 - 1;  // the outline one pixel beyond the letters
+    const int32_t TEXTRECHTS = TEXTLINKS + W(T(L.K)) + 1;
+    PASST(std::string(L.K) + " in its pill", LINKS + 2, TEXTLINKS, "pill's inner left edge + 2");
+    PASST(std::string(L.K) + " in its pill", TEXTRECHTS + 2, RECHTS, "text's right edge + 2");
+  }
+  destroy_bitmap(UEBERLAGE);
   PASST(TXTGEWONNEN, 2 * W(T(TXTGEWONNEN)), 316, "spread victory text");
   // The clock stands centred below the well.
   PASST(TXTUHR, W(T(TXTUHR) + " 99:59.99"), 316, "clock width");
@@ -238,12 +259,11 @@ void Passform::ANPASSEN() {
   const MASS TITEL = M(T(TXTANPASSENTITEL) + "[halt]", 320, 240);
   BOXPASST(TXTANPASSENTITEL, TITEL);
   BOXPASST(TXTLADEN, M(T(TXTLADEN), 320, 240));
+  // Title, two panels and the keep and discard box one below the other with 2 pixels between them;
+  // each panel holds its heading, the chosen name and the preview line (10 pixels from its edges).
   const MASS MENUE = M(T(TXTBEHALTEN) + "[break]" + T(TXTVERWERFEN), 320, 56);
-  const int32_t Y = (240 - (TITEL.HOEHE + 164)) / 2 + TITEL.HOEHE + 164 - MENUE.HOEHE / 2;
-  PASST(std::string(TXTBEHALTEN) + "/" + TXTVERWERFEN + " on the customise screen", Y + MENUE.BOXH(), 240,
-        "box bottom");
-  PASST(std::string(TXTBEHALTEN) + "/" + TXTVERWERFEN + " on the customise screen", TITEL.HOEHE + 96 + 90 - RAHMEN, Y,
-        "panel text bottom vs box top");
+  const int32_t PANEL = std::min(90, (240 - MENUE.BOXH() - ((TITEL.HOEHE + 19) | 1) - 6) / 2);
+  PASST(std::string(TXTANPASSENTITEL) + " panels", 3 * (TH + 3) + 20, PANEL, "three lines in a panel");
   for (const char* K : {TXTSTANDARDHINTERGRUND, TXTTRACKITTYBITTY, TXTTRACKKICKSHOCK, TXTTRACKPADANAYA})
     PASST(K, W(T(K)), 249, "name width");
   for (const char* K : {TXTHINTERGRUND, TXTVORSCHAU, TXTMUSIK, TXTANHOEREN}) PASST(K, W(T(K)), 300, "text width");
