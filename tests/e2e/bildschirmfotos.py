@@ -73,7 +73,7 @@ def bis_zur_niederlage(spiel):
 
 def eigener_hintergrund(spiel):
     """From the game-mode menu: the player's animated background previewed, accepted and played in front of."""
-    spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.levelauswahl(b), "game-mode menu")
+    spiel.warten(szenarien.spielmodusmenue, "game-mode menu")
     for _ in range(3):
         spiel.taste("Down")
     spiel.taste("Return")
@@ -99,6 +99,30 @@ def eigener_hintergrund(spiel):
     spiel.taste("Return")
     spiel.warten(szenarien.levelauswahl, "level select after quitting")
     spiel.taste("Escape")
+
+
+def wiedergabenfotos(spiel):
+    """From the game-mode menu (cursor on its first line): the list of kept replays, the newest one
+    watched in the viewer, and back by the list to the game-mode menu."""
+    spiel.warten(szenarien.spielmodusmenue, "game-mode menu")
+    for _ in range(szenarien.SPIELMODUSWIEDERGABEN):
+        spiel.taste("Down")
+    spiel.taste("Return")
+    spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielmodusmenue(b), "replay list")
+    time.sleep(0.8)
+    foto(spiel, "32-replay-list")
+    # The second newest is the endless game played to its end; the newest was given up at once.
+    spiel.taste("Down")
+    spiel.taste("Return")
+    spiel.warten(szenarien.spielfeld, "the replay on the play screen")
+    time.sleep(1.5)
+    foto(spiel, "33-replay-viewer")
+    spiel.taste("Escape")
+    spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielfeld(b) and not szenarien.spielmodusmenue(b),
+                 "replay list after watching")
+    time.sleep(0.5)
+    spiel.taste("Escape")
+    spiel.warten(szenarien.spielmodusmenue, "game-mode menu after the replays")
 
 
 def erster_start(spiel, code, namen):
@@ -146,7 +170,7 @@ def durchspielen(spiel):
     spiel.taste("Return")
     spiel.warten(szenarien.levelauswahl, "level select after quitting")
     spiel.taste("Escape")
-    spiel.warten(lambda b: not szenarien.levelauswahl(b), "game-mode menu")
+    spiel.warten(szenarien.spielmodusmenue, "game-mode menu")
     spiel.taste("Up")
     spiel.taste("Return")
     spiel.warten(szenarien.levelauswahl, "level select of the endless game")
@@ -171,6 +195,7 @@ def durchspielen(spiel):
     foto(spiel, "13-level-select-with-trophy-table")
     spiel.taste("Escape")
     eigener_hintergrund(spiel)
+    wiedergabenfotos(spiel)
     spiel.taste("Escape")
     spiel.warten(szenarien.hauptmenue, "main menu")
 
@@ -266,7 +291,7 @@ def uhrfotos(spielordner, sprache):
         spiel.warten(szenarien.levelauswahl, "level select after quitting")
         time.sleep(0.5)
         spiel.taste("Escape")
-        spiel.warten(lambda b: not szenarien.levelauswahl(b), "game-mode menu")
+        spiel.warten(szenarien.spielmodusmenue, "game-mode menu")
         time.sleep(0.3)
         spiel.taste("Up")
         spiel.taste("Return")

@@ -21,6 +21,9 @@ SCHLIESSKNOPF = None
 TONDATEI = None
 FREMDARBEIT = None
 
+# The game-mode menu's lines, as app/Menues.h names them.
+SPIELMODUSWIEDERGABEN = 4
+
 # A stored language and display mode: the game goes straight to the intro.
 EINSTELLUNGEN = "[screen]\nfullscreen = 0\n[system]\nlanguage = EN\n"
 
@@ -136,6 +139,14 @@ def levelauswahl(bildschirm):
     """The highscore frame of the level select stands on the bottom edge, where other menus show the background."""
     _, _, zeilen = bild("Stakko-Main_BG.tga")
     return hintergrund(bildschirm) and not nahe(bildschirm.px(160, 236), zeilen[236][160][:3], 12)
+
+
+def spielmodusmenue(bildschirm):
+    """The game-mode menu: its box of instructions reaches both side edges halfway up, where the level
+    select and the main menu show the background."""
+    _, _, zeilen = bild("Stakko-Main_BG.tga")
+    return hintergrund(bildschirm) and not hauptmenue(bildschirm) and \
+        all(not nahe(bildschirm.px(x, 100), zeilen[100][x][:3], 12) for x in (2, 317))
 
 
 def grauezellen(bildschirm, reihe):
