@@ -101,7 +101,8 @@ std::string DATUMSTEXT(int64_t DATUM) {
   struct tm TEILE {};
   localtime_r(&ZEIT, &TEILE);
   char TEXT[32];
-  strftime(TEXT, sizeof TEXT, "%Y-%m-%d %H:%M", &TEILE);
+  // Month and day: the list holds the newest games.
+  strftime(TEXT, sizeof TEXT, "%m-%d %H:%M", &TEILE);
   return TEXT;
 }
 
@@ -111,10 +112,13 @@ const char* TYPNAME(int32_t TYP) {
   return TXTWIEDERGABEENDLOS;
 }
 
+// Date, game type, score and the lines cleared (the forty-line game counts its lines down).
 std::string LISTENZEILE(const WIEDERGABEKOPF& K) {
   if (K.FEHLER != WIEDERGABELESBAR) return DATUMSTEXT(K.DATUM) + "  " + SPRACHTEXT(TXTWIEDERGABEFREMD);
+  const int32_t REIHEN = K.SPIELTYP == SPIELTYPVIERZIG ? 40 - K.ERGEBNIS.REIHEN : K.ERGEBNIS.REIHEN;
   return DATUMSTEXT(K.DATUM) + "  " + SPRACHTEXT(TYPNAME(K.SPIELTYP)) + "  " +
-         STRINGFORMATIEREN(std::to_string(K.ERGEBNIS.PUNKTZAHL)) + "  " + std::to_string(K.ERGEBNIS.REIHEN);
+         STRINGFORMATIEREN(std::to_string(K.ERGEBNIS.PUNKTZAHL)) + "  " + std::to_string(REIHEN) + " " +
+         SPRACHTEXT(TXTWIEDERGABEREIHEN);
 }
 
 void LISTESCHLIESSEN() {

@@ -189,6 +189,7 @@ constexpr const char* TXTSTATISTIKKEINESPIELE      = "statsnogames";      // sta
 constexpr const char* TXTSTATISTIKPUNKTEBIS        = "statsgraphscore";   // statistics of the menu: the bars, before their top value
 constexpr const char* TXTSTATISTIKZEITBIS          = "statsgraphtime";    // statistics of the menu: the bars of times, before their top
 constexpr const char* TXTANLEITUNGSTATISTIK        = "statsmenuhelp";     // instructions of statistics
+constexpr const char* TXTWIEDERGABEREIHEN      = "replaylines";     // replay list: the unit of the lines cleared
 // clang-format on
 // clang-format off
 constexpr const char* TXTEIGENETASTEN          = "keysgame";          // controls: every key back as the game came

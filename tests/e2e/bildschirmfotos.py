@@ -5,8 +5,10 @@ Called by `make screenshots`. The pictures are PNGs of the 640 x 480 window, num
 player meets the screens.
 """
 import os
+import struct
 import sys
 import time
+import zlib
 
 import szenarien
 import stakko_e2e
@@ -412,6 +414,65 @@ def gesamtstatistikfotos(spielordner, sprache):
         bestes_foto(spiel, "40-statistics-menu-40-lines-" + kennung, pfeile_sichtbar)
 
 
+def fremde_wiedergabe(quelle, ziel):
+    """A copy of a replay as a build with other rules would have written it (rules version + 1)."""
+    with open(quelle, "rb") as datei:
+        daten = bytearray(datei.read())
+    daten[6] += 1
+    daten[-4:] = struct.pack("<I", zlib.crc32(bytes(daten[:-4])) & 0xFFFFFFFF)
+    with open(ziel, "wb") as datei:
+        datei.write(bytes(daten))
+
+
+def wiedergabefotos(spielordner, sprache):
+    """Replays in one language: the results screen's offer, the viewer at its speed and paused, the
+    highscore entry chosen in the level select, the game-mode menu's replay line, the list and the
+    box refusing a replay of other rules."""
+    kennung = sprache.lower()
+    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+        szenarien.zur_levelauswahl(spiel, 0)
+        spiel.taste("Return")
+        spiel.warten(szenarien.spielfeld, "play screen")
+        szenarien.bis_verloren(spiel)
+        spiel.warten(szenarien.statistik, "statistics after the game", 60)
+        spiel.taste("Return")
+        spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielfeld(b) and
+                     not szenarien.statistik(b), "highscore name entry", 60)
+        spiel.tippen("Rita")
+        spiel.taste("Return")
+        time.sleep(1.0)
+        foto(spiel, "44-results-watch-replay-" + kennung)
+        ordner = spiel.datei("replays")
+        erste = os.path.join(ordner, sorted(os.listdir(ordner))[0])
+        fremde_wiedergabe(erste, os.path.join(ordner, "20200101-120000-001.replay"))
+        spiel.taste("Right")
+        spiel.warten(szenarien.spielfeld, "the replay on the play screen")
+        time.sleep(0.4)
+        foto(spiel, "45-replay-" + kennung)
+        spiel.taste("Left")
+        spiel.taste("Return")
+        time.sleep(0.3)
+        foto(spiel, "46-replay-paused-" + kennung)
+        spiel.taste("Escape")
+        spiel.warten(szenarien.levelauswahl, "level select after the replay")
+        for _ in range(3):
+            spiel.taste("Down")
+        bestes_foto(spiel, "47-level-select-replay-entry-" + kennung, pfeile_sichtbar)
+        spiel.taste("Escape")
+        spiel.warten(szenarien.spielmodusmenue, "game-mode menu")
+        for _ in range(4):
+            spiel.taste("Down")
+        time.sleep(0.5)
+        foto(spiel, "48-game-mode-replays-" + kennung)
+        spiel.taste("Return")
+        time.sleep(1.0)
+        foto(spiel, "49-replay-list-" + kennung)
+        spiel.taste("Down")
+        spiel.taste("Return")
+        time.sleep(1.0)
+        foto(spiel, "50-replay-other-rules-" + kennung)
+
+
 def main():
     global ZIEL
     if len(sys.argv) != 3:
@@ -438,6 +499,7 @@ def main():
             aussehenfotos(sys.argv[1], sprache)
             statistikfotos(sys.argv[1], sprache)
             gesamtstatistikfotos(sys.argv[1], sprache)
+            wiedergabefotos(sys.argv[1], sprache)
     except Fehlschlag as fehler:
         sys.exit("screenshots stopped: %s" % fehler)
 
