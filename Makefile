@@ -93,7 +93,7 @@ fuzzbau:
 	@bash scripts/install-deps.sh fuzz
 	@cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS)
-	@for K in text sprache dateinamen highscores einstellungen wiedergabe $(INHALTE); do \
+	@for K in text sprache dateinamen highscores einstellungen wiedergabe verlauf $(INHALTE); do \
 	  mkdir -p $(BUILD)-fuzz/korpus/$$K && cp -n fuzz/korpus/$$K/* $(BUILD)-fuzz/korpus/$$K/; done
 fuzz: FUZZGRENZE = -max_total_time=$(FUZZZEIT)
 fuzzprobe: FUZZGRENZE = -runs=0
@@ -104,6 +104,7 @@ fuzz fuzzprobe: fuzzbau
 	$(BUILD)-fuzz/HighscoreFuzz $(FUZZGRENZE) -timeout=20 -max_len=1000 -artifact_prefix=$(abspath $(BUILD)-fuzz)/ $(abspath $(BUILD)-fuzz/korpus/highscores)
 	$(BUILD)-fuzz/EinstellungenFuzz $(FUZZGRENZE) -timeout=20 -max_len=2000 -artifact_prefix=$(abspath $(BUILD)-fuzz)/ $(abspath $(BUILD)-fuzz/korpus/einstellungen)
 	$(BUILD)-fuzz/WiedergabeFuzz $(FUZZGRENZE) -timeout=20 -max_len=30000 $(BUILD)-fuzz/korpus/wiedergabe
+	$(BUILD)-fuzz/VerlaufFuzz $(FUZZGRENZE) -timeout=20 -max_len=4000 $(BUILD)-fuzz/korpus/verlauf
 	@for E in $(INHALTE); do \
 	  echo "$(BUILD)-fuzz/InhaltFuzz_$$E"; \
 	  $(BUILD)-fuzz/InhaltFuzz_$$E $(FUZZGRENZE) -timeout=20 -max_len=20000 -rss_limit_mb=3000 \

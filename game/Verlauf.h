@@ -62,5 +62,8 @@ bool VERLAUFSCHREIBEN(VERLAUFENDE ENDE);
 // Every readable line of the history file, oldest first; a missing file is an empty history.
 // Called by the statistics screen of the menu.
 std::vector<VERLAUFZEILE> VERLAUFLESEN();
+// Every readable line of the contents of a history file, oldest first. Called by VERLAUFLESEN and
+// the fuzzer.
+std::vector<VERLAUFZEILE> VERLAUFZERLEGEN(const std::string& INHALT);
 // The most the reader takes of the file: some hundred thousand games.
 constexpr size_t VERLAUFHOECHSTGROESSE = 64u << 20;
