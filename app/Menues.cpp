@@ -130,7 +130,7 @@ void WIEDERGABENSUCHEN() {
   WIEDERGABEPFADE.clear();
   const int32_t TYP = std::clamp<int32_t>(SPIELTYP, 0, SPIELTYPANZAHL - 1);
   for (int32_t PLATZ = 0; PLATZ < 5; PLATZ++) {
-    const std::string PFAD = HIGHSCOREWIEDERGABE(TYP, HIGHSCORES[5 * TYP + PLATZ].PUNKTZAHL);
+    const std::string PFAD = HIGHSCOREWIEDERGABE(TYP, PUNKTETABELLE(TYP)[PLATZ].PUNKTZAHL);
     if (PFAD.empty()) continue;
     WIEDERGABEPLAETZE.push_back(PLATZ);
     WIEDERGABEPFADE.push_back(PFAD);

@@ -179,7 +179,9 @@ bool KOPFLESEN(const std::string& PFAD, WIEDERGABEKOPF& KOPF) {
 void AUFRAEUMEN() {
   const std::vector<WIEDERGABEKOPF> ALLE = WIEDERGABENAUFLISTEN();
   std::vector<std::string> BLEIBEN;
-  for (int32_t I = 0; I < 10; I++) BLEIBEN.push_back(HIGHSCOREWIEDERGABE(I / 5, HIGHSCORES[I].PUNKTZAHL));
+  for (int32_t TYP = 0; TYP < SPIELTYPANZAHL; TYP++)
+    for (int32_t PLATZ = 0; PLATZ < 5; PLATZ++)
+      BLEIBEN.push_back(HIGHSCOREWIEDERGABE(TYP, PUNKTETABELLE(TYP)[PLATZ].PUNKTZAHL));
   // Another version's replays belong to that version.
   size_t EIGENE = 0;
   for (const WIEDERGABEKOPF& K : ALLE) {
