@@ -32,8 +32,8 @@ constexpr int32_t VIERTELTICKS[] = {1, 2, 4, 8, 16, 32, 64};
 constexpr const char* TEMPONAMEN[] = {"1/4x", "1/2x", "1x", "2x", "4x", "8x", "16x"};
 constexpr int32_t TEMPOANZAHL = sizeof VIERTELTICKS / sizeof VIERTELTICKS[0];
 constexpr int32_t NORMALTEMPO = 2;
-// Where the replay line stands: over the hold box.
-constexpr int32_t ZEILEX = 72, ZEILEY = 14;
+// Where the replay line starts: over the hold box, left-aligned (the longest line is twice its width).
+constexpr int32_t ZEILEX = 24, ZEILEY = 14;
 // The replay list shows the newest games.
 constexpr size_t LISTENLAENGE = 10;
 
@@ -217,7 +217,7 @@ void ANSICHTBC() {
   STAKKOANZEIGE();
   std::string ZEILE = SPRACHTEXT(TXTWIEDERGABE) + " " + TEMPONAMEN[ANSICHT.TEMPO];
   if (ANSICHT.ANGEHALTEN) ZEILE += " " + SPRACHTEXT(TXTWIEDERGABEANGEHALTEN);
-  TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTSCHRIFT(), ZEILE, 1, ZEILEX, ZEILEY, WEISS(), DUNKELROT());
+  TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTSCHRIFT(), ZEILE, 0, ZEILEX, ZEILEY, WEISS(), DUNKELROT());
 }
 
 // ---- The replay list ----

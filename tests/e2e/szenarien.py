@@ -1220,6 +1220,15 @@ def wiedergabe():
         hilfe = subprocess.run(["./stakkomat", "--help"], cwd=spiel.spielpfad, stdout=subprocess.PIPE, timeout=10)
         pruefen(hilfe.returncode == 0 and b"--check-replay" in hilfe.stdout and b"--replay" in hilfe.stdout,
                 "--help: %r" % hilfe.stdout)
+        # --replay: a window of its own shows the replay to its end, then the program ends by itself;
+        # a damaged file is refused before any window opens.
+        fenster = subprocess.run(["./stakkomat", "--replay", datei], cwd=spiel.spielpfad, env=spiel.umgebung(),
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=90)
+        pruefen(fenster.returncode == 0, "--replay ended with %d: %r" % (fenster.returncode, fenster.stderr))
+        fenster = subprocess.run(["./stakkomat", "--replay", kaputt], cwd=spiel.spielpfad, env=spiel.umgebung(),
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=10)
+        pruefen(fenster.returncode == 2 and b"kaputt.replay" in fenster.stderr,
+                "--replay of a damaged file: %d %r" % (fenster.returncode, fenster.stderr))
         # The table is confirmed; in the level select the best entry is the line below back.
         spiel.taste("Return")
         spiel.warten(levelauswahl, "level select after the highscores")
