@@ -158,7 +158,7 @@ bool LBMKOERPERPRUEFEN(std::FILE* F, int64_t W, int64_t H, int64_t EBENEN, int64
   return std::ftell(F) <= POS + 8 + GROESSE;
 }
 
-// An IFF ILBM: chunks of even sizes inside the file, the header and a colour map of at most 256
+// An IFF ILBM: chunks of even sizes inside the file, the header and a colour map of at most 256 whole
 // colours before the body (as the format wants them), one to eight planes without a mask plane, and
 // one body that holds every line of every plane. The library's reader goes on past the body, and past
 // the end of the form, so every chunk to the end of the file is walked. Found by the fuzzer: a picture
@@ -190,7 +190,9 @@ bool LBMPRUEFEN(std::FILE* F, int64_t DATEIGROESSE) {
           SEITENHOEHE > GROESSTESEITE)
         return false;
     } else if (std::memcmp(B, "CMAP", 4) == 0) {
-      if (GROESSE > 256 * 3) return false;
+      // Whole colours only: the reader takes three bytes a colour and reads the rest as the next chunk
+      // (found by the content fuzzer: a map of 52 bytes kept it busy for four seconds).
+      if (GROESSE > 256 * 3 || GROESSE % 3 != 0) return false;
       FARBEN = true;
     } else if (std::memcmp(B, "BODY", 4) == 0) {
       if (KOERPER || EBENEN == 0 || !FARBEN || !LBMKOERPERPRUEFEN(F, W, H, EBENEN, PACKUNG, POS, GROESSE))

@@ -137,6 +137,9 @@ TEST_F(NUTZERBILD, FilesThatWouldTakeTheLibrarysReadersAstrayAreRefusedAtOnce) {
        HEX("464f524d000000d8494c424d424d4844000000140010000cfefffc0401ff000000000a0b0010000c424f445900000030"
            "0000ff1008fe2010fd3218fcbfffffffffffffffff7038f88040f79048a050f5f6960163000000000000"
            "0a0b0010000c434d4150000000009c")},
+      {"LBM: a colour map of 52 bytes (fuzzer)", "p.lbm",
+       ERSETZT(LBM.substr(0, CMAP + 8) + LBM.substr(CMAP + 8, BODY - CMAP - 8) + std::string(4, '\x11') + LBM.substr(BODY),
+               CMAP + 4, std::string("\0\0\0", 3) + static_cast<char>(BODY - CMAP - 8 + 4))},
       {"LBM: a valid colour map behind the body", "o.lbm",
        LBM.substr(0, CMAP) + LBM.substr(BODY) + LBM.substr(CMAP, BODY - CMAP)},
       // Found by the fuzzer: colour-mapped without a colour map.
