@@ -112,13 +112,13 @@ def wiedergabenfotos(spiel):
     spiel.taste("Return")
     spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielmodusmenue(b), "replay list")
     time.sleep(0.8)
-    foto(spiel, "32-replay-list")
+    foto(spiel, "41-replay-list")
     # The second newest is the endless game played to its end; the newest was given up at once.
     spiel.taste("Down")
     spiel.taste("Return")
     spiel.warten(szenarien.spielfeld, "the replay on the play screen")
     time.sleep(1.5)
-    foto(spiel, "33-replay-viewer")
+    foto(spiel, "42-replay-viewer")
     spiel.taste("Escape")
     spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielfeld(b) and not szenarien.spielmodusmenue(b),
                  "replay list after watching")

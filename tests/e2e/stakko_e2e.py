@@ -369,11 +369,11 @@ class Sitzung:
     # -- acting as the player --
 
     def taste(self, name, ticks=5, pause=5):
-        """Holds a key for a few ticks: the game samples the keyboard once per tick."""
+        """Holds a key for a few ticks: the game samples the keyboard once per tick. Press and release
+        go in one run of xdotool, which waits between them itself: a second program started for the
+        release comes late on a busy machine, and the key is held longer than it was meant to be."""
         self.x("xdotool", "windowfocus", "--sync", self.fenster, pruefen=False)
-        self.x("xdotool", "keydown", name)
-        time.sleep(ticks * TICK)
-        self.x("xdotool", "keyup", name)
+        self.x("xdotool", "keydown", name, "sleep", "%.3f" % (ticks * TICK), "keyup", name)
         time.sleep(pause * TICK)
 
     def tippen(self, text):

@@ -850,22 +850,89 @@ def belegte_spalten(bildschirm, reihen=(20, 21)):
     return spalten
 
 
+def stein_im_schacht(bildschirm):
+    """The first piece is in play: a lit cell in the upper half of the well (the ghost below is dim)."""
+    return spielfeld(bildschirm) and any(max(bildschirm.px(120 + 8 * spalte + 4, 40 + 8 * (reihe - 2) + 4)) > 150
+                                         for reihe in range(2, 12) for spalte in range(10))
+
+
+def gehaltene_laeufe(pfad, aktion):
+    """The runs of ticks in which ACTION (1..12) was held in a replay file, as (first tick, ticks).
+    The input follows the sync records: changes of the held state, each a number of 7 bits a byte
+    (low first), the ticks since the last change times 16 plus the bit flipped, or 15 and the whole
+    new state in two bytes."""
+    with open(pfad, "rb") as datei:
+        daten = datei.read()
+    abgleiche, laenge = struct.unpack_from("<II", daten, 112)
+    pos = 120 + 52 * abgleiche
+    ende = pos + laenge
+    bit = 1 << (aktion - 1)
+    wort, tick, seit, laeufe = 0, 0, None, []
+    while pos < ende:
+        wert, schieben = 0, 0
+        while True:
+            teil = daten[pos]
+            pos += 1
+            wert |= (teil & 0x7F) << schieben
+            schieben += 7
+            if not teil & 0x80:
+                break
+        tick += wert >> 4
+        if wert & 15 == 15:
+            neu = struct.unpack_from("<H", daten, pos)[0]
+            pos += 2
+        else:
+            neu = wort ^ (1 << (wert & 15))
+        if neu & bit and not wort & bit:
+            seit = tick
+        elif wort & bit and not neu & bit:
+            laeufe.append((seit, tick - seit))
+        wort = neu
+    return laeufe
+
+
+# The action Right (settings/TastenAbfragen.h).
+RECHTSAKTION = 10
+
+
 def schieben_halten():
     """Right held for eight ticks, then a hard drop: with a delay of 4 and a rate of 0 the piece lies
-    against the right wall; with the classic values it moved one column (the repeat comes at tick 11)."""
+    against the right wall; with the classic values it moved one column (the repeat comes at tick 11).
+    How long the game saw Right held is read from the game's replay: on a busy machine the game may
+    run late and see a press of eight ticks shorter or longer, or not at all. A game that did not see
+    it held for 5 to 10 ticks (where the two sets differ) tells nothing and is played again."""
     for handhabung, erwartet in (("[handling]\ndas = 4\narr = 0\n", "wall"), ("", "one")):
-        with Sitzung(SPIELORDNER, EINSTELLUNGEN + handhabung) as spiel:
-            bis_zum_hauptmenue(spiel)
-            vom_hauptmenue_ins_spiel(spiel)
-            time.sleep(1.5)  # the game start has settled
-            spiel.taste("Right", ticks=8)
-            spiel.taste("Up")
-            spiel.warten(lambda b: len(belegte_spalten(b)) >= 2, "the piece dropped")
-            spalten = belegte_spalten(spiel.bild())
-            breite = max(spalten) - min(spalten) + 1
-            # Every piece comes in with its right edge in column 5, the I in column 6.
-            rechts = 9 if erwartet == "wall" else (7 if breite == 4 else 6)
-            pruefen(max(spalten) == rechts, "%s: columns %r, right edge %d expected" % (erwartet, sorted(spalten), rechts))
+        gesehen = []
+        for _ in range(3):
+            with Sitzung(SPIELORDNER, EINSTELLUNGEN + handhabung) as spiel:
+                bis_zum_hauptmenue(spiel)
+                vom_hauptmenue_ins_spiel(spiel)
+                # A key pressed before the first piece is in play counts as held since the menus.
+                spiel.warten(stein_im_schacht, "the first piece in the well")
+                spiel.taste("Right", ticks=8)
+                spiel.taste("Up")
+                spiel.warten(lambda b: len(belegte_spalten(b)) >= 2, "the piece dropped")
+                spalten = belegte_spalten(spiel.bild())
+                # Quit from the pause menu: the game is kept as a replay.
+                spiel.taste("Escape")
+                spiel.warten(pausenbox, "the pause box")
+                spiel.taste("Down")
+                spiel.taste("Return")
+                spiel.warten(levelauswahl, "level select after quitting")
+                ordner = spiel.datei("replays")
+                spiel.warten_auf(lambda: os.path.isdir(ordner) and os.listdir(ordner), "the replay written")
+                laeufe = gehaltene_laeufe(os.path.join(ordner, os.listdir(ordner)[0]), RECHTSAKTION)
+            gesehen.append(laeufe)
+            print("%s: Right seen held %r" % (erwartet, laeufe))
+            if len(laeufe) == 1 and laeufe[0][0] > 0 and 5 <= laeufe[0][1] <= 10:
+                break
+        else:
+            raise Fehlschlag("%s: in three games Right was never seen held for 5 to 10 ticks: %r" % (erwartet, gesehen))
+        breite = max(spalten) - min(spalten) + 1
+        # Every piece comes in with its right edge in column 5, the I in column 6.
+        rechts = 9 if erwartet == "wall" else (7 if breite == 4 else 6)
+        pruefen(max(spalten) == rechts, "%s: Right held %d ticks, columns %r, right edge %d expected" %
+                (erwartet, laeufe[0][1], sorted(spalten), rechts))
 
 
 def pausenbox(bildschirm):
@@ -1144,12 +1211,16 @@ def abraumtexte():
     with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
         bis_zum_hauptmenue(spiel)
         vom_hauptmenue_ins_spiel(spiel)
+        # A hard drop pressed before the first piece is in play counts as held since the menus.
+        spiel.warten(stein_im_schacht, "the first piece in the well")
         pruefen(not farbe_im_schacht(GOLD)(spiel.bild()), "gold on the well before any clear")
         # Four full rows at the bottom: the next piece that locks clears them.
         feld_vorbereiten(spiel, ["XXXXXXXXXX"] * 4)
         spiel.taste("Up")
-        spiel.warten(farbe_im_schacht(GOLD), "the four-line clear's name on the well", 5)
-        spiel.warten(farbe_im_schacht(PUNKTEGELB), "the points of the four-line clear on the well", 5)
+        # Name and points stand together for a second and a half: one picture must show both, since
+        # on a busy machine a second picture may come after they are gone.
+        spiel.warten(lambda b: farbe_im_schacht(GOLD)(b) and farbe_im_schacht(PUNKTEGELB)(b),
+                     "the four-line clear's name and points on the well", 5)
         spiel.warten(lambda b: not farbe_im_schacht(GOLD)(b), "the four-line clear's text gone again", 5)
         # A T-slot: the T stands in it pointing right and turns clockwise into it, three of the corners
         # round its centre blocked, and fills two rows.
@@ -1160,8 +1231,8 @@ def abraumtexte():
                           "set var LOCKTIMER = 600", "set var LOCKCOUNTDOWN = 180"])
         spiel.taste("s", 2, 2)
         spiel.taste("Up", 2, 2)
-        spiel.warten(farbe_im_schacht(TSPINROSA), "the T-spin on the well", 5)
-        spiel.warten(farbe_im_schacht(PUNKTEGELB), "the points of the T-spin on the well", 5)
+        spiel.warten(lambda b: farbe_im_schacht(TSPINROSA)(b) and farbe_im_schacht(PUNKTEGELB)(b),
+                     "the T-spin and its points on the well", 5)
 
 
 GOLD = (255, 214, 64)
