@@ -226,12 +226,19 @@ void SPIELBUEHNEABBAUEN() {
   LAYERENTFERNEN("Vordergrund");
 }
 
+void REGELKLAENGESPIELEN() {
+  TICKKLAENGE& K = TICKEREIGNISSE.KLAENGE;
+  for (int32_t I = 0; I < K.ANZAHL; I++) SOUNDSPIELEN(K.ROLLE[I]);
+  K.ANZAHL = 0;
+}
+
 void SPIELENSC() {
   if (NEUSTARTEN()) {
     LEVELVERARBEITEN();
     return;
   }
   const SPIELAUSGANG AUSGANG = AUFGENOMMENERTICK();
+  REGELKLAENGESPIELEN();
   // A pad pulled out mid-game leaves the player without control: the game waits for them, even
   // right after a resume. A game that has just ended is not paused.
   const bool PAUSEGEDRUECKT = GERADEGEDRUECKT(PAUSETASTE) && PAUSETIMER <= 0;

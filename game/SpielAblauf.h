@@ -58,8 +58,13 @@ void SPIELBUEHNEAUFBAUEN();
 // The menus' stage again: their music, the standard background, no overlay. Called when a game is
 // left for the level select and when the replay viewer is left.
 void SPIELBUEHNEABBAUEN();
+// Plays the sounds the rules' last tick asked for (TICKEREIGNISSE.KLAENGE), in their order, and
+// empties the list. Called right after the rules' tick by the play step, by the replay viewer and by
+// the tests that listen to the rules.
+void REGELKLAENGESPIELEN();
 // Logic step of MODUSSPIELEN, called by the main loop once per tick: the rules' tick (recorded for
-// the replay), then what the rules leave to the screens (the pause, the end sequence) and the scene;
+// the replay) and its sounds, then what the rules leave to the screens (the pause, the end sequence)
+// and the scene;
 // or, when restart is pressed, the same game afresh with a short fade instead.
 void SPIELENSC();
 // Enters the end sequence of a game that ended as AUSGANG says (MODUSGEWONNEN or MODUSVERLOREN at

@@ -150,8 +150,19 @@ enum SPIELAUSGANG : int32_t {
   AUSGANGVERLOREN = 2,  // lock out or block out
 };
 
+// The sounds a tick asks for, by their roles (text/Klangliste.h), in the order the rules met them. The
+// rules play nothing themselves: the play step plays them after the tick (REGELKLAENGESPIELEN in
+// game/SpielAblauf). A tick asks for a few at most: a shift, a turn and a hold, or a lock with a
+// T-spin, back-to-back and its clear, and a level rise for each removed row.
+constexpr int32_t TICKKLAENGEMAX = 12;
+struct TICKKLAENGE {
+  int32_t ANZAHL;
+  int32_t ROLLE[TICKKLAENGEMAX];
+};
+
 // What the rules' tick did, set afresh by every tick: the counting of the statistics reads it when the
-// tick ends (game/Statistik), so that whatever runs the rules counts the same game.
+// tick ends (game/Statistik), so that whatever runs the rules counts the same game; the play step
+// plays its sounds.
 struct TICKEREIGNIS {
   bool GESETZT;        // a piece locked (the one that locked out too)
   bool GEHALTEN;       // a hold was taken
@@ -160,6 +171,7 @@ struct TICKEREIGNIS {
   bool BTB;            // that clear was back to back
   bool KETTEBRICHT;    // that clear broke the back-to-back chain
   int32_t DROPPUNKTE;  // drop points that reached the score
+  TICKKLAENGE KLAENGE;  // the sounds of the tick, not yet played
 };
 extern TICKEREIGNIS TICKEREIGNISSE;
 
@@ -187,7 +199,7 @@ int32_t AUFLOESENBILD();
 int32_t REIHENPRUEFEN();
 // Removes the marked rows and counts lines and levels; called when the clear animation has ended.
 void REIHENSCHWERKRAFT();
-// The level after REIHEN lines; plays the level-up sound when it rises. Called per removed row.
+// The level after REIHEN lines; asks for the level-up sound when it rises. Called per removed row.
 int32_t LEVELBERECHNEN(int32_t REIHEN, int32_t LEVEL);
 
 // The seed of the game being played: the bag, the colours of colour mode and the start garbage each

@@ -9,7 +9,7 @@
 constexpr int32_t SFXANZAHL = 17;
 constexpr int32_t MUSIKANZAHL = 4;
 
-// The sound effects, by the roles of text/Ressourcen.h.
+// The sound effects, by their roles (below).
 // clang-format off
 inline constexpr const char* SFXDATEIEN[SFXANZAHL + 1] = {
     "sounds\\Tamblor-Cursor.wav",                //  0 cursor moves, language switched
@@ -32,6 +32,10 @@ inline constexpr const char* SFXDATEIEN[SFXANZAHL + 1] = {
     "sounds\\Mirebrook-Trophy_4.ogg",            // 17 trophy grade 4
 };
 // clang-format on
+// Roles in the sound table, by which every screen and the rules name a sound.
+constexpr int32_t CURSORSOUND = 0, AUSWAHLSOUND = 1, LOCKSOUND = 2, BEWEGENSOUND = 3, DREHSOUND = 4,
+                  REIHESOUND = 5, VIERERSOUND = 6, LEVELSOUND = 7, PAUSESOUND = 8, VERLORENSOUND = 9,
+                  GEWONNENSOUND = 10, RESERVESOUND = 11, TSPINSOUND = 12, BTBSOUND = 13;
 // The effects the generator synthesizes come first; the fanfares of trophy grades 1 to 4 follow
 // from here, in their order.
 constexpr int32_t POKALSOUNDANFANG = 14;

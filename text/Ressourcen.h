@@ -12,10 +12,7 @@ constexpr int32_t MENUEMUSIK = 3;      // the menus' music
 constexpr int32_t HIGHSCOREMUSIK = 4;  // after a game whose score enters the table
 #define HAUPTBG "graphics\\Stakko-Main_BG.tga"
 
-// Roles in the sound table.
-constexpr int32_t CURSORSOUND = 0, AUSWAHLSOUND = 1, LOCKSOUND = 2, BEWEGENSOUND = 3, DREHSOUND = 4,
-                  REIHESOUND = 5, VIERERSOUND = 6, LEVELSOUND = 7, PAUSESOUND = 8, VERLORENSOUND = 9,
-                  GEWONNENSOUND = 10, RESERVESOUND = 11, TSPINSOUND = 12, BTBSOUND = 13;
+// The roles in the sound table are named in text/Klangliste.h, beside the files.
 // Roles in the picture table: the main background, the title logo, the selection arrow, the text
 // boxes' tile sheet, the play screen's overlay, the cell square (the eight cell textures follow it,
 // texture T at ZELLENBILD + T), the maker's logo of the intro, the backgrounds of the trophy sequence

@@ -214,6 +214,7 @@ TEST_P(Aufzeichnung, DieWiedergabeIstInJedemTickDasselbeSpiel) {
   ABSPIELENBEGINNEN(W);
   for (size_t TICK = 0; TICK < GESPIELT.size(); TICK++) {
     const ABSPIELSTAND STAND = ABSPIELSCHRITT();
+    REGELKLAENGESPIELEN();  // as the viewer does after each tick
     ASSERT_NE(STAND, ABSPIELVORBEI) << "tick " << TICK;
     const BILD B = JETZT();
     ASSERT_TRUE(B == GESPIELT[TICK]) << "tick " << TICK << ": field " << (B.FELD == GESPIELT[TICK].FELD) << " piece "

@@ -28,6 +28,7 @@ void ECHTERTICK(std::initializer_list<uint8_t> GEHALTEN = {}) {
   for (uint8_t A : GEHALTEN) key[TASTEN[A]] = 1;
   TASTENAKTUALISIEREN();
   STAKKOLOGIK();
+  REGELKLAENGESPIELEN();  // as the play step does after the tick
 }
 
 // A test of the handling values: the classic bindings, the given values, everything let go.

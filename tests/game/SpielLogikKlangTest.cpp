@@ -3,6 +3,7 @@
 // is in play; then every rule sound must have been started exactly as often as the table says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "game/SpielAnzeigeHilfen.h"
@@ -142,5 +143,39 @@ INSTANTIATE_TEST_SUITE_P(Regeln, Regelklang, ::testing::Values(
             {{LOCK, 1}, {VIERER, 1}}}),
   [](const ::testing::TestParamInfo<KLANGFALL>& I) { return std::string(I.param.NAME); });
 // clang-format on
+
+// The rules play nothing themselves: a T-spin single of a back-to-back chain, run by the rules' tick
+// alone, starts no sample, and its ticks ask for the sounds in the order the play step plays them.
+TEST(Regelklang, DerTickSpieltNichtsUndMerktDieKlaengeDerReiheNach) {
+  NEUESSPIEL(1, 0);
+  FELDZEICHNEN(TSPINEINZEL);
+  STEINHINSETZEN(TSTEIN, -1, 18, 1);
+  BTBMOEGLICH = true;
+  ALLEGROOHNEBILDSCHIRM();
+  for (int32_t K = 0; K <= SFXANZAHL; K++)
+    if (!SOUNDEFFEKTE[K]) SOUNDEFFEKTE[K] = STUMMESAMPLE();
+  KLANG::EINRICHTEN();
+  std::vector<int32_t> GEMERKT;
+  // Turn into the slot, drop, score: the last tick asks for the three sounds of the clear.
+  const std::vector<std::vector<uint8_t>> TASTEN = {{DREHERECHTSTASTE}, {HARDDROPTASTE}, {}};
+  for (const std::vector<uint8_t>& T : TASTEN) {
+    for (int32_t A = 1; A <= AKTIONSANZAHL; A++) {
+      const bool UNTEN = std::find(T.begin(), T.end(), A) != T.end();
+      TASTENLAENGE[A] = UNTEN ? TASTENLAENGE[A] + 1 : 0;
+    }
+    STAKKOLOGIK();
+    const TICKKLAENGE& K = TICKEREIGNISSE.KLAENGE;
+    GEMERKT.insert(GEMERKT.end(), K.ROLLE, K.ROLLE + K.ANZAHL);
+    for (int32_t R : REGELKLAENGE) EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[R]), 0) << "sound " << R;
+  }
+  EXPECT_EQ(GEMERKT, (std::vector<int32_t>{DREHEN, LOCK, TSPIN, BTB, REIHE}));
+  // The play step plays what the last tick asked for, and only once.
+  const TICKKLAENGE LETZTE = TICKEREIGNISSE.KLAENGE;
+  ASSERT_EQ(LETZTE.ANZAHL, 3);
+  REGELKLAENGESPIELEN();
+  REGELKLAENGESPIELEN();
+  for (int32_t I = 0; I < LETZTE.ANZAHL; I++) EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[LETZTE.ROLLE[I]]), 1);
+  EXPECT_EQ(TICKEREIGNISSE.KLAENGE.ANZAHL, 0);
+}
 
 }  // namespace

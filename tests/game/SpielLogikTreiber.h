@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/SpielMain.h"
+#include "game/SpielAblauf.h"
 #include "game/SpielLogik.h"
 #include "settings/TastenAbfragen.h"
 
@@ -69,6 +70,7 @@ inline void TICKMIT(const std::vector<uint8_t>& GEHALTEN) {
     TASTENLAENGE[T] = UNTEN ? TASTENLAENGE[T] + 1 : 0;
   }
   AUSGANG = STAKKOLOGIK();
+  REGELKLAENGESPIELEN();  // as the play step does after the tick
 }
 
 inline void TICK(std::initializer_list<uint8_t> GEHALTEN = {}) { TICKMIT(std::vector<uint8_t>(GEHALTEN)); }
