@@ -200,6 +200,9 @@ void NAMENEINGEBEN() {
 
 // The game just played can be watched from the table, once its replay is kept.
 bool WIEDERGABEDA() { return !LETZTEWIEDERGABE.empty(); }
+// Set while the replay watched from the table runs: the table it comes back to is only shown again,
+// its name already entered.
+bool VOMANSEHENZURUECK = false;
 
 void TABELLEANSEHEN() {
   const bool ANSEHEN = WIEDERGABEDA() && CURSORTASTE(RECHTSTASTE);
@@ -209,10 +212,10 @@ void TABELLEANSEHEN() {
   TBVORZIEHEN = false;
   UNTERMODUS = MODUSANFANG;
   SPIELMODUS = MODUSLEVELAUSWAHLAUFBAU;
-  // Watched from here, the replay hands over to the level select, where the table would have led.
   if (ANSEHEN) {
     SOUNDSPIELEN(AUSWAHLSOUND);
-    ANSICHTOEFFNEN(LETZTEWIEDERGABE, MODUSLEVELAUSWAHLAUFBAU);
+    VOMANSEHENZURUECK = true;
+    ANSICHTOEFFNEN(LETZTEWIEDERGABE, MODUSHIGHSCOREAUFBAU);
   }
 }
 
@@ -320,7 +323,8 @@ void HIGHSCORESSPEICHERN() {
 
 void HIGHSCOREAUFBAUSC() {
   LEVELVERARBEITEN();
-  const bool NEU = NEUEPUNKTE() || NEUEZEIT();
+  const bool NEU = !VOMANSEHENZURUECK && (NEUEPUNKTE() || NEUEZEIT());
+  VOMANSEHENZURUECK = false;
   ZEITENZEIGEN = NEUEZEIT();
   TABELLENMUSIK(NEU ? HIGHSCOREMUSIK : MENUEMUSIK);
   HINTERGRUNDERSETZEN(STANDARDLAYER);

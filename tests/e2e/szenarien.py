@@ -1300,6 +1300,13 @@ def wiedergabe():
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=10)
         pruefen(fenster.returncode == 2 and b"kaputt.replay" in fenster.stderr,
                 "--replay of a damaged file: %d %r" % (fenster.returncode, fenster.stderr))
+        # Watched from the table (Right) and left (Esc): the table again, without a second name entry.
+        spiel.taste("Right")
+        spiel.warten(spielfeld, "the replay watched from the table")
+        spiel.taste("Escape")
+        spiel.warten(lambda b: hintergrund(b) and not spielfeld(b) and not levelauswahl(b), "the table again")
+        time.sleep(0.5)
+        pruefen(spiel.highscores_lesen()[1][1] != "Rita", "the table asked for the name again")
         # The table is confirmed; in the level select the best entry is the line below back.
         spiel.taste("Return")
         spiel.warten(levelauswahl, "level select after the highscores")
