@@ -26,7 +26,7 @@ foreach(SZENARIO erster_start vollbild ganzes_spiel startreihen fehlende_datei s
                  fremde_sprachdatei fremde_einstellungen endesignale steuerung_harddrop verdeckt tonkarte
                  grosse_medien fremde_arbeit fensterwechsel abraumtexte handhabung_behalten schieben_halten
                  tastenvorgabe wiedergabe wiedergabe_30fps statistik_nach_dem_spiel
-                 statistik_im_menue)
+                 statistik_im_menue zwei_minuten neustart)
   add_test(NAME e2e_${SZENARIO}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/szenarien.py ${SZENARIO} ${SPIELORDNER}
             $<TARGET_FILE:stakko_schliessknopf> $<TARGET_FILE:stakko_tondatei> $<TARGET_FILE:stakko_fremdarbeit>)

@@ -306,6 +306,31 @@ def uhrfotos(spielordner, sprache):
         szenarien.zur_steuerung(spiel)
         spiel.taste("Left")
         bestes_foto(spiel, "30-controls-restart-" + kennung, pfeile_sichtbar)
+    # A forty-line game won by a prepared last row: its time on the results screen, then the time table.
+    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+        szenarien.bis_zum_hauptmenue(spiel)
+        spiel.taste("Return")
+        spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.hauptmenue(b), "game-mode menu")
+        time.sleep(0.3)
+        spiel.taste("Down")
+        spiel.taste("Return")
+        spiel.warten(szenarien.levelauswahl, "level select of the forty-line game")
+        time.sleep(0.3)
+        spiel.taste("Return")
+        spiel.warten(szenarien.spielfeld, "play screen")
+        time.sleep(2.0)
+        szenarien.feld_vorbereiten(spiel, ["XXXXXXXXXX"], ["set var REIHEN = 1"])
+        spiel.taste("Up")
+        spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielfeld(b), "results", 30)
+        time.sleep(0.8)
+        spiel.tippen("Stakko")
+        time.sleep(0.3)
+        foto(spiel, "33-results-40-lines-time-" + kennung)
+        spiel.taste("Return")
+        time.sleep(0.8)
+        foto(spiel, "34-results-40-lines-times-" + kennung)
+
+
 def handhabung_fotografieren(spielordner, sprache):
     """The handling screen, with the soft-drop line chosen and stepped once, in one language."""
     kennung = sprache.lower()

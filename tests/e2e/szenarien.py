@@ -31,8 +31,8 @@ EINTRAEGE = {
     "game": ["colormode", "harddrop", "ghostpiece", "bgmvolume", "soundvolume"],
     "screen": ["fullscreen", "vsync", "windowwidth", "windowheight", "fps"],
     "system": ["language"],
-    "gamepad": ["gamepadno"] + ["button%d" % n for n in range(1, 13)],
-    "keyboard": ["key%d" % n for n in range(1, 13)],
+    "gamepad": ["gamepadno"] + ["button%d" % n for n in range(1, 14)],
+    "keyboard": ["key%d" % n for n in range(1, 14)],
 }
 
 
@@ -136,9 +136,10 @@ def spielfeld(bildschirm):
 
 
 def levelauswahl(bildschirm):
-    """The highscore frame of the level select stands on the bottom edge, where other menus show the background."""
+    """The highscore frame of the level select stands on the bottom edge, where other menus show the background
+    (the game-mode menu's box reaches down there too, but only in the middle)."""
     _, _, zeilen = bild("Stakko-Main_BG.tga")
-    return hintergrund(bildschirm) and not nahe(bildschirm.px(160, 236), zeilen[236][160][:3], 12)
+    return hintergrund(bildschirm) and not nahe(bildschirm.px(80, 236), zeilen[236][80][:3], 12)
 
 
 def spielmodusmenue(bildschirm):
@@ -1235,6 +1236,100 @@ def abraumtexte():
                      "the T-spin and its points on the well", 5)
 
 
+def zweiminutenrekord(spiel):
+    """The first place of the two-minute table in records.dat as (score, name), or None."""
+    with open(spiel.datei("records.dat"), "rb") as datei:
+        inhalt = datei.read()
+    if len(inhalt) != 980 or inhalt[:8] != b"STAKKREK":
+        return None
+    satz = inhalt[16 + 5 * 96:16 + 6 * 96]
+    punkte, laenge = struct.unpack("<i", satz[:4])[0], satz[12]
+    return punkte, satz[13:13 + laenge].decode("utf-32-le")
+
+
+def schacht_leeren(spiel):
+    """Empties the well of the running game from the debugger; returns how long the game stood still."""
+    beginn = time.time()
+    ergebnis = subprocess.run(["gdb", "-p", str(spiel.spiel.pid), "-batch", "-nx", "-ex",
+                               "call (void*) memset(SPIELFELD, 0, sizeof(SPIELFELD))"],
+                              capture_output=True, text=True, timeout=60)
+    pruefen(ergebnis.returncode == 0, "the debugger could not empty the well: " + ergebnis.stderr[-300:])
+    return time.time() - beginn
+
+
+def zwei_minuten():
+    """A two-minute game played with nothing but a few hard drops ends as won two minutes of game time
+    after it started (7200 ticks, then the won sequence's pause of at most three seconds before the
+    results), not earlier; its score
+    enters the two-minute table in records.dat under the name typed. Untouched pieces pile up in the
+    middle and would top out within a minute, so the debugger empties the well now and then; the game
+    stands still meanwhile, and that time is no game time."""
+    if not shutil.which("gdb"):
+        raise Fehlschlag("gdb is needed to empty the well")
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        bis_zum_hauptmenue(spiel)
+        spiel.taste("Return")
+        spiel.warten(lambda b: hintergrund(b) and not hauptmenue(b), "game-mode menu")
+        time.sleep(0.3)
+        spiel.taste("Down")
+        spiel.taste("Down")  # the line after the forty-line game's
+        spiel.taste("Return")
+        spiel.warten(levelauswahl, "level select of the two-minute game")
+        time.sleep(0.3)
+        spiel.taste("Return")
+        spiel.warten(spielfeld, "play screen")
+        beginn = time.time()
+        for _ in range(3):
+            time.sleep(1.0)
+            spiel.taste("Up")
+        angehalten = 0.0
+        naechstes = beginn + 15
+        while time.time() - beginn < 170:
+            if not spielfeld(spiel.bild()):
+                break
+            if time.time() >= naechstes:
+                angehalten += schacht_leeren(spiel)
+                naechstes = time.time() + 15
+            time.sleep(0.1)
+        dauer = time.time() - beginn
+        pruefen(hintergrund(spiel.bild()) and not spielfeld(spiel.bild()), "no end after %.1f s" % dauer)
+        pruefen(dauer >= 7200 / 60.0 - 0.5, "the game ended %.1f s after it started" % dauer)
+        # After a stop the game catches up at most half a second of ticks: the rest of it was no game time.
+        pruefen(dauer - angehalten <= 7200 / 60.0 + 3.0 + 2.0,
+                "the game ended %.1f s after it started, %.1f s of it stopped" % (dauer, angehalten))
+        time.sleep(0.5)
+        spiel.tippen("Zwei")
+        spiel.taste("Return")
+        spiel.warten_auf(lambda: (zweiminutenrekord(spiel) or (0, ""))[1] == "Zwei",
+                         "the name in the two-minute table of records.dat")
+        pruefen(zweiminutenrekord(spiel)[0] > 0, "the score of the hard drops was not kept")
+
+
+def neustart():
+    """Restart pressed in a running game and in the paused game: at once a fresh well of the same game
+    (no piece on its floor), in from black, with no menu in between. The ghost is switched off, so that
+    the floor of an empty well always looks the same."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN + "[game]\nghostpiece = 1\n") as spiel:
+        bis_zum_hauptmenue(spiel)
+        vom_hauptmenue_ins_spiel(spiel)
+        time.sleep(1.5)  # the game start has settled
+        leer = spiel.bild()
+        for pausiert in (False, True):
+            for _ in range(3):
+                spiel.taste("Up", 4, 10)
+            spiel.warten(lambda b: not gleich_im_bereich(b, leer, BODENREIHEN), "pieces on the floor", 5)
+            if pausiert:
+                spiel.taste("Escape")
+                spiel.warten(pausenbox, "the pause box", 5)
+                time.sleep(0.6)
+            gedrueckt = time.time()
+            spiel.taste("r")
+            # Paused, the well is hidden and looks empty: the pause box must be gone too.
+            spiel.warten(lambda b: spielfeld(b) and not pausenbox(b) and gleich_im_bereich(b, leer, BODENREIHEN),
+                         "a fresh well", 5)
+            pruefen(time.time() - gedrueckt < 2.0, "the fresh well came %.1f s after restart" % (time.time() - gedrueckt))
+
+
 GOLD = (255, 214, 64)
 TSPINROSA = (255, 120, 255)
 PUNKTEGELB = (255, 255, 150)
@@ -1367,6 +1462,8 @@ SZENARIEN = {
     "tastenvorgabe": tastenvorgabe,
     "wiedergabe": wiedergabe,
     "wiedergabe_30fps": wiedergabe_30fps,
+    "zwei_minuten": zwei_minuten,
+    "neustart": neustart,
 }
 
 if __name__ == "__main__":
