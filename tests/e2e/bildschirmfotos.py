@@ -321,7 +321,10 @@ def uhrfotos(spielordner, sprache):
         time.sleep(2.0)
         szenarien.feld_vorbereiten(spiel, ["XXXXXXXXXX"], ["set var REIHEN = 1"])
         spiel.taste("Up")
-        spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielfeld(b), "results", 30)
+        spiel.warten(szenarien.statistik, "statistics after the game", 30)
+        spiel.taste("Return")
+        spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielfeld(b) and
+                     not szenarien.statistik(b), "results", 30)
         time.sleep(0.8)
         spiel.tippen("Stakko")
         time.sleep(0.3)

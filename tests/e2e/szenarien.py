@@ -1297,6 +1297,10 @@ def zwei_minuten():
         # After a stop the game catches up at most half a second of ticks: the rest of it was no game time.
         pruefen(dauer - angehalten <= 7200 / 60.0 + 3.0 + 2.0,
                 "the game ended %.1f s after it started, %.1f s of it stopped" % (dauer, angehalten))
+        # The game's statistics come first; Enter goes on to the results.
+        spiel.warten(statistik, "statistics after the game", 30)
+        spiel.taste("Return")
+        spiel.warten(lambda b: hintergrund(b) and not spielfeld(b) and not statistik(b), "highscore name entry")
         time.sleep(0.5)
         spiel.tippen("Zwei")
         spiel.taste("Return")
