@@ -191,6 +191,18 @@ void ERLEDIGENBIS(int64_t ZEITPUNKT) {
   SCHLAFENBIS(ZEITPUNKT);
 }
 
+bool HINTERGRUNDARBEITANMELDEN(void (*FUNKTION)(int)) {
+  return FADENLAEUFT && BIBLIOTHEK.register_func(FUNKTION) == 0;
+}
+
+void HINTERGRUNDSPERREN() {
+  if (FADENLAEUFT) BIBLIOTHEK.disable_interrupts();
+}
+
+void HINTERGRUNDFREIGEBEN() {
+  if (FADENLAEUFT) BIBLIOTHEK.enable_interrupts();
+}
+
 void BILDSENDEN() {
   if (_xwin.display == nullptr) return;
   XLOCK();

@@ -30,6 +30,16 @@ void BILDSENDEN();
 // The library reports every focus change of its windows as losing the keyboard, also one from its
 // full-screen window to the picture inside it. Called by the input layer after such a report.
 bool FENSTERHATTASTATUR();
+// Adds FUNKTION to the work of the library's background thread, beside the sound driver's mixing,
+// when that thread runs (it does once a sound card mixes); false when there is none. FUNKTION then
+// runs about every 10 to 16 ms with the manager's lock held. Called by the music's player once a
+// track plays.
+bool HINTERGRUNDARBEITANMELDEN(void (*FUNKTION)(int));
+// Takes and gives back the lock under which the library's thread runs its work, so that the main
+// loop may change what that work reads; without the thread they do nothing. Called by the music's
+// player around every change of the tracks it keeps filled.
+void HINTERGRUNDSPERREN();
+void HINTERGRUNDFREIGEBEN();
 // The library's windows ask the X server for every movement of the pointer over them, which the
 // game, played with keys and pads, has no use for: a mouse moved over the window would wake the
 // waiting loop hundreds of times a second. Takes that request back. Called after each display mode

@@ -24,7 +24,7 @@ target_link_libraries(stakko_fremdarbeit PRIVATE X11::X11 ${CMAKE_DL_LIBS})
 foreach(SZENARIO erster_start vollbild ganzes_spiel startreihen fehlende_datei schliessknopf eigene_medien
                  kaputtes_bild einstellungen_behalten fenstergroesse einstellungen_verwerfen
                  fremde_sprachdatei fremde_einstellungen endesignale steuerung_harddrop verdeckt tonkarte
-                 grosse_medien fremde_arbeit fensterwechsel abraumtexte handhabung_behalten schieben_halten
+                 grosse_medien langes_stueck fremde_arbeit fensterwechsel abraumtexte handhabung_behalten schieben_halten
                  tastenvorgabe wiedergabe wiedergabe_30fps statistik_nach_dem_spiel
                  statistik_im_menue zwei_minuten neustart)
   add_test(NAME e2e_${SZENARIO}

@@ -24,3 +24,5 @@ add_custom_target(textbilder_zeichnen
   COMMAND textbilder ${SPIELORDNER}/ ${CMAKE_BINARY_DIR}/textbilder
   DEPENDS textbilder
   COMMENT "Drawing text boxes and the language choice")
+stakko_test(test_musikstrom text/MusikstromTest.cpp)
+target_link_libraries(test_musikstrom PRIVATE stakko_klangausgabe)

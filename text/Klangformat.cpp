@@ -12,6 +12,8 @@ constexpr int64_t HOECHSTESEKUNDEN = 600;
 constexpr int64_t BEZUGSRATE = 48000;
 // About every 10 ms of decoding.
 constexpr int64_t PAUSENABSTAND = 1 << 20;
+// Frames a whole loader reads per call of the stream.
+constexpr int64_t STUECKFRAMES = 1 << 16;
 
 // Shares of left and right per place, as the usual stereo mix-down has them: the centre and the
 // rear at -3 dB, the low-frequency channel left out (a stereo pair carries its bass already).
@@ -98,4 +100,30 @@ void DEKODIERPAUSE(int64_t BYTES) {
   if (SEITLETZTER < PAUSENABSTAND) return;
   SEITLETZTER = 0;
   ARBEITERLEDIGEN();
+}
+
+int32_t STROMFRAMEBYTES(const KLANGSTROM& STROM) { return (STROM.STEREO ? 2 : 1) * (STROM.BITS / 8); }
+
+void STROMSCHLIESSEN(KLANGSTROM& STROM) {
+  if (STROM.SCHLIESSEN) STROM.SCHLIESSEN(STROM);
+  STROM = KLANGSTROM();
+}
+
+SAMPLE* STROMGANZLESEN(KLANGSTROM& STROM, int64_t FRAMES, int STEREOWERT) {
+  // An empty sample cannot play and its last frame would be -1.
+  if (FRAMES <= 0) return nullptr;
+  SAMPLE* S = create_sample(STROM.BITS, STROM.STEREO ? STEREOWERT : 0, static_cast<int>(STROM.RATE), static_cast<int>(FRAMES));
+  if (!S) return nullptr;
+  unsigned char* ZIEL = static_cast<unsigned char*>(S->data);
+  const int32_t BREITE = STROMFRAMEBYTES(STROM);
+  for (int64_t ERLEDIGT = 0; ERLEDIGT < FRAMES;) {
+    const int64_t N = STROM.LESEN(STROM, ZIEL + ERLEDIGT * BREITE, std::min(STUECKFRAMES, FRAMES - ERLEDIGT));
+    if (N <= 0) {
+      destroy_sample(S);
+      return nullptr;
+    }
+    ERLEDIGT += N;
+    DEKODIERPAUSE(N * BREITE);
+  }
+  return S;
 }

@@ -10,6 +10,7 @@
 #include "platform/Plattform.h"
 #include "text/Formatpruefung.h"
 #include "text/Klangformat.h"
+#include "text/Musikstrom.h"
 #include "text/Ressourcen.h"
 #include "text/TextFunktionen.h"
 
@@ -49,11 +50,13 @@ uint32_t FINDESCHLEIFENANFANG(SAMPLE* MUSIK, const std::string& LOOPINFO) {
   if (POS == std::string::npos || LOOPINFO.size() - POS < NAMENSTAGLAENGE(LOOPTAGWERTE)) return 0;
   const std::string TAG = LOOPINFO.substr(POS);
   const uint32_t START = FINDESAMPLENR(MUSIK, TAGWERT(TAG, 0), TAGWERT(TAG, 1), TAGWERT(TAG, 2), TAGWERT(TAG, 3));
-  if (!MUSIK || START < MUSIK->len) return START;
-  // A track of the readers' full length was cut after its first ten minutes: a loop point in the
-  // part that was not decoded loops from the start, as if the track ended there.
-  if (static_cast<int64_t>(MUSIK->len) == HOECHSTEFRAMES(MUSIK->freq)) return 0;
-  return MUSIK->len > 0 ? MUSIK->len - 1 : 0;
+  const int64_t LAENGE = MUSIKLAENGE(MUSIK);
+  if (!MUSIK || START < LAENGE) return START;
+  // A whole sample of the readers' full length was cut after its first ten minutes: a loop point in
+  // the part that was not decoded loops from the start, as if the track ended there. A track that
+  // plays from its file is never cut.
+  if (!MUSIKSTUECK(MUSIK) && LAENGE == HOECHSTEFRAMES(MUSIK->freq)) return 0;
+  return LAENGE > 0 ? static_cast<uint32_t>(LAENGE - 1) : 0;
 }
 
 // ---- The player's own pictures and music ----
@@ -232,10 +235,9 @@ BITMAP* NUTZERHINTERGRUND(const std::string& PFAD, int32_t FRAMES, int32_t DAUER
 // A player's track at PFAD (backslashes), looping from the point its tag gives; none when it
 // cannot be loaded.
 SAMPLE* NUTZERMUSIK(const std::string& PFAD, const std::string& LOOP) {
-  SAMPLE* MUSIK = KLANGDATEILADEN(PFADUMSETZEN(PFAD));
+  SAMPLE* MUSIK = MUSIKSTUECKLADEN(PFADUMSETZEN(PFAD));
   if (!MUSIK) return nullptr;
-  MUSIK->priority = 255;
-  MUSIK->loop_start = FINDESCHLEIFENANFANG(MUSIK, LOOP);
+  MUSIKSCHLEIFESETZEN(MUSIK, FINDESCHLEIFENANFANG(MUSIK, LOOP));
   return MUSIK;
 }
 
@@ -246,7 +248,7 @@ void BILDWAHLFREIGEBEN() {
 }
 
 void MUSIKWAHLFREIGEBEN() {
-  if (GELADENEMUSIK && !GELIEFERTEMUSIK(GELADENEMUSIK)) destroy_sample(GELADENEMUSIK);
+  if (GELADENEMUSIK && !GELIEFERTEMUSIK(GELADENEMUSIK)) MUSIKFREIGEBEN(GELADENEMUSIK);
   GELADENEMUSIK = nullptr;
 }
 
@@ -318,7 +320,7 @@ std::string MUSIKVORSCHAUEN(int32_t TRACK, const std::string& PFAD, const std::s
   // Freeing a sample also silences it; a shipped one is stopped, and starts again from its
   // beginning when it is the one chosen again.
   if (ALT && !GELIEFERTEMUSIK(ALT))
-    destroy_sample(ALT);
+    MUSIKFREIGEBEN(ALT);
   else
     MUSIKSTOPPEN(ALT);
   MUSIKSPIELEN(AKTUELLEMUSIK);
@@ -345,7 +347,7 @@ void VORSCHAUENDE() {
     MUSIKSTOPPEN(ALT);
     AKTUELLEMUSIK = MENUE;
     MUSIKSPIELEN(AKTUELLEMUSIK);
-    if (EIGENEVORSCHAU(ALT)) destroy_sample(ALT);
+    if (EIGENEVORSCHAU(ALT)) MUSIKFREIGEBEN(ALT);
   }
   if (HAUPTLAYER && HAUPTLAYER != STANDARDLAYER) {
     HINTERGRUNDERSETZEN(STANDARDLAYER);
@@ -378,7 +380,7 @@ void MEDIENFREIGEBEN() {
   // A preview still shown or playing when the program ends belongs to nobody else.
   if (EIGENEVORSCHAU(HAUPTLAYER)) destroy_bitmap(HAUPTLAYER);
   HAUPTLAYER = nullptr;
-  if (EIGENEVORSCHAU(AKTUELLEMUSIK)) destroy_sample(AKTUELLEMUSIK);
+  if (EIGENEVORSCHAU(AKTUELLEMUSIK)) MUSIKFREIGEBEN(AKTUELLEMUSIK);
   AKTUELLEMUSIK = nullptr;
   // Freeing a shipped picture or the standard layer through the choice as well would corrupt the heap.
   BILDWAHLFREIGEBEN();

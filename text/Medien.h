@@ -104,9 +104,10 @@ void MEDIENFREIGEBEN();
 
 // ---- Loop points ----
 
-// The loop start in sample frames that a compiled loop tag gives for MUSIK: 0 without a tag,
-// the last frame when the tag points past the end, 0 again when it points past the end of a track
-// that was cut after its first ten minutes. Called by the game start and the customise
+// The loop start in sample frames that a compiled loop tag gives for MUSIK (a track that plays
+// from its file, or a whole sample): 0 without a tag, the last frame when the tag points past the
+// end, 0 again when it points past the end of a whole sample that was cut after its first ten
+// minutes (a track is never cut). Called by the game start and the customise
 // screen's preview after loading a track.
 uint32_t FINDESCHLEIFENANFANG(SAMPLE* MUSIK, const std::string& LOOPINFO);
 // Minutes, seconds, milliseconds and frames as a frame position at the sample's rate; 0 without

@@ -7,6 +7,7 @@
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
 #include "text/Formatpruefung.h"
+#include "text/Musikstrom.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 #include "text/WavDatei.h"
@@ -74,14 +75,13 @@ void BILDLADEN(BITMAP*& SLOT, const char* RELATIV, std::string& FEHLT) {
   if (!SLOT && FEHLT.empty()) FEHLT = PFAD;
 }
 
-// The music loops from the table's start to its end; a start past the end would never be reached
-// by Allegro's mixer, so it falls back to the last frame.
-void MUSIKEINSTELLEN(SAMPLE* MUSIK, int32_t LOOPSTART) {
-  int32_t START = LOOPSTART < 0 ? 0 : LOOPSTART;
-  if (static_cast<unsigned long>(START) >= MUSIK->len) START = MUSIK->len > 0 ? static_cast<int32_t>(MUSIK->len) - 1 : 0;
-  MUSIK->loop_start = static_cast<unsigned long>(START);
-  MUSIK->loop_end = MUSIK->len;
-  MUSIK->priority = 255;
+// A shipped track plays from its file like a player's one, looping from the table's start.
+void MUSIKSLOTLADEN(SAMPLE*& SLOT, const MUSIKDATEI& DATEI, std::string& FEHLT) {
+  MUSIKFREIGEBEN(SLOT);
+  const std::string PFAD = DATENPFAD(DATEI.DATEINAME);
+  SLOT = MUSIKSTUECKLADEN(PFAD);
+  if (SLOT) MUSIKSCHLEIFESETZEN(SLOT, DATEI.LOOPSTART);
+  if (!SLOT && FEHLT.empty()) FEHLT = PFAD;
 }
 
 void SAMPLEFREIGEBEN(SAMPLE*& SLOT) {
@@ -135,8 +135,7 @@ std::string BILDERUNDKLAENGELADEN() {
 std::string MUSIKLADEN() {
   std::string FEHLT;
   for (int32_t I = 0; I <= MUSIKANZAHL; ++I) {
-    SAMPLELADEN(GLOBALEMUSIK[I], MUSIKDATEIEN[I].DATEINAME, FEHLT);
-    if (GLOBALEMUSIK[I]) MUSIKEINSTELLEN(GLOBALEMUSIK[I], MUSIKDATEIEN[I].LOOPSTART);
+    MUSIKSLOTLADEN(GLOBALEMUSIK[I], MUSIKDATEIEN[I], FEHLT);
   }
   return FEHLT;
 }
@@ -175,7 +174,10 @@ void RESSOURCENLOESCHEN() {
   for (SAMPLE*& SOUND : SOUNDEFFEKTE) SAMPLEFREIGEBEN(SOUND);
   SAMPLEFREIGEBEN(INTROKLANG);
   for (BITMAP*& GRAFIK : GLOBALEGRAFIKEN) BILDFREIGEBEN(GRAFIK);
-  for (SAMPLE*& MUSIK : GLOBALEMUSIK) SAMPLEFREIGEBEN(MUSIK);
+  for (SAMPLE*& MUSIK : GLOBALEMUSIK) {
+    MUSIKFREIGEBEN(MUSIK);
+    MUSIK = nullptr;
+  }
   TBLABBAUEN();
   LAYERABBAUEN();
   EINFUEGESTRING.clear();
@@ -207,7 +209,10 @@ void INTROKLANGSPIELEN() { SAMPLESPIELEN(INTROKLANG, SOUNDVOL, 0); }
 // would sound twice over itself, so music always starts alone and from its beginning.
 void MUSIKSPIELEN(SAMPLE* MUSIK) {
   MUSIKSTOPPEN(MUSIK);
-  SAMPLESPIELEN(MUSIK, MUSIKVOL, 1);
+  if (MUSIKSTUECK(MUSIK))
+    MUSIKSTUECKSPIELEN(MUSIK, LAUTSTAERKE(MUSIKVOL));
+  else
+    SAMPLESPIELEN(MUSIK, MUSIKVOL, 1);
 }
 
 void MUSIKEINMALSPIELEN(SAMPLE* MUSIK) {
@@ -216,5 +221,6 @@ void MUSIKEINMALSPIELEN(SAMPLE* MUSIK) {
 }
 
 void MUSIKSTOPPEN(SAMPLE* MUSIK) {
+  MUSIKSTUECKSTOPPEN(MUSIK);
   if (MUSIK) stop_sample(MUSIK);
 }

@@ -102,72 +102,111 @@ float WERTLESEN(const unsigned char* P, const WAVKOPF& K) {
   }
 }
 
+// An opened file: its header, whether its values go straight into the sample, the mix-down of more
+// than two channels, a buffer for the values to convert and the next frame.
+struct WAVZUSTAND {
+  std::FILE* F = nullptr;
+  WAVKOPF K;
+  bool DIREKT = false;
+  MISCHUNG M{};
+  std::vector<unsigned char> PUFFER;
+  int64_t POSITION = 0;
+};
+
+int32_t DATEIFRAMEBYTES(const WAVKOPF& K) { return K.KANAELE * (K.BITS / 8); }
+
 // 8 and 16-bit files of one or two channels are read straight into the sample, as Allegro's reader
 // did: 8-bit values are already unsigned, 16-bit ones get their sign bit flipped.
-bool DIREKTLESEN(std::FILE* F, const WAVKOPF& K, SAMPLE* S, int64_t FRAMES) {
-  const int64_t BYTES = FRAMES * K.KANAELE * (K.BITS / 8);
-  unsigned char* ZIEL = static_cast<unsigned char*>(S->data);
-  for (int64_t POS = 0; POS < BYTES;) {
-    const size_t STUECK = static_cast<size_t>(std::min<int64_t>(BYTES - POS, 1 << 16));
-    if (std::fread(ZIEL + POS, 1, STUECK, F) != STUECK) return false;
-    POS += STUECK;
-    DEKODIERPAUSE(STUECK);
-  }
-  if (K.BITS == 16) {
-    uint16_t* WERTE = static_cast<uint16_t*>(S->data);
-    for (int64_t I = 0; I < BYTES / 2; ++I) WERTE[I] = static_cast<uint16_t>(LE(ZIEL + 2 * I, 2) ^ 0x8000);
+bool DIREKTLESEN(WAVZUSTAND& Z, unsigned char* ZIEL, int64_t FRAMES) {
+  const size_t BYTES = static_cast<size_t>(FRAMES * DATEIFRAMEBYTES(Z.K));
+  if (std::fread(ZIEL, 1, BYTES, Z.F) != BYTES) return false;
+  if (Z.K.BITS == 16) {
+    uint16_t* WERTE = reinterpret_cast<uint16_t*>(ZIEL);
+    for (size_t I = 0; I < BYTES / 2; ++I) WERTE[I] = static_cast<uint16_t>(LE(ZIEL + 2 * I, 2) ^ 0x8000);
   }
   return true;
 }
 
 // Every other kind becomes 16 bits, more than two channels mixed down to stereo.
-bool UMRECHNEN(std::FILE* F, const WAVKOPF& K, SAMPLE* S, int64_t FRAMES) {
-  const int32_t FRAMEBYTES = K.KANAELE * (K.BITS / 8);
-  const MISCHUNG M = WAVMISCHUNG(K.KANAELE, K.MASKE);
-  std::vector<unsigned char> PUFFER(static_cast<size_t>(STUECKFRAMES * FRAMEBYTES));
-  uint16_t* ZIEL = static_cast<uint16_t*>(S->data);
+bool UMRECHNEN(WAVZUSTAND& Z, uint16_t* ZIEL, int64_t FRAMES) {
+  const WAVKOPF& K = Z.K;
+  const int32_t FRAMEBYTES = DATEIFRAMEBYTES(K);
   float FRAME[HOECHSTEKANAELE];
   for (int64_t ERLEDIGT = 0; ERLEDIGT < FRAMES;) {
     const int64_t N = std::min(STUECKFRAMES, FRAMES - ERLEDIGT);
-    if (std::fread(PUFFER.data(), static_cast<size_t>(FRAMEBYTES), static_cast<size_t>(N), F) != size_t(N)) return false;
+    if (std::fread(Z.PUFFER.data(), static_cast<size_t>(FRAMEBYTES), static_cast<size_t>(N), Z.F) != size_t(N)) return false;
     for (int64_t I = 0; I < N; ++I) {
-      const unsigned char* P = PUFFER.data() + I * FRAMEBYTES;
+      const unsigned char* P = Z.PUFFER.data() + I * FRAMEBYTES;
       for (int32_t KANAL = 0; KANAL < K.KANAELE; ++KANAL) FRAME[KANAL] = WERTLESEN(P + KANAL * (K.BITS / 8), K);
       if (K.KANAELE <= 2) {
         for (int32_t KANAL = 0; KANAL < K.KANAELE; ++KANAL) *ZIEL++ = ALSSAMPLEWERT(FRAME[KANAL]);
       } else {
-        FRAMEMISCHEN(M, FRAME, ZIEL);
+        FRAMEMISCHEN(Z.M, FRAME, ZIEL);
         ZIEL += 2;
       }
     }
     ERLEDIGT += N;
-    DEKODIERPAUSE(N * FRAMEBYTES);
   }
   return true;
 }
 
+int64_t WAVLESEN(KLANGSTROM& STROM, void* ZIEL, int64_t FRAMES) {
+  WAVZUSTAND& Z = *static_cast<WAVZUSTAND*>(STROM.ZUSTAND);
+  FRAMES = std::clamp<int64_t>(STROM.LAENGE - Z.POSITION, 0, FRAMES);
+  // A file that shrinks while it plays holds less than its header promised: damaged.
+  if (!(Z.DIREKT ? DIREKTLESEN(Z, static_cast<unsigned char*>(ZIEL), FRAMES)
+                 : UMRECHNEN(Z, static_cast<uint16_t*>(ZIEL), FRAMES)))
+    return -1;
+  Z.POSITION += FRAMES;
+  return FRAMES;
+}
+
+bool WAVSPRINGEN(KLANGSTROM& STROM, int64_t FRAME) {
+  WAVZUSTAND& Z = *static_cast<WAVZUSTAND*>(STROM.ZUSTAND);
+  if (FRAME < 0 || FRAME > STROM.LAENGE ||
+      std::fseek(Z.F, static_cast<long>(Z.K.DATENANFANG + FRAME * DATEIFRAMEBYTES(Z.K)), SEEK_SET) != 0)
+    return false;
+  Z.POSITION = FRAME;
+  return true;
+}
+
+void WAVSCHLIESSEN(KLANGSTROM& STROM) {
+  WAVZUSTAND* Z = static_cast<WAVZUSTAND*>(STROM.ZUSTAND);
+  std::fclose(Z->F);
+  delete Z;
+}
+
 }  // namespace
 
-SAMPLE* WAVLADEN(const char* FILENAME) {
-  if (!FILENAME) return nullptr;
+bool WAVSTROMOEFFNEN(const char* FILENAME, KLANGSTROM& STROM) {
+  STROM = KLANGSTROM();
+  if (!FILENAME) return false;
   std::FILE* F = std::fopen(FILENAME, "rb");
-  if (!F) return nullptr;
+  if (!F) return false;
   WAVKOPF K;
   int64_t DATEIGROESSE = -1;
   if (std::fseek(F, 0, SEEK_END) == 0) DATEIGROESSE = std::ftell(F);
   std::rewind(F);
-  SAMPLE* S = nullptr;
-  if (DATEIGROESSE > 0 && KOPFLESEN(F, DATEIGROESSE, K) && KOPFGUELTIG(K)) {
-    const int64_t FRAMES = std::min(K.DATENBYTES / (K.KANAELE * (K.BITS / 8)), HOECHSTEFRAMES(K.RATE));
-    const bool DIREKT = K.KANAELE <= 2 && (K.BITS == 8 || K.BITS == 16) && K.FORMAT == FORMATPCM;
-    // An empty sample cannot play and its last frame would be -1.
-    if (FRAMES > 0 && std::fseek(F, static_cast<long>(K.DATENANFANG), SEEK_SET) == 0)
-      S = create_sample(DIREKT ? K.BITS : 16, K.KANAELE >= 2 ? TRUE : FALSE, static_cast<int>(K.RATE), static_cast<int>(FRAMES));
-    if (S && !(DIREKT ? DIREKTLESEN(F, K, S, FRAMES) : UMRECHNEN(F, K, S, FRAMES))) {
-      destroy_sample(S);
-      S = nullptr;
-    }
+  if (DATEIGROESSE <= 0 || !KOPFLESEN(F, DATEIGROESSE, K) || !KOPFGUELTIG(K) ||
+      std::fseek(F, static_cast<long>(K.DATENANFANG), SEEK_SET) != 0) {
+    std::fclose(F);
+    return false;
   }
-  std::fclose(F);
+  WAVZUSTAND* Z = new WAVZUSTAND();
+  Z->F = F;
+  Z->K = K;
+  Z->DIREKT = K.KANAELE <= 2 && (K.BITS == 8 || K.BITS == 16) && K.FORMAT == FORMATPCM;
+  Z->M = WAVMISCHUNG(K.KANAELE, K.MASKE);
+  if (!Z->DIREKT) Z->PUFFER.resize(static_cast<size_t>(STUECKFRAMES * DATEIFRAMEBYTES(K)));
+  STROM = {Z->DIREKT ? K.BITS : 16, K.KANAELE >= 2, K.RATE, K.DATENBYTES / DATEIFRAMEBYTES(K),
+           WAVLESEN, WAVSPRINGEN, WAVSCHLIESSEN, Z};
+  return true;
+}
+
+SAMPLE* WAVLADEN(const char* FILENAME) {
+  KLANGSTROM STROM;
+  if (!WAVSTROMOEFFNEN(FILENAME, STROM)) return nullptr;
+  SAMPLE* S = STROMGANZLESEN(STROM, std::min(STROM.LAENGE, HOECHSTEFRAMES(STROM.RATE)), TRUE);
+  STROMSCHLIESSEN(STROM);
   return S;
 }

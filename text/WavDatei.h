@@ -10,3 +10,7 @@
 // than two channels mixed down. At most the first ten minutes; a file cut short gives what it holds.
 // None when the file is no such WAV file. Called by the game's sample loading for ".wav" files.
 SAMPLE* WAVLADEN(const char* FILENAME);
+// Opens such a file for reading a piece at a time, in the same layout, its whole length. False when
+// it is no such WAV file. Called by the loader of music and by WAVLADEN.
+struct KLANGSTROM;
+bool WAVSTROMOEFFNEN(const char* FILENAME, KLANGSTROM& STROM);

@@ -1437,7 +1437,75 @@ def wiedergabe_30fps():
         spiel.schliessknopf_senden(SCHLIESSKNOPF)
         pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly after the close button")
 
+
+# ---- Music longer than the whole readers kept ----
+
+# Ten minutes of 440 Hz and six seconds of 880 Hz at 8800 Hz (20 and 10 frames a period): the last
+# part lies past the ten minutes the game once decoded of a track, and it plays only when the track
+# streams from its file to its end.
+LANGRATE = 8800
+LANGVORN, LANGHINTEN = 440.0, 880.0
+
+
+def langes_stueck_schreiben(pfad, sekunden_vorn=600, sekunden_hinten=6):
+    def ton(periode, sekunden):
+        eine = struct.pack("<%dh" % periode, *[int(9000 * math.sin(2 * math.pi * i / periode)) for i in range(periode)])
+        return eine * (sekunden * LANGRATE // periode)
+    with wave.open(pfad, "wb") as datei:
+        datei.setnchannels(1)
+        datei.setsampwidth(2)
+        datei.setframerate(LANGRATE)
+        datei.writeframes(ton(LANGRATE // int(LANGVORN), sekunden_vorn) + ton(LANGRATE // int(LANGHINTEN), sekunden_hinten))
+    return sekunden_vorn * LANGRATE
+
+
+def vorspulen(spiel, frames):
+    """Reads FRAMES frames of the playing track in the debugger, as if it had played them: the rest of
+    the track follows in the ring. Only the debugger's thread runs meanwhile."""
+    if not shutil.which("gdb"):
+        raise Fehlschlag("gdb is needed to skip through the track")
+    puffer = "((void*(*)(unsigned long))malloc)(%d)" % (2 * frames)
+    argumente = ["gdb", "-p", str(spiel.spiel.pid), "-batch", "-nx", "-ex", "set scheduler-locking on",
+                 "-ex", "print (long)MUSIKWEITERLESEN(AKTUELLEMUSIK, %s, %dL)" % (puffer, frames)]
+    ergebnis = subprocess.run(argumente, capture_output=True, text=True, timeout=60)
+    pruefen(ergebnis.returncode == 0 and (" = %d" % frames) in ergebnis.stdout,
+            "the debugger could not skip through the track: " + (ergebnis.stdout + ergebnis.stderr)[-300:])
+
+
+def hoehe_abwarten(ton, hertz, sekunden):
+    hoehe, ende = 0.0, time.time() + sekunden
+    while time.time() < ende and abs(hoehe - hertz) > hertz * 0.02:
+        hoehe = tonhoehe(ton, 0.5)
+    return hoehe
+
+
+def langes_stueck():
+    """A player's track of ten minutes and six seconds, previewed on the customise screen: skipped
+    to its tenth minute, its last part is heard, and then its start again."""
+    with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
+        ton = os.path.join(spiel.ordner, "ton.raw")
+        alsa_einrichten(spiel, ALSA_STEREO % ton)
+        musik = os.path.join(spiel.spielpfad, "music", "custom")
+        os.makedirs(musik, exist_ok=True)
+        vorn = langes_stueck_schreiben(os.path.join(musik, "Lang.wav"))
+        zum_anpassen(spiel)
+        spiel.taste("Down")
+        spiel.taste("Down")
+        spiel.taste("Left")
+        spiel.taste("Return")
+        hoehe = hoehe_abwarten(ton, LANGVORN, 10)
+        pruefen(abs(hoehe - LANGVORN) <= LANGVORN * 0.02, "the track starts at %.0f Hz" % hoehe)
+        vorspulen(spiel, vorn - 2 * LANGRATE)
+        hoehe = hoehe_abwarten(ton, LANGHINTEN, 10)
+        pruefen(abs(hoehe - LANGHINTEN) <= LANGHINTEN * 0.02, "the part past ten minutes sounds at %.0f Hz" % hoehe)
+        hoehe = hoehe_abwarten(ton, LANGVORN, 15)
+        pruefen(abs(hoehe - LANGVORN) <= LANGVORN * 0.02, "after its end the track starts again: %.0f Hz" % hoehe)
+        spiel.schliessknopf_senden(SCHLIESSKNOPF)
+        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly")
+
+
 SZENARIEN = {
+    "langes_stueck": langes_stueck,
     "erster_start": erster_start,
     "vollbild": vollbild,
     "ganzes_spiel": ganzes_spiel,

@@ -141,10 +141,20 @@ inline void PEGELSETZEN(int V, int VOL) { PEGEL[V] = VOL; }
 inline int PEGELLESEN(int V) { return PEGEL[V]; }
 inline void INITSTIMME(int V, const SAMPLE* S) { STIMME[V] = S; }
 inline void FREISTIMME(int V) { STIMME[V] = nullptr; }
-inline void STARTSTIMME(int V) { GESTARTETMERKEN(STIMME[V]); }
 inline void LEERSTIMME(int) {}
 inline void SCHLEIFESTIMME(int V, int MODUS) { SCHLEIFE[V] = (MODUS & PLAYMODE_LOOP) != 0; }
 inline int NULLWERT(int) { return 0; }
+// Where each voice stands in its sample, as the test sets it (a real mixer moves it), and whether
+// it runs: started and not stopped since.
+inline int POSITION[16];
+inline bool LAEUFT[16];
+inline int POSITIONLESEN(int V) { return POSITION[V]; }
+inline void POSITIONSETZEN(int V, int P) { POSITION[V] = P; }
+inline void LAUFSTART(int V) {
+  LAEUFT[V] = true;
+  GESTARTETMERKEN(STIMME[V]);
+}
+inline void LAUFENDE(int V) { LAEUFT[V] = false; }
 inline void WERTSETZEN(int, int) {}
 inline void RAMPE(int, int, int) {}
 inline int ERKANNT(int) { return TRUE; }
@@ -154,8 +164,8 @@ inline void ENDE(int) {}
 inline DIGI_DRIVER ATTRAPPE = {
     AL_ID('A', 'T', 'T', 'R'), "stand-in", "stand-in", "stand-in", 16, 0, 16, 16,
     ERKANNT, BEREIT, ENDE, nullptr, nullptr, nullptr, nullptr, nullptr,
-    INITSTIMME, FREISTIMME, STARTSTIMME, LEERSTIMME, SCHLEIFESTIMME,
-    NULLWERT, WERTSETZEN, PEGELLESEN, PEGELSETZEN, RAMPE, LEERSTIMME,
+    INITSTIMME, FREISTIMME, LAUFSTART, LAUFENDE, SCHLEIFESTIMME,
+    POSITIONLESEN, POSITIONSETZEN, PEGELLESEN, PEGELSETZEN, RAMPE, LEERSTIMME,
     NULLWERT, WERTSETZEN, RAMPE, LEERSTIMME, NULLWERT, WERTSETZEN, RAMPE, LEERSTIMME,
     nullptr, nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 

@@ -23,6 +23,7 @@
 #include "text/Anpassen.h"
 #include "text/Formatpruefung.h"
 #include "text/Medien.h"
+#include "text/Musikstrom.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
@@ -78,10 +79,10 @@ class Anpassen : public ::testing::Test {
     GELADENESBILD = nullptr;
     bool GELIEFERT = false;
     for (SAMPLE* S : GLOBALEMUSIK) GELIEFERT = GELIEFERT || S == AKTUELLEMUSIK;
-    if (AKTUELLEMUSIK && !GELIEFERT && AKTUELLEMUSIK != GELADENEMUSIK) destroy_sample(AKTUELLEMUSIK);
+    if (AKTUELLEMUSIK && !GELIEFERT && AKTUELLEMUSIK != GELADENEMUSIK) MUSIKFREIGEBEN(AKTUELLEMUSIK);
     GELIEFERT = false;
     for (SAMPLE* S : GLOBALEMUSIK) GELIEFERT = GELIEFERT || S == GELADENEMUSIK;
-    if (GELADENEMUSIK && !GELIEFERT) destroy_sample(GELADENEMUSIK);
+    if (GELADENEMUSIK && !GELIEFERT) MUSIKFREIGEBEN(GELADENEMUSIK);
     GELADENEMUSIK = AKTUELLEMUSIK = nullptr;
     LAYERABBAUEN();
     TBLABBAUEN();
@@ -423,15 +424,14 @@ TEST_F(Anpassen, APreviewedTrackLoopsFromItsTagAndReplacesTheLastPreview) {
   VORSCHAUEN();
   SAMPLE* LIED = AKTUELLEMUSIK;
   ASSERT_FALSE(GELIEFERT(LIED));
-  EXPECT_EQ(LIED->len, 88200u);
-  EXPECT_EQ(LIED->loop_start, 66150u) << "1 s 500 ms at 44.1 kHz";
-  EXPECT_EQ(LIED->loop_end, 88200u);
+  EXPECT_EQ(MUSIKLAENGE(LIED), 88200);
+  EXPECT_EQ(MUSIKSCHLEIFE(LIED), 66150) << "1 s 500 ms at 44.1 kHz";
   EXPECT_EQ(LIED->priority, 255);
   EXPECT_TRUE(MUSIKGELADEN);
   DRUECKEN(LINKSTASTE);
   VORSCHAUEN();
   EXPECT_EQ(AKTUELLEMUSIK->freq, 22050) << "the WAV, the Ogg freed";
-  EXPECT_EQ(AKTUELLEMUSIK->loop_start, 0u);
+  EXPECT_EQ(MUSIKSCHLEIFE(AKTUELLEMUSIK), 0);
   DRUECKEN(LINKSTASTE);
   VORSCHAUEN();
   EXPECT_EQ(AKTUELLEMUSIK, GLOBALEMUSIK[2]);

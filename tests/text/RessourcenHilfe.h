@@ -12,6 +12,7 @@
 
 #include "app/SpielMain.h"
 #include "platform/Plattform.h"
+#include "text/Musikstrom.h"
 #include "text/Ressourcen.h"
 #include "text/VorbisFile.h"
 

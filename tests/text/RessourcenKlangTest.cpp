@@ -16,14 +16,25 @@ class GELADEN : public ::testing::Test {
     ALLEGROOHNEANZEIGE();
     ZURUECKSETZEN();
     FEHLT = RESSOURCENLADEN();
+    // The music plays from its files; what it sounds like is measured on each file read whole.
+    for (int I = 0; I <= MUSIKANZAHL; ++I) {
+      GANZ[I] = KLANGDATEILADEN(DATENPFAD(MUSIKDATEIEN[I].DATEINAME));
+      if (GANZ[I] && GLOBALEMUSIK[I]) GANZ[I]->loop_start = static_cast<unsigned long>(MUSIKSCHLEIFE(GLOBALEMUSIK[I]));
+    }
   }
   static void TearDownTestSuite() {
+    for (SAMPLE*& S : GANZ) {
+      if (S) destroy_sample(S);
+      S = nullptr;
+    }
     RESSOURCENLOESCHEN();
     ZURUECKSETZEN();
   }
   static std::string FEHLT;  // what the load reported
+  static SAMPLE* GANZ[MUSIKANZAHL + 1];  // the shipped tracks decoded whole
 };
 std::string GELADEN::FEHLT;
+SAMPLE* GELADEN::GANZ[MUSIKANZAHL + 1];
 
 TEST_F(GELADEN, EveryTableEntryLoadsFromTheGameFolder) {
   for (int I = 0; I <= SFXANZAHL; ++I) EXPECT_NE(SOUNDEFFEKTE[I], nullptr) << SFXDATEIEN[I];
@@ -38,13 +49,14 @@ TEST_F(GELADEN, MusicLoopsFromItsTableStartToItsEndAtTopPriority) {
   for (int I = 0; I <= MUSIKANZAHL; ++I) {
     SAMPLE* MUSIK = GLOBALEMUSIK[I];
     ASSERT_NE(MUSIK, nullptr);
-    EXPECT_EQ(MUSIK->loop_start, LOOPSTARTS[I]) << I;
-    EXPECT_EQ(MUSIK->loop_end, MUSIK->len) << I;
+    ASSERT_TRUE(MUSIKSTUECK(MUSIK)) << I << " plays from its file";
+    EXPECT_EQ(MUSIKSCHLEIFE(MUSIK), int64_t(LOOPSTARTS[I])) << I;
+    EXPECT_EQ(MUSIKLAENGE(MUSIK), int64_t(GANZ[I]->len)) << I;
     EXPECT_EQ(MUSIK->priority, 255) << I;
   }
   // The menu music plays 56 seconds once and then loops from frame 2469600.
-  EXPECT_EQ(GLOBALEMUSIK[3]->loop_start, 2469600u);
-  EXPECT_GT(GLOBALEMUSIK[3]->len, 2469600u + 44100u);
+  EXPECT_EQ(MUSIKSCHLEIFE(GLOBALEMUSIK[3]), 2469600);
+  EXPECT_GT(MUSIKLAENGE(GLOBALEMUSIK[3]), 2469600 + 44100);
 }
 
 // Allegro keeps 16-bit samples unsigned: 0x8000 is silence.
@@ -118,7 +130,7 @@ TEST_F(GELADEN, MusicWithAnyTwoOrThreeEffectsStaysBelowFullScale) {
   double MUSIKSPITZE = 0;
   const char* LAUTESTESTUECK = "";
   for (int I = 0; I <= MUSIKANZAHL + 4; ++I) {
-    const SAMPLE* S = I <= MUSIKANZAHL ? GLOBALEMUSIK[I] : SOUNDEFFEKTE[14 + I - MUSIKANZAHL - 1];
+    const SAMPLE* S = I <= MUSIKANZAHL ? GANZ[I] : SOUNDEFFEKTE[14 + I - MUSIKANZAHL - 1];
     ASSERT_NE(S, nullptr);
     const double SPITZE = MESSEN(S).SPITZE;
     if (SPITZE > MUSIKSPITZE) {
@@ -147,7 +159,7 @@ TEST_F(GELADEN, MusicWithAnyTwoOrThreeEffectsStaysBelowFullScale) {
 
 TEST_F(GELADEN, MusicIsStereoAtCdRateWithHeadroomAndNoOffset) {
   std::vector<std::pair<const SAMPLE*, const char*>> STUECKE;
-  for (int I = 0; I <= MUSIKANZAHL; ++I) STUECKE.push_back({GLOBALEMUSIK[I], MUSIKDATEIEN[I].DATEINAME});
+  for (int I = 0; I <= MUSIKANZAHL; ++I) STUECKE.push_back({GANZ[I], MUSIKDATEIEN[I].DATEINAME});
   for (int I = 14; I <= 17; ++I) STUECKE.push_back({SOUNDEFFEKTE[I], SFXDATEIEN[I]});
   for (const auto& [S, NAME] : STUECKE) {
     ASSERT_NE(S, nullptr) << NAME;
@@ -161,7 +173,7 @@ TEST_F(GELADEN, MusicIsStereoAtCdRateWithHeadroomAndNoOffset) {
 }
 
 TEST_F(GELADEN, LoopingMusicJoinsItsLoopStartSeamlessly) {
-  for (int I = 0; I <= MUSIKANZAHL; ++I) NAHTPRUEFEN(GLOBALEMUSIK[I], MUSIKDATEIEN[I].DATEINAME);
+  for (int I = 0; I <= MUSIKANZAHL; ++I) NAHTPRUEFEN(GANZ[I], MUSIKDATEIEN[I].DATEINAME);
   SAMPLE* GROSSETROPHAEE = SOUNDEFFEKTE[17];  // the highest grade loops from its start
   GROSSETROPHAEE->loop_start = 0;
   NAHTPRUEFEN(GROSSETROPHAEE, SFXDATEIEN[17]);
@@ -178,12 +190,16 @@ TEST_F(GELADEN, TrophyTunesThatPlayOnceFadeOut) {
   EXPECT_LT(SOUNDEFFEKTE[15]->len, SOUNDEFFEKTE[16]->len);
 }
 
-// The loaded game must stay small: all decoded music and trophy tunes together within 55 MB.
-TEST_F(GELADEN, DecodedMusicFitsTheMemoryBudget) {
+// The loaded game must stay small: the music keeps only its rings (half a second each), and with
+// the trophy tunes, which stay whole samples, all of it fits in 8 MB.
+TEST_F(GELADEN, MusicInMemoryFitsTheMemoryBudget) {
   double BYTES = 0;
-  for (int I = 0; I <= MUSIKANZAHL; ++I) BYTES += GLOBALEMUSIK[I]->len * 4.0;
+  for (int I = 0; I <= MUSIKANZAHL; ++I) {
+    EXPECT_LE(GLOBALEMUSIK[I]->len, unsigned(GLOBALEMUSIK[I]->freq)) << MUSIKDATEIEN[I].DATEINAME;
+    BYTES += GLOBALEMUSIK[I]->len * 4.0;
+  }
   for (int I = 14; I <= 17; ++I) BYTES += SOUNDEFFEKTE[I]->len * 4.0;
-  EXPECT_LE(BYTES, 55.0 * 1024 * 1024);
+  EXPECT_LE(BYTES, 8.0 * 1024 * 1024);
 }
 
 }  // namespace

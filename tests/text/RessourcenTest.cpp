@@ -65,8 +65,8 @@ TEST_F(RESSOURCEN, LoopStartPastTheEndOfTheMenuMusicIsClampedToItsLastFrame) {
   SPIELKOPIE KOPIE(true);  // every piece of music is now a short tune
   EXPECT_EQ(RESSOURCENLADEN(), "");
   ASSERT_NE(GLOBALEMUSIK[3], nullptr);
-  EXPECT_LT(GLOBALEMUSIK[3]->len, 2469600u);
-  EXPECT_EQ(GLOBALEMUSIK[3]->loop_start, GLOBALEMUSIK[3]->len - 1);
+  EXPECT_LT(MUSIKLAENGE(GLOBALEMUSIK[3]), 2469600);
+  EXPECT_EQ(MUSIKSCHLEIFE(GLOBALEMUSIK[3]), MUSIKLAENGE(GLOBALEMUSIK[3]) - 1);
 }
 
 TEST_F(RESSOURCEN, FreeingClearsEverySlotAndFreesSharedMusicAndPicturesOnce) {
