@@ -179,7 +179,18 @@ void BILDSCHIRMLOESCHEN() {
 }
 
 void BILDSCHIRMLEEREN(int32_t FARBE) {
-  if (SPIELBILDSCHIRM != nullptr) clear_to_color(SPIELBILDSCHIRM, FARBE);
+  if (SPIELBILDSCHIRM == nullptr) return;
+  // The picture is cleared before every frame and mostly covered by the background at once: the
+  // library fills it pixel by pixel, a black picture in 32 bits is one memset a line.
+  const bool SCHNELL = FARBE == 0 && is_memory_bitmap(SPIELBILDSCHIRM) && bitmap_color_depth(SPIELBILDSCHIRM) == 32 &&
+                       SPIELBILDSCHIRM->cl == 0 && SPIELBILDSCHIRM->ct == 0 && SPIELBILDSCHIRM->cr == SPIELBILDSCHIRM->w &&
+                       SPIELBILDSCHIRM->cb == SPIELBILDSCHIRM->h;
+  if (!SCHNELL) {
+    clear_to_color(SPIELBILDSCHIRM, FARBE);
+    return;
+  }
+  for (int32_t Y = 0; Y < SPIELBILDSCHIRM->h; Y++)
+    std::memset(SPIELBILDSCHIRM->line[Y], 0, static_cast<size_t>(SPIELBILDSCHIRM->w) * sizeof(uint32_t));
 }
 
 void BILDSCHIRMBLENDEN() {

@@ -210,9 +210,22 @@ bool ALPHAMISCHEN(BITMAP* ZIEL, BITMAP* QUELLE) {
 }
 
 // draw_sprite at (0, 0): every pixel that is not the mask colour replaces the one below, as in the
-// library; written so that the compiler can do several pixels at a time.
+// library. Four pixels at a time: the build's -O2 does not vectorise the plain loop, which made the
+// copy of the background the largest cost of an idle frame; this costs about what a memcpy does.
+typedef uint32_t VIERPUNKTE __attribute__((vector_size(16)));
+
 void MASKIERTEZEILE(const uint32_t* VON, uint32_t* NACH, int32_t ANZAHL) {
-  for (int32_t X = 0; X < ANZAHL; X++) NACH[X] = VON[X] == MASK_COLOR_32 ? NACH[X] : VON[X];
+  const VIERPUNKTE MASKE = {MASK_COLOR_32, MASK_COLOR_32, MASK_COLOR_32, MASK_COLOR_32};
+  int32_t X = 0;
+  for (; X + 4 <= ANZAHL; X += 4) {
+    VIERPUNKTE V, N;
+    std::memcpy(&V, VON + X, sizeof V);
+    std::memcpy(&N, NACH + X, sizeof N);
+    const VIERPUNKTE UNTEN = reinterpret_cast<VIERPUNKTE>(V == MASKE);  // all ones where the one below stays
+    N = (N & UNTEN) | (V & ~UNTEN);
+    std::memcpy(NACH + X, &N, sizeof N);
+  }
+  for (; X < ANZAHL; X++) NACH[X] = VON[X] == MASK_COLOR_32 ? NACH[X] : VON[X];
 }
 
 bool MASKIERTKOPIEREN(BITMAP* ZIEL, BITMAP* QUELLE) {
