@@ -449,6 +449,12 @@ class Sitzung:
                 pass
         return stand
 
+    def prozesszeit(self):
+        """Processor time the game has used so far, in seconds (user and system, all threads)."""
+        with open("/proc/%d/stat" % self.spiel.pid) as datei:
+            felder = datei.read().rsplit(")", 1)[1].split()
+        return (int(felder[11]) + int(felder[12])) / os.sysconf("SC_CLK_TCK")
+
     def kinder(self):
         """Process ids of the game's children (the message box)."""
         if self.spiel is None:

@@ -662,6 +662,7 @@ def fremde_einstellungen():
     gross = b"[viel]\n" + viele + klein
     pruefen(len(gross) >= 10 * 1024 * 1024, "the big file holds only %d bytes" % len(gross))
     zeiten = {}
+    rechenzeit = {}  # the game's own processor time up to the intro: what a busy machine does not stretch
     for name, inhalt in (("small", klein), ("Latin-1", latin1), ("10 MB", gross)):
         with Sitzung(SPIELORDNER) as spiel:
             with open(spiel.datei("settings.ini"), "wb") as datei:
@@ -670,6 +671,7 @@ def fremde_einstellungen():
             spiel.fenster_suchen()
             spiel.warten(intro, "intro logo (%s settings file)" % name, 20)
             zeiten[name] = time.time() - spiel.start
+            rechenzeit[name] = spiel.prozesszeit()
             spiel.warten(hauptmenue, "main menu (%s settings file)" % name)
             beenden_ueber_menue(spiel)
             with open(spiel.datei("settings.ini"), "rb") as datei:
@@ -684,8 +686,11 @@ def fremde_einstellungen():
             if name == "10 MB":
                 pruefen(gespeichert.startswith(b"[viel]\n" + viele), "the player's 250000 entries are lost")
     print("to the intro: %s" % ", ".join("%s %.2f s" % (n, t) for n, t in zeiten.items()))
-    pruefen(zeiten["10 MB"] < zeiten["small"] + 2.0, "the 10 MB settings file held the start for %.2f s"
-            % (zeiten["10 MB"] - zeiten["small"]))
+    print("processor time to the intro: %s" % ", ".join("%s %.2f s" % (n, t) for n, t in rechenzeit.items()))
+    # The time on the clock is printed for a look; the check is on the game's processor time, since
+    # the other scenarios running beside this one stretch the clock time of a start on a busy machine.
+    pruefen(rechenzeit["10 MB"] < rechenzeit["small"] + 2.0, "the 10 MB settings file cost the start %.2f s"
+            % (rechenzeit["10 MB"] - rechenzeit["small"]))
 
 
 def endesignale():
