@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/SpielMain.h"
 #include "settings/Handhabung.h"
 #include "settings/TastenAbfragen.h"
 
@@ -19,13 +18,11 @@ using ZAEHLERLISTE = int32_t[AKTIONSANZAHL + 1];
 
 bool GEHALTEN(uint16_t WORT, int32_t AKTION) { return (WORT >> (AKTION - 1)) & 1u; }
 
-// The rules' tick, counting the pieces that lock in it (a lock moves a falling piece on to the
-// scoring phase, or ends the game when it locks out).
+// The rules' tick, counting the pieces that lock in it (the one that locks out too), as the tick
+// reports them.
 SPIELAUSGANG GEZAEHLTERTICK(int32_t& STEINE) {
-  const int32_t VORHER = UNTERMODUS;
   const SPIELAUSGANG AUSGANG = STAKKOLOGIK();
-  const bool FIEL = VORHER == PHASENEUESSPIEL || VORHER == PHASEFALLEN;
-  if (FIEL && (UNTERMODUS == PHASEWERTEN || UNTERMODUS == PHASEVORBEI)) STEINE++;
+  if (TICKEREIGNISSE.GESETZT) STEINE++;
   return AUSGANG;
 }
 
