@@ -31,9 +31,10 @@ namespace {
 
 // The library's thread sleeps 1 ms at a time (about 900 wake-ups a second) but works only every
 // 10 ms; every wake-up costs the processor far more than the work. Started with this much timer
-// slack it sleeps up to 16 ms, and the ALSA driver, which mixes in it, keeps about 100 ms of sound
-// queued.
-constexpr int64_t FADENSPIELRAUM = 15000000;
+// slack it sleeps up to 31 ms (about 35 runs a second, 0.4 % of a core with the music's decoding):
+// the ALSA driver, which mixes in it, keeps about 100 ms of sound queued, and the music's ring a
+// quarter of a second ahead. With 15 ms it ran 60 times a second for twice the cost.
+constexpr int64_t FADENSPIELRAUM = 30000000;
 
 // The library chooses its background manager inside allegro_init: under X11 with threads always
 // this one. Its functions are replaced by the ones below; the originals are kept here.
