@@ -2,7 +2,7 @@
 // The handling screen: the player's handling values one to a line, in ticks and milliseconds, changed
 // with left and right; a line that chooses the classic or the modern set, one that puts every value
 // back to its default, and the way back to the settings screen, whose keep and discard lines store
-// or forget the changes. Every step below is called by the main loop through its mode table, once
+// or forget the changes. A box between tells what the highlighted line does. Every step below is called by the main loop through its mode table, once
 // per tick (logic, SC) or once per frame (display, BC).
 #include <cstdint>
 #include <string>

@@ -140,6 +140,16 @@ constexpr const char* TXTHANDHABUNGTICK        = "handlingtick";      // one tic
 constexpr const char* TXTHANDHABUNGTICKS       = "handlingticks";     // more ticks
 constexpr const char* TXTHANDHABUNGREIHEN      = "handlingrows";      // the unit of the soft-drop speed
 constexpr const char* TXTHANDHABUNGSOFORT      = "handlinginstant";   // no wait at all: to the wall, to the floor
+constexpr const char* TXTHANDHABUNGHILFEDAS    = "handlinghelp0";     // handling help: what the shift delay is
+constexpr const char* TXTHANDHABUNGHILFEARR    = "handlinghelp1";     // handling help: the repeat rate
+constexpr const char* TXTHANDHABUNGHILFESOFT   = "handlinghelp2";     // handling help: the soft-drop speed
+constexpr const char* TXTHANDHABUNGHILFEDCD    = "handlinghelp3";     // handling help: the shift pause
+constexpr const char* TXTHANDHABUNGHILFELINIE  = "handlinghelp4";     // handling help: the clear delay
+constexpr const char* TXTHANDHABUNGHILFEIRS    = "handlinghelp5";     // handling help: initial turn
+constexpr const char* TXTHANDHABUNGHILFEIHS    = "handlinghelp6";     // handling help: initial hold
+constexpr const char* TXTHANDHABUNGHILFEVORLAGE = "handlinghelp7";    // handling help: the two presets
+constexpr const char* TXTHANDHABUNGHILFESTANDARD = "handlinghelp8";   // handling help: back to the defaults
+constexpr const char* TXTHANDHABUNGHILFEZURUECK = "handlinghelp9";    // handling help: keep or discard later
 constexpr const char* TXTANLEITUNGWIEDERGABEN  = "replayshelp";     // instructions of the replay list
 constexpr const char* TXTWIEDERGABENTITEL      = "replaystitle";    // title of the replay list
 constexpr const char* TXTKEINEWIEDERGABEN      = "replaysnone";     // the replay list when it is empty
@@ -202,7 +212,10 @@ constexpr const char* HANDHABUNGSTEXTE[] = {
     TXTHANDHABUNGARR,      TXTHANDHABUNGSOFTDROP,  TXTHANDHABUNGDCD,       TXTHANDHABUNGLINEDELAY,
     TXTHANDHABUNGIRS,      TXTHANDHABUNGIHS,       TXTHANDHABUNGVORLAGE,   TXTHANDHABUNGSTANDARD,
     TXTHANDHABUNGKLASSISCH, TXTHANDHABUNGMODERN,   TXTHANDHABUNGEIGENE,    TXTHANDHABUNGTICK,
-    TXTHANDHABUNGTICKS,    TXTHANDHABUNGREIHEN,    TXTHANDHABUNGSOFORT};
+    TXTHANDHABUNGTICKS,    TXTHANDHABUNGREIHEN,    TXTHANDHABUNGSOFORT,
+    TXTHANDHABUNGHILFEDAS, TXTHANDHABUNGHILFEARR,  TXTHANDHABUNGHILFESOFT, TXTHANDHABUNGHILFEDCD,
+    TXTHANDHABUNGHILFELINIE, TXTHANDHABUNGHILFEIRS, TXTHANDHABUNGHILFEIHS, TXTHANDHABUNGHILFEVORLAGE,
+    TXTHANDHABUNGHILFESTANDARD, TXTHANDHABUNGHILFEZURUECK};
 // Every key of the statistics screens, for the tests that look for them in every language.
 constexpr const char* STATISTIKTEXTE[] = {
     TXTSTATISTIKTITEL, TXTSTATISTIKZEIT, TXTSTATISTIKSTEINE, TXTSTATISTIKSTEINEPROSEKUNDE,

@@ -655,6 +655,20 @@ TEST_F(Einstellungsmenue, EveryHandlingLineFitsInsideItsBoxInEveryLanguage) {
     ASSERT_NE(WERTE, nullptr);
     ASSERT_NE(MENUE, nullptr);
     EXPECT_LE(WERTE->YZIEL + WERTE->HOEHE, MENUE->YZIEL) << CODE;
+    // The help of each line, in at most two rows, inside its box between the two; the boxes share
+    // no more than a frame.
+    TBTYPZEIGER HILFE = OFFENEBOX("HandhabungHilfe");
+    ASSERT_NE(HILFE, nullptr);
+    EXPECT_LE(WERTE->YZIEL + WERTE->HOEHE, HILFE->YZIEL + 8) << CODE;
+    EXPECT_LE(HILFE->YZIEL + HILFE->HOEHE, MENUE->YZIEL + 8) << CODE;
+    for (int32_t Z = 0; Z < HANDHABUNGZEILENANZAHL; ++Z) {
+      const std::string TEXT = SPRACHENSTRING(CODE, ("handlinghelp" + std::to_string(Z)).c_str());
+      const size_t UMBRUCH = TEXT.find("[break]");
+      EXPECT_EQ(TEXT.find("[break]", UMBRUCH == std::string::npos ? 0 : UMBRUCH + 1), std::string::npos)
+          << CODE << ": more than two rows: " << TEXT;
+      for (const std::string& REIHE : {TEXT.substr(0, UMBRUCH), UMBRUCH == std::string::npos ? "" : TEXT.substr(UMBRUCH + 7)})
+        EXPECT_LE(text_length(HAUPTFONT, REIHE.c_str()), HILFE->BREITE - 2 * 9) << CODE << ": " << REIHE;
+    }
     const int32_t PFEIL = GLOBALEGRAFIKEN[PFEILBILD]->w + 2;
     for (const HANDHABUNGSWERTE& SATZ : SAETZE) {
       HANDHABUNG = SATZ;
