@@ -846,12 +846,14 @@ def tastenvorgabe():
 
 
 def belegte_spalten(bildschirm, reihen=(20, 21)):
-    """The columns of the well in which a cell of the given rows is lit (a locked piece, not the ghost)."""
+    """The columns of the well in which a cell of the given rows shows a piece's own colour. The ghost
+    is drawn at 80 of 255 over the dark well and stays far below; a falling piece between two rows
+    still shows its colour at some of the nine points looked at."""
     spalten = set()
     for reihe in reihen:
         for spalte in range(10):
-            x, y = 120 + 8 * spalte + 4, 40 + 8 * (reihe - 2) + 4
-            if max(bildschirm.px(x, y)) > 150:
+            x, y = 120 + 8 * spalte, 40 + 8 * (reihe - 2)
+            if any(max(bildschirm.px(x + dx, y + dy)) > 200 for dx in (1, 4, 6) for dy in (1, 4, 6)):
                 spalten.add(spalte)
     return spalten
 
@@ -918,6 +920,7 @@ def schieben_halten():
                 spiel.taste("Right", ticks=8)
                 spiel.taste("Up")
                 spiel.warten(lambda b: len(belegte_spalten(b)) >= 2, "the piece dropped")
+                time.sleep(0.2)  # the picture of the tick after
                 spalten = belegte_spalten(spiel.bild())
                 # Quit from the pause menu: the game is kept as a replay.
                 spiel.taste("Escape")
