@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/BibliotheksArbeit.h"
-#include "settings/Einstellungen.h"
 
 BITMAP* SPIELBILDSCHIRM = nullptr;
 BITMAP* ALLGEMEINERBUFFER = nullptr;
@@ -14,6 +13,7 @@ int32_t FENSTERBREITE = STANDARDBREITE;
 int32_t FENSTERHOEHE = STANDARDHOEHE;
 double BLENDSTUFE = 0;
 double BLENDGESCHW = 0;
+int32_t VSYNC = 1;
 bool SCHNELLERWEG = true;
 
 namespace {

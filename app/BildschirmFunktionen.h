@@ -16,6 +16,7 @@ extern int32_t FENSTERBREITE;       // requested display size
 extern int32_t FENSTERHOEHE;
 extern double BLENDSTUFE;           // fade level 0 (picture) .. 255 (black)
 extern double BLENDGESCHW;          // fade speed per tick, 0 = no fade
+extern int32_t VSYNC;               // 1 = wait for the vertical retrace before showing a frame (settings.ini)
 // The game's own shortcuts in drawing and output (on); off, every frame is drawn and shown with the
 // library's routines alone, as before them. Switched only by the tests and benchmarks that compare both.
 extern bool SCHNELLERWEG;

@@ -13,6 +13,7 @@
 #include "settings/Einstellungen.h"
 #include "text/Medien.h"
 #include "text/Ressourcen.h"
+#include "text/TextFunktionen.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   // The media owner first: it tells its own pictures and tracks from the shipped ones by comparing.
   MEDIENFREIGEBEN();
   RESSOURCENLOESCHEN();
+  TEXTSPEICHERFREIGEBEN();
   BILDSCHIRMLOESCHEN();
   // The texts come from the language files, which are read while the library is still up.
   std::vector<std::string> MELDUNGEN = FEHLERMELDUNGEN();

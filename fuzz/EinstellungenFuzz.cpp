@@ -17,6 +17,7 @@
 #include "game/SpielLogik.h"
 #include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 
 namespace {

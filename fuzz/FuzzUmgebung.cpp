@@ -19,5 +19,6 @@ int32_t LAUTSTAERKE(int32_t PROZENT) { return PROZENT * 255 / 100; }
 
 // No font file is loaded under the fuzzer: the library's own font stands in, as in the game.
 FONT* HAUPTSCHRIFT() { return font; }
+std::string SCHRIFTLADEN(const std::string&) { return std::string(); }
 // No window: the keyboard never moves to another one.
 bool FENSTERHATTASTATUR() { return true; }

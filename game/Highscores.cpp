@@ -19,18 +19,6 @@
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 
-namespace {
-
-// Ten hyphens and ten blanks as UTF-32 little-endian code units.
-std::string LEERERNAME() {
-  std::string NAME;
-  for (int32_t I = 0; I < 20; I++) NAME += std::string(1, I < 10 ? '-' : ' ') + std::string(3, '\0');
-  return NAME;
-}
-
-}  // namespace
-
-const SCOREEINTRAG LEEREREINTRAG = {0, LEERERNAME()};
 SCOREEINTRAG HIGHSCORES[10];
 std::string NAMENEINGABE;
 std::string LETZTERNAME;

@@ -4,15 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "game/Rekorde.h"  // the entry of a points table, SCOREEINTRAG, is the tables' own
+
 #define HIGHSCORENAME "highscores.dat"
 
-// One highscore entry; NAME holds UTF-32 LE code units, at most 80 bytes.
-struct SCOREEINTRAG {
-  int32_t PUNKTZAHL;
-  std::string NAME;
-};
-// An entry never made: score 0, the name ten hyphens and ten blanks.
-extern const SCOREEINTRAG LEEREREINTRAG;
 // The two tables, entries 0..4 of the endless type and 5..9 of forty lines, best first. Read and
 // written by this module; the tests and the fuzzer fill them directly.
 extern SCOREEINTRAG HIGHSCORES[10];

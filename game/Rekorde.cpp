@@ -6,6 +6,18 @@
 
 #include "platform/Plattform.h"
 
+namespace {
+
+// Ten hyphens and ten blanks as UTF-32 little-endian code units.
+std::string LEERERNAME() {
+  std::string NAME;
+  for (int32_t I = 0; I < 20; I++) NAME += std::string(1, I < 10 ? '-' : ' ') + std::string(3, '\0');
+  return NAME;
+}
+
+}  // namespace
+
+const SCOREEINTRAG LEEREREINTRAG = {0, LEERERNAME()};
 ZEITEINTRAG ZEITTABELLE[REKORDPLAETZE];
 SCOREEINTRAG ZWEIMINUTENTABELLE[REKORDPLAETZE];
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/Highscores.h"
 #include "settings/Handhabung.h"
 
 #define REKORDNAME "records.dat"
@@ -15,6 +14,15 @@ constexpr int32_t REKORDPLAETZE = 5;
 // The line-clear delay of the game as it always played (rows leave in the 81st tick of their clear).
 // A time made with any other delay is kept with it and marked in the table.
 constexpr int32_t STANDARDLINEDELAY = HANDHABUNGKLASSISCH.LINEDELAY;
+
+// One entry of a points table (highscores.dat's two, the two-minute table here); NAME holds UTF-32 LE
+// code units, at most 80 bytes.
+struct SCOREEINTRAG {
+  int32_t PUNKTZAHL;
+  std::string NAME;
+};
+// An entry never made: score 0, the name ten hyphens and ten blanks. Every table starts from it.
+extern const SCOREEINTRAG LEEREREINTRAG;
 
 // One place of the time table: the game's length in ticks (0 = an empty place), the pieces it took,
 // the line-clear delay it was played with, the name as UTF-32 LE code units (at most 80 bytes).

@@ -16,13 +16,11 @@
 #include "settings/Handhabung.h"
 #include "settings/Spieloptionen.h"
 #include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 
 int32_t VOLLBILD = 0;
-int32_t VSYNC = 1;
-int32_t MUSIKVOL = 100;
-int32_t SOUNDVOL = 100;
 
 namespace {
 

@@ -7,9 +7,9 @@
 #define CFGNAME "settings.ini"
 
 extern int32_t VOLLBILD;   // 1 = full screen, 0 = window
-extern int32_t VSYNC;      // 1 = wait for the vertical retrace before showing a frame
-extern int32_t MUSIKVOL;   // music volume in percent
-extern int32_t SOUNDVOL;   // sound-effect volume in percent
+// The entries the settings file fills in are owned by the rooms that use them: VSYNC and the window
+// size by app/BildschirmFunktionen, the volumes by text/Ressourcen, the game options by
+// settings/Spieloptionen, the handling values by settings/Handhabung.
 
 // Reads the settings file PFAD whole into memory (any bytes, of which those that are not UTF-8 are
 // dropped) and remembers it for saving; a file that is there but cannot be read (a folder, no

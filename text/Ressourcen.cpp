@@ -5,11 +5,8 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
 #include "platform/Plattform.h"
-#include "settings/Einstellungen.h"
 #include "text/Formatpruefung.h"
 #include "text/Musikstrom.h"
-#include "text/Sprachen.h"
-#include "text/TextFunktionen.h"
 #include "text/WavDatei.h"
 
 const char* const GFXDATEIEN[GFXANZAHL + 1] = {
@@ -52,6 +49,8 @@ int32_t POKALSOUND(int32_t STUFE) { return POKALSOUNDANFANG + std::clamp(STUFE, 
 
 SAMPLE* INTROKLANG = nullptr;
 SAMPLE* SOUNDEFFEKTE[SFXANZAHL + 1];
+int32_t MUSIKVOL = 100;
+int32_t SOUNDVOL = 100;
 BITMAP* GLOBALEGRAFIKEN[GFXANZAHL + 1];
 SAMPLE* GLOBALEMUSIK[MUSIKANZAHL + 1];
 FONT* HAUPTFONT = nullptr;
@@ -140,9 +139,8 @@ std::string MUSIKLADEN() {
   return FEHLT;
 }
 
-std::string FONTLADEN() {
+std::string SCHRIFTLADEN(const std::string& WERT) {
   HAUPTFONT = font;
-  const std::string WERT = SPRACHENSTRING(SPRACHE, "font");
   if (WERT.empty()) return std::string();
   const std::string PFAD = DATENPFAD(WERT);
   if (!DATEIEXISTIERT(PFAD)) return std::string();
@@ -178,10 +176,7 @@ void RESSOURCENLOESCHEN() {
     MUSIKFREIGEBEN(MUSIK);
     MUSIK = nullptr;
   }
-  TBLABBAUEN();
   LAYERABBAUEN();
-  EINFUEGESTRING.clear();
-  AUSWAHLERGEBNIS.clear();
 }
 
 SAMPLE* KLANGDATEILADEN(const std::string& PFAD) {

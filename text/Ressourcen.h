@@ -34,6 +34,8 @@ extern const char* const GFXDATEIEN[GFXANZAHL + 1];
 extern SAMPLE* INTROKLANG;
 
 extern SAMPLE* SOUNDEFFEKTE[SFXANZAHL + 1];
+extern int32_t MUSIKVOL;  // music volume in percent (settings.ini)
+extern int32_t SOUNDVOL;  // sound-effect volume in percent (settings.ini)
 extern BITMAP* GLOBALEGRAFIKEN[GFXANZAHL + 1];
 extern SAMPLE* GLOBALEMUSIK[MUSIKANZAHL + 1];
 extern FONT* HAUPTFONT;
@@ -53,14 +55,15 @@ std::string RESSOURCENLADEN();
 // the music while its logo is on screen, so that the window does not stay black for seconds.
 std::string BILDERUNDKLAENGELADEN();
 std::string MUSIKLADEN();
-// Sets HAUPTFONT from the current language's "font" key (built-in font when none, and when the
-// file cannot be read). Called by the start-up and after every change of language, always after
-// FONTLOESCHEN.
-std::string FONTLADEN();
+// Sets HAUPTFONT from the font file WERT names below the game folder (the built-in font when WERT is
+// empty, and when the file is missing or cannot be read); the path that could not be read, else
+// empty. Called by FONTLADEN (text/Sprachen), which looks the name up in the language file.
+std::string SCHRIFTLADEN(const std::string& WERT);
 // Frees the font unless it is the built-in one. Called before FONTLADEN and by RESSOURCENLOESCHEN.
 void FONTLOESCHEN();
-// Frees every asset, the screen pictures, text boxes and scene layers. Called once at the end, after
-// the owner of the game's media has let go of its pictures and tracks (MEDIENFREIGEBEN).
+// Frees every asset, the screen pictures and scene layers. Called once at the end, after the owner
+// of the game's media has let go of its pictures and tracks (MEDIENFREIGEBEN); the text boxes go
+// right after (TEXTSPEICHERFREIGEBEN).
 void RESSOURCENLOESCHEN();
 
 // A sound or music file as a sample, or none: WAV files by the game's own reader, the others

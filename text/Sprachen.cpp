@@ -145,6 +145,8 @@ std::string SPRACHENSTRING(const std::string& SPRACHE_, const std::string& ID) {
   return WERT;
 }
 
+std::string FONTLADEN() { return SCHRIFTLADEN(SPRACHENSTRING(SPRACHE, "font")); }
+
 std::string BILDSCHIRMTEXT(const std::string& SPRACHE_, const std::string& ID) {
   std::string WERT = SPRACHENSTRING(SPRACHE_, ID);
   if (WERT.empty()) WERT = WERTSUCHEN({nullptr, 0}, ID);

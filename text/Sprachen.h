@@ -231,6 +231,11 @@ constexpr const char* STATISTIKTEXTE[] = {
 // value is missing, or when the code holds anything but letters and digits. Called by every screen
 // as it is set up, by the font loader and by the error report at exit.
 std::string SPRACHENSTRING(const std::string& SPRACHE, const std::string& ID);
+// Sets HAUPTFONT from the current language's "font" key (text/Ressourcen's SCHRIFTLADEN: the
+// built-in font when there is none, and when the file cannot be read); the path that could not be
+// read, else empty. Called by the start-up and after every change of language, always after
+// FONTLOESCHEN.
+std::string FONTLADEN();
 // The text of key ID for a screen: the value in the language file of code SPRACHE, or where that
 // file lacks the key (or holds it empty) the English built into the program, so that no screen is
 // left without its text; a choice block without its end mark ("[end]") gets one, so that no menu is

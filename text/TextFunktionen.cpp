@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/Plattform.h"
-#include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
@@ -962,6 +961,12 @@ void TBLABBAUEN() {
     TBKOPF = WEG->NAECHSTE;
     ELEMENTFREIGEBEN(WEG);
   }
+}
+
+void TEXTSPEICHERFREIGEBEN() {
+  TBLABBAUEN();
+  EINFUEGESTRING.clear();
+  AUSWAHLERGEBNIS.clear();
 }
 
 bool FUNKTIONAUFRUFEN(FUNKTIONSTYP FUNKTION, int32_t AUSWAHL) { return FUNKTION(AUSWAHL); }

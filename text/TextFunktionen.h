@@ -141,7 +141,10 @@ void TEXTBOXLISTE(BITMAP* ZIEL, int32_t FRAME);
 TBTYPZEIGER TEXTBOXPRUEFEN(const std::string& NAME);
 // Closes every box named NAME. Called by screens when they are left.
 void ALLEELIMINIEREN(const std::string& NAME);
-// Frees every box at once. Called when the resources are released at program end.
+// Frees every box at once. Called by TEXTSPEICHERFREIGEBEN and by the tests.
 void TBLABBAUEN();
+// Frees what the text engine holds: every box, the insertion strings and the choice callbacks.
+// Called once at the end, right after RESSOURCENLOESCHEN.
+void TEXTSPEICHERFREIGEBEN();
 // Calls a choice callback. Called by a box when a choice is confirmed.
 bool FUNKTIONAUFRUFEN(FUNKTIONSTYP FUNKTION, int32_t AUSWAHL);

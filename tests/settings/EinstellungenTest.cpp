@@ -16,6 +16,7 @@
 #include "settings/Einstellungen.h"
 #include "settings/Handhabung.h"
 #include "settings/TastenAbfragen.h"
+#include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 
 namespace {
