@@ -813,6 +813,99 @@ void STEINELEEREN() {
 
 }  // namespace
 
+// ---- The statistics of the game (game/Statistik): the tick counts itself at its end, so that ----
+// ---- a live game, a watched replay and the checker count the same numbers. ----
+
+namespace {
+
+// The pieces the running pieces-per-second looks back over.
+constexpr int32_t FENSTER = 10;
+
+bool REIHEVOLL(int32_t Y) {
+  for (int32_t X = 0; X < SPIELFELDBREITE; X++)
+    if (SPIELFELD[X][Y].TEXTUR == 0) return false;
+  return true;
+}
+
+bool REIHELEER(int32_t Y) {
+  for (int32_t X = 0; X < SPIELFELDBREITE; X++)
+    if (SPIELFELD[X][Y].TEXTUR != 0) return false;
+  return true;
+}
+
+// The height of the stack as the next piece meets it: rows from the floor to the highest occupied
+// row, full rows not counted (they are about to go). Called by the counting after each lock.
+int32_t STAPELHOEHE() {
+  int32_t OBEN = 0;
+  while (OBEN < SPIELFELDHOEHE && (REIHELEER(OBEN) || REIHEVOLL(OBEN))) OBEN++;
+  int32_t HOEHE = 0;
+  for (int32_t Y = OBEN; Y < SPIELFELDHOEHE; Y++)
+    if (!REIHEVOLL(Y)) HOEHE++;
+  return HOEHE;
+}
+
+int32_t TASTENGEDRUECKT() {
+  int32_t ANZAHL = 0;
+  for (uint8_t AKTION : SPIELAKTIONEN)
+    if (TASTENLAENGE[AKTION] == 1) ANZAHL++;
+  return ANZAHL;
+}
+
+// A locked piece goes into the history of the game with the stack it left and the pace of the last
+// ten pieces.
+void STEINZAEHLEN() {
+  STATISTIK.STEINE = STEINANZAHL;
+  STATISTIKSTEIN S{STATISTIK.TICKS, STAPELHOEHE(), 0.0};
+  const int32_t NR = static_cast<int32_t>(STATISTIK.VERLAUF.size());
+  const int32_t ZURUECK = std::min(NR + 1, FENSTER);
+  const int32_t AB = NR + 1 > FENSTER ? STATISTIK.VERLAUF[NR - FENSTER].TICK : 0;
+  if (S.TICK > AB) S.STEINEPROSEKUNDE = ZURUECK * STATISTIKTAKT / (S.TICK - AB);
+  STATISTIK.VERLAUF.push_back(S);
+  STATISTIK.HOECHSTERSTAPEL = std::max(STATISTIK.HOECHSTERSTAPEL, S.HOEHE);
+}
+
+void WERTUNGZAEHLEN(const TICKEREIGNIS& E) {
+  const int32_t N = std::clamp(E.GEWERTET, 0, 4);
+  if (E.TSPIN) STATISTIK.TSPINS[std::min(N, 3)]++;
+  if (N == 0) return;
+  STATISTIK.REIHEN += N;
+  STATISTIK.KLAERUNGEN[N]++;
+  if (E.BTB) {
+    STATISTIK.BTB++;
+    STATISTIK.BTBKETTE++;
+    STATISTIK.LAENGSTEKETTE = std::max(STATISTIK.LAENGSTEKETTE, STATISTIK.BTBKETTE);
+  } else if (E.KETTEBRICHT) {
+    STATISTIK.BTBKETTE = 0;
+  }
+}
+
+// Starts the counts of a new game: its type, start level and height as the reset has just set them,
+// all counts zero, no pieces. Called by SPIELZURUECKSETZEN at its end.
+void STATISTIKZURUECKSETZEN() {
+  STATISTIK = SPIELSTATISTIK{};
+  STATISTIK.TYP = SPIELTYP;
+  STATISTIK.STARTLEVEL = LEVEL;
+  STATISTIK.STARTHOEHE = SPIELSTARTHOEHE;
+}
+
+// Counts one tick: TICKEREIGNISSE, the score and the playfield after it, the actions held
+// (TASTENLAENGE). Called by STAKKOLOGIK at the end of every tick in which the game ran.
+void STATISTIKZAEHLEN() {
+  const TICKEREIGNIS& E = TICKEREIGNISSE;
+  // The clock and the count of pieces are the rules' own; the statistics keep them with the rest.
+  STATISTIK.TICKS = SPIELUHR;
+  STATISTIK.TASTEN += TASTENGEDRUECKT();
+  if (E.GEHALTEN) STATISTIK.HALTEN++;
+  if (E.GEWERTET >= 0) WERTUNGZAEHLEN(E);
+  if (E.GESETZT) STEINZAEHLEN();
+  STATISTIK.DROPPUNKTE += E.DROPPUNKTE;
+  // What the score gained beyond the drop points came from clears.
+  STATISTIK.KLAERPUNKTE += PUNKTZAHL - STATISTIK.PUNKTZAHL - E.DROPPUNKTE;
+  STATISTIK.PUNKTZAHL = PUNKTZAHL;
+}
+
+}  // namespace
+
 void SPIELZURUECKSETZEN(int32_t TYP, int32_t STARTLEVEL, int32_t STARTHOEHE) {
   SPIELTYP = TYP;
   SPIELSTARTHOEHE = STARTHOEHE;

@@ -1,8 +1,9 @@
 #pragma once
 // What a game was like: its numbers counted tick by tick from what the rules' tick did (the events
 // the rules leave in TICKEREIGNISSE and the actions they saw), for the statistics screen after a game
-// and the history of all games. The rules' tick counts itself at its end, so a live game, a watched
-// replay and the headless checker, which all run that one tick, count the same numbers.
+// and the history of all games. The rules' tick counts itself at its end (in game/SpielLogik, which
+// this record does not need), so a live game, a watched replay and the headless checker, which all
+// run that one tick, count the same numbers.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,18 +39,15 @@ struct SPIELSTATISTIK {
   std::vector<STATISTIKSTEIN> VERLAUF;  // one entry per locked piece, in order
 };
 
-// The game being played, or the last one played. Written only by this module.
+// The game being played, or the last one played. Counted by the rules' tick (game/SpielLogik), which
+// reads its own state for it, and read by the screens, the history and the replays.
 extern SPIELSTATISTIK STATISTIK;
 
 // The play actions whose presses count. Read by the counting and the tests.
 extern const uint8_t SPIELAKTIONEN[7];
 
-// Starts the counts of a new game: its type, start level and height as the reset has just set them,
-// all counts zero, no pieces. Called by SPIELZURUECKSETZEN at its end.
-void STATISTIKZURUECKSETZEN();
-// Counts one tick of the rules: TICKEREIGNISSE, the score and the playfield after it, the actions
-// held (TASTENLAENGE). Called by STAKKOLOGIK at the end of every tick in which the game ran.
-void STATISTIKZAEHLEN();
+// Ticks per second, by which the numbers per second and per minute are counted.
+constexpr double STATISTIKTAKT = 60.0;
 
 // Pieces per second, presses per piece and rows per minute of S (0 where there is nothing to divide).
 // Called by the statistics screens.
@@ -58,8 +56,5 @@ double TASTENPROSTEIN(const SPIELSTATISTIK& S);
 double REIHENPROMINUTE(const SPIELSTATISTIK& S);
 // All T-spins, with and without rows. Called by the history and the statistics screen.
 int32_t TSPINSUMME(const SPIELSTATISTIK& S);
-// The height of the stack as the next piece meets it: rows from the floor to the highest occupied
-// row, full rows not counted (they are about to go). Called by the counting after each lock.
-int32_t STAPELHOEHE();
 // A number with two decimals, cut, not rounded ("1.66"). Called by the statistics screens.
 std::string ZWEISTELLIG(double WERT);

@@ -20,9 +20,6 @@ EINBINDUNG = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 # The circles still in the house, each as the modules it joins; a new circle, or one of these grown
 # or shrunk, fails the check. Taken out as they are broken.
 NOCHOFFEN = [
-    # The rules count their own game at the end of each tick and at its reset (game/Statistik), and
-    # the counting reads the rules' state.
-    ["game/SpielLogik", "game/Statistik"],
     # The screens that lead to one another by name: the menus, the start-up, the settings, the results
     # screen with its replay, the replay list and viewer, the statistics after a game; and the replay
     # folder, which keeps the replays of the highscore table's entries.
