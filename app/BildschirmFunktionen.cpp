@@ -207,6 +207,11 @@ void BILDSCHIRMBLENDEN() {
   }
 }
 
+void EINBLENDEN(int32_t TICKS) {
+  BLENDSTUFE = 255;
+  BLENDGESCHW = -255.0 / (TICKS > 0 ? TICKS : 1);
+}
+
 void BILDSCHIRMAKTUALISIEREN() {
   // A buffer that could not be created (a screen too large for memory) skips the output, not the game.
   if (SPIELBILDSCHIRM == nullptr || DUNKELBUFFER == nullptr || screen == nullptr) return;

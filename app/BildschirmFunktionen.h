@@ -29,5 +29,10 @@ void BILDSCHIRMLOESCHEN();
 void BILDSCHIRMLEEREN(int32_t FARBE);
 // One step of the fade. Called by the main loop once per logic tick.
 void BILDSCHIRMBLENDEN();
+// The picture comes in from black within TICKS ticks, where the scene changes and the rules leave the
+// cut open: the game's stage built and taken down, the credits begun and left, the results. Called
+// by those screens as they are set up.
+void EINBLENDEN(int32_t TICKS);
+constexpr int32_t SZENENBLENDE = 12;
 // Applies the fade, scales the picture to the screen and shows it. Called once per frame.
 void BILDSCHIRMAKTUALISIEREN();
