@@ -1231,6 +1231,10 @@ def abraumtexte():
         spiel.warten(lambda b: farbe_im_schacht(GOLD)(b) and farbe_im_schacht(PUNKTEGELB)(b),
                      "the four-line clear's name and points on the well", 5)
         spiel.warten(lambda b: not farbe_im_schacht(GOLD)(b), "the four-line clear's text gone again", 5)
+        # The text blinks out while the rows are still being removed: only once they are gone and the
+        # next piece is in play may a new field be laid in (the removal would take its rows).
+        time.sleep(1.0)
+        spiel.warten(stein_im_schacht, "the next piece in the well")
         # A T-slot: the T stands in it pointing right and turns clockwise into it, three of the corners
         # round its centre blocked, and fills two rows.
         feld_vorbereiten(spiel, ["...X......", "XXX...XXXX", "XXXX.XXXXX"],
