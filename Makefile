@@ -86,14 +86,14 @@ spielbilder:
 # file); not part of the tests. "make fuzzbau" builds every target (it installs clang when missing);
 # "make fuzz" runs them one after the other, FUZZZEIT seconds each (three minutes unless given),
 # starting from fuzz/korpus; "make fuzzprobe" runs each once over its starting corpus, as CI does,
-# so that no target can break unseen. The highscore and settings targets work in a temporary folder
+# so that no target can break unseen. The highscore, records and settings targets work in a temporary folder
 # of their own, so their corpus paths are absolute.
 .PHONY: fuzzbau fuzz fuzzprobe
 fuzzbau:
 	@bash scripts/install-deps.sh fuzz
 	@cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS)
-	@for K in text sprache dateinamen highscores einstellungen wiedergabe verlauf $(INHALTE); do \
+	@for K in text sprache dateinamen highscores rekorde einstellungen wiedergabe verlauf $(INHALTE); do \
 	  mkdir -p $(BUILD)-fuzz/korpus/$$K && cp -n fuzz/korpus/$$K/* $(BUILD)-fuzz/korpus/$$K/; done
 fuzz: FUZZGRENZE = -max_total_time=$(FUZZZEIT)
 fuzzprobe: FUZZGRENZE = -runs=0
@@ -102,6 +102,7 @@ fuzz fuzzprobe: fuzzbau
 	$(BUILD)-fuzz/SprachFuzz $(FUZZGRENZE) -timeout=20 $(BUILD)-fuzz/korpus/sprache
 	$(BUILD)-fuzz/DateinamenFuzz $(FUZZGRENZE) -timeout=20 -max_len=300 $(BUILD)-fuzz/korpus/dateinamen
 	$(BUILD)-fuzz/HighscoreFuzz $(FUZZGRENZE) -timeout=20 -max_len=1000 -artifact_prefix=$(abspath $(BUILD)-fuzz)/ $(abspath $(BUILD)-fuzz/korpus/highscores)
+	$(BUILD)-fuzz/RekordeFuzz $(FUZZGRENZE) -timeout=20 -max_len=1100 -artifact_prefix=$(abspath $(BUILD)-fuzz)/ $(abspath $(BUILD)-fuzz/korpus/rekorde)
 	$(BUILD)-fuzz/EinstellungenFuzz $(FUZZGRENZE) -timeout=20 -max_len=2000 -artifact_prefix=$(abspath $(BUILD)-fuzz)/ $(abspath $(BUILD)-fuzz/korpus/einstellungen)
 	$(BUILD)-fuzz/WiedergabeFuzz $(FUZZGRENZE) -timeout=20 -max_len=30000 $(BUILD)-fuzz/korpus/wiedergabe
 	$(BUILD)-fuzz/VerlaufFuzz $(FUZZGRENZE) -timeout=20 -max_len=4000 $(BUILD)-fuzz/korpus/verlauf
