@@ -175,15 +175,11 @@ std::string DATEIINHALT() {
   return D + PRUEFSUMME;
 }
 
-// At most one byte more than the file may have: a huge file is told apart without reading it whole.
-std::string DATEIHOLEN(const std::string& PFAD) {
-  FILE* DATEI = fopen(PFAD.c_str(), "rb");
-  if (DATEI == nullptr) return "";
-  std::string D(DATEILAENGE + 1, '\0');
-  D.resize(fread(&D[0], 1, D.size(), DATEI));
-  fclose(DATEI);
-  return D;
-}
+// The most the start-up reads of the file, as of highscores.dat: a longer one counts as unreadable.
+constexpr size_t GROESSTEDATEI = 65536;
+// The file was there at the start but could not be read (no permission, a pipe or a folder in its
+// place, a read error): nothing is saved over it, so the player's times are not lost to an empty table.
+bool UNLESBAR = false;
 
 }  // namespace
 
@@ -194,10 +190,12 @@ void REKORDELEEREN() {
 
 void REKORDELADEN() {
   REKORDELEEREN();
-  DATEILESEN(DATEIHOLEN(SPIELERDATEI(REKORDNAME)));
+  std::string INHALT;
+  UNLESBAR = DATEILESEN(SPIELERDATEI(REKORDNAME), GROESSTEDATEI, INHALT) == DATEIUNLESBAR;
+  DATEILESEN(INHALT);
 }
 
-bool REKORDESPEICHERN() { return DATEIERSETZEN(SPIELERDATEI(REKORDNAME), DATEIINHALT()); }
+bool REKORDESPEICHERN() { return !UNLESBAR && DATEIERSETZEN(SPIELERDATEI(REKORDNAME), DATEIINHALT()); }
 
 int32_t ZEITPLATZ(int32_t TICKS, int32_t STEINE) {
   if (TICKS <= 0) return -1;

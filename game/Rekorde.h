@@ -39,11 +39,12 @@ extern SCOREEINTRAG ZWEIMINUTENTABELLE[REKORDPLAETZE];  // two minutes, best fir
 // Empties both tables (empty places with the hyphen name). Called by REKORDELADEN and by tests.
 void REKORDELEEREN();
 // Reads the file from the player's folder (SPIELERDATEI). A missing, short, damaged or foreign file
-// leaves both tables empty and is not touched: only saving a new entry replaces it. Called by the
-// start-up after the highscores.
+// leaves both tables empty and is not touched: only saving a new entry replaces it. One that is there
+// but cannot be read (no permission, a pipe or a folder in its place, more than 64 KB) leaves them
+// empty too and is never replaced. Called by the start-up after the highscores.
 void REKORDELADEN();
-// Writes both tables, replacing the file in one step; false when that failed (the old file is then
-// intact). Called by the results screen after a name entry.
+// Writes both tables, replacing the file in one step; false when that failed or the file could not
+// be read at the start (the old file is then intact). Called by the results screen after a name entry.
 bool REKORDESPEICHERN();
 // The place 0..4 a forty-line time of TICKS ticks with STEINE pieces would take, -1 when it does
 // not reach the table. Faster comes first, at the same time fewer pieces, and at both the same the

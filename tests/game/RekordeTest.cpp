@@ -168,6 +168,39 @@ TEST_F(Rekorde, KurzeBeschaedigteUndFremdeDateienGebenLeereTabellen) {
   EXPECT_EQ(ZEITEN(), "Ada:5000/100 - - - -");
 }
 
+// A records.dat the player cannot read (no read permission; root runs it as the user nobody) shows
+// empty tables and is never saved over: the old times stay. A pipe in its place does not keep the
+// start waiting for a writer, and is not saved over either.
+TEST_F(Rekorde, EineUnlesbareDateiWirdNieErsetzt) {
+  const std::string ALT = GESPEICHERT();
+  ASSERT_EQ(chmod(REKORDNAME, 0), 0);
+  ASSERT_EQ(chmod(".", 0777), 0);
+  auto ALSSPIELER = [] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    REKORDELADEN();
+    if (ZEITTABELLE[0].TICKS != 0) _exit(3);
+    ZEITEINFUEGEN({3000, 80, STANDARDLINEDELAY, UTF32("Neu")});
+    _exit(REKORDESPEICHERN() ? 4 : 0);
+  };
+  EXPECT_EXIT(ALSSPIELER(), ::testing::ExitedWithCode(0), "");
+  ASSERT_EQ(chmod(REKORDNAME, 0600), 0);
+  EXPECT_EQ(DATEILESEN(REKORDNAME), ALT);
+
+  ASSERT_EQ(unlink(REKORDNAME), 0);
+  ASSERT_EQ(mkfifo(REKORDNAME, 0600), 0);
+  auto MITROHR = [] {
+    alarm(10);  // a start that waits on the pipe ends here
+    REKORDELADEN();
+    if (ZEITTABELLE[0].TICKS != 0) _exit(3);
+    ZEITEINFUEGEN({3000, 80, STANDARDLINEDELAY, UTF32("Neu")});
+    _exit(REKORDESPEICHERN() ? 4 : 0);
+  };
+  EXPECT_EXIT(MITROHR(), ::testing::ExitedWithCode(0), "");
+  struct stat INFO;
+  ASSERT_EQ(lstat(REKORDNAME, &INFO), 0);
+  EXPECT_TRUE(S_ISFIFO(INFO.st_mode));
+}
+
 // A damaged file is replaced by the next save, with only what is in memory.
 TEST_F(Rekorde, BeschaedigteDateiWirdBeimNaechstenEintragErsetzt) {
   DATEISCHREIBEN(REKORDNAME, "kaputt");
