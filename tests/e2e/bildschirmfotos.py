@@ -481,8 +481,13 @@ def wiedergabefotos(spielordner, sprache):
         spiel.taste("Return")
         time.sleep(0.3)
         foto(spiel, "46-replay-paused-" + kennung)
+        # Left, the replay hands back to the results screen, and the table is confirmed from there.
         spiel.taste("Escape")
-        spiel.warten(szenarien.levelauswahl, "level select after the replay")
+        spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.spielfeld(b) and
+                     not szenarien.levelauswahl(b), "the results screen after the replay")
+        time.sleep(0.5)
+        spiel.taste("Return")
+        spiel.warten(szenarien.levelauswahl, "level select after the results")
         for _ in range(3):
             spiel.taste("Down")
         bestes_foto(spiel, "47-level-select-replay-entry-" + kennung, pfeile_sichtbar)
