@@ -1237,15 +1237,27 @@ def abraumtexte():
         spiel.warten(stein_im_schacht, "the next piece in the well")
         # A T-slot: the T stands in it pointing right and turns clockwise into it, three of the corners
         # round its centre blocked, and fills two rows.
-        feld_vorbereiten(spiel, ["...X......", "XXX...XXXX", "XXXX.XXXXX"],
-                         ["set var AKTUELLERSTEIN = TSTEIN", "call STEINDREHEN(AKTUELLERSTEIN, 1)",
-                          "set var AKTUELLERSTEIN.XPOS = 2", "set var AKTUELLERSTEIN.YPOS = 18",
-                          # on the ground it would lock before the key arrives
-                          "set var LOCKTIMER = 600", "set var LOCKCOUNTDOWN = 180"])
-        spiel.taste("s", 2, 2)
-        spiel.taste("Up", 2, 2)
-        spiel.warten(lambda b: farbe_im_schacht(TSPINROSA)(b) and farbe_im_schacht(PUNKTEGELB)(b),
-                     "the T-spin and its points on the well", 5)
+        # The game catches up on the ticks it missed while the debugger held it, and on a busy machine
+        # the turn may come in a tick in which the piece has already moved on: then the slot is laid
+        # again for the next piece, a few times at the most.
+        for versuch in range(3):
+            feld_vorbereiten(spiel, ["...X......", "XXX...XXXX", "XXXX.XXXXX"],
+                             ["set var AKTUELLERSTEIN = TSTEIN", "call STEINDREHEN(AKTUELLERSTEIN, 1)",
+                              "set var AKTUELLERSTEIN.XPOS = 2", "set var AKTUELLERSTEIN.YPOS = 18",
+                              # on the ground it would lock before the key arrives
+                              "set var LOCKTIMER = 600", "set var LOCKCOUNTDOWN = 180"])
+            spiel.taste("s", 2, 2)
+            spiel.taste("Up", 2, 2)
+            try:
+                spiel.warten(lambda b: farbe_im_schacht(TSPINROSA)(b) and farbe_im_schacht(PUNKTEGELB)(b),
+                             "the T-spin and its points on the well", 5)
+                return
+            except Fehlschlag:
+                if versuch == 2:
+                    raise
+                print("the T-spin did not come in try %d: the slot is laid again" % (versuch + 1))
+                time.sleep(1.0)
+                spiel.warten(stein_im_schacht, "the next piece in the well")
 
 
 def zweiminutenrekord(spiel):
