@@ -266,7 +266,7 @@ WIEDERGABEFEHLER WIEDERGABEENTSCHLUESSELN(const std::string& B, WIEDERGABE& W, s
   E.TICKS = L.U32();
   E.STEINE = L.I32();
   E.ENDE = L.I32();
-  if (W.SPIELTYP < 0 || W.SPIELTYP > 15) return ABGELEHNT(GRUND, "unknown game type " + std::to_string(W.SPIELTYP));
+  if (W.SPIELTYP < 0 || W.SPIELTYP >= SPIELTYPANZAHL) return ABGELEHNT(GRUND, "unknown game type " + std::to_string(W.SPIELTYP));
   if (W.STARTLEVEL < 1 || W.STARTLEVEL > MAXLEVEL || W.STARTHOEHE < 0 || W.STARTHOEHE > 5)
     return ABGELEHNT(GRUND, "start level or start height out of range");
   // A replay plays with exactly the values it was recorded with, or not at all.

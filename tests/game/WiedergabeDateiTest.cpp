@@ -174,13 +174,13 @@ TEST(WiedergabeDatei, FremdeFormateUndRegelnWerdenMitGrundAbgelehnt) {
 TEST(WiedergabeDatei, RiesigeZahlenImKopfWerdenVorDemAnlegenAbgelehnt) {
   const std::string B = WIEDERGABEKODIEREN(BEISPIEL());
   // Offsets: ticks 100, sync records 112, input bytes 116, end 108, start level 36, start height 40,
-  // game type 32, DAS 44, soft drop 52.
+  // game type 32 (3: one past the types this build knows), DAS 44, soft drop 52.
   const struct {
     size_t POS;
     uint32_t WERT;
   } FAELLE[] = {{100, 0xFFFFFFFFu}, {100, 0}, {100, 4000}, {112, 0xFFFFFFFFu}, {112, 0}, {116, 0xFFFFFFFFu},
                 {108, 7},           {36, 0},  {36, 21},    {40, 6},           {32, 0xFFFFFFFFu},
-                {44, 0},            {52, 5000}};
+                {32, SPIELTYPANZAHL}, {44, 0},            {52, 5000}};
   for (const auto& F : FAELLE) {
     std::string KAPUTT = B;
     FELDSETZEN(KAPUTT, F.POS, F.WERT);
