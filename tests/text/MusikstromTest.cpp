@@ -18,6 +18,7 @@
 #include "text/Ressourcen.h"
 #include "text/VorbisFile.h"
 #include "tools/klang/Ausgabe.h"
+#include "text/VorbisKodiererLeck.h"
 
 namespace {
 
