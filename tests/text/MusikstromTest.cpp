@@ -18,7 +18,6 @@
 #include "text/Ressourcen.h"
 #include "text/VorbisFile.h"
 #include "tools/klang/Ausgabe.h"
-#include "text/VorbisKodiererLeck.h"
 
 namespace {
 
