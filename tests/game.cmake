@@ -15,8 +15,9 @@ stakko_test(test_statistikanzeige game/StatistikAnzeigeTest.cpp)
 stakko_test(test_aufzeichnung game/AufzeichnungTest.cpp)
 
 # Pictures of the play screen, the end-of-game sequences and the highscore table, drawn headless with
-# the real data files, for looking at: `make spielbilder` writes them into <build>/spielbilder.
-add_executable(spielbilder_zeichnen EXCLUDE_FROM_ALL game/SpielAnzeigeBilder.cpp ../tools/bilder/Bild.cpp)
+# the real data files, for looking at: `make spielbilder` writes them into <build>/spielbilder. The
+# program itself is built with everything else, so that a change elsewhere cannot leave it broken unseen.
+add_executable(spielbilder_zeichnen game/SpielAnzeigeBilder.cpp ../tools/bilder/Bild.cpp)
 target_compile_options(spielbilder_zeichnen PRIVATE ${STAKKO_WARNUNGEN})
 target_compile_definitions(spielbilder_zeichnen PRIVATE STAKKO_SPIELORDNER="${SPIELORDNER}/")
 target_link_libraries(spielbilder_zeichnen PRIVATE stakko_kern)

@@ -14,8 +14,9 @@ stakko_test(test_nutzerbild text/NutzerBildTest.cpp)
 stakko_test(test_anpassen text/AnpassenTest.cpp)
 target_link_libraries(test_anpassen PRIVATE stakko_klangausgabe)
 
-# make textbilder: text boxes and the language choice drawn headless, as PNG pictures.
-add_executable(textbilder EXCLUDE_FROM_ALL text/TextboxBilder.cpp)
+# make textbilder: text boxes and the language choice drawn headless, as PNG pictures (the program is
+# built with everything else, so that it cannot break unseen).
+add_executable(textbilder text/TextboxBilder.cpp)
 target_compile_options(textbilder PRIVATE ${STAKKO_WARNUNGEN})
 target_link_libraries(textbilder PRIVATE stakko_kern)
 add_dependencies(textbilder spieldaten)

@@ -15,6 +15,7 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
 #include "game/Highscores.h"
 #include "game/SpielAblauf.h"
