@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its data generator and its tests need (with the argument
+# Installs the Debian packages the game, its data generator and its tests need (gdb lays prepared
+# fields into the running game in the whole-program scenarios; with the argument
 # "fuzz" also the compiler of the fuzz targets).
 # Does nothing when everything is present; uses sudo when not run as root.
 set -euo pipefail
@@ -12,6 +13,7 @@ PAKETE=(
   python3 libx11-dev libxtst-dev
   desktop-file-utils appstream man-db dpkg-dev file lintian
   strace
+  gdb
 )
 # "install-deps.sh fuzz": what the fuzz targets need besides (make fuzzbau).
 if [ "${1:-}" = "fuzz" ]; then

@@ -11,6 +11,7 @@ import signal
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import wave
 
@@ -1200,11 +1201,17 @@ def feld_vorbereiten(spiel, zeilen, stein_befehle=()):
             befehle.append("set var SPIELFELD[%d][%d].TEXTUR = %d" % (c, r, 1 if zeichen == "X" else 0))
             befehle.append("set var SPIELFELD[%d][%d].FARBE = 0x808080" % (c, r))
     befehle.extend(stein_befehle)
-    argumente = ["gdb", "-p", str(spiel.spiel.pid), "-batch", "-nx"]
-    for befehl in befehle:
-        argumente += ["-ex", befehl]
-    ergebnis = subprocess.run(argumente, capture_output=True, text=True, timeout=60)
-    pruefen(ergebnis.returncode == 0, "the debugger could not prepare the field: " + ergebnis.stderr[-300:])
+    # Given as a command file, the debugger stops at the first command that fails (a name it does not
+    # know, a call it cannot make), so the closing line shows only when every command went through;
+    # given one by one, it would go on past a failure and still end well.
+    befehle.append("echo FELD BEREIT\\n")
+    with tempfile.NamedTemporaryFile("w", suffix=".gdb") as datei:
+        datei.write("\n".join(befehle) + "\n")
+        datei.flush()
+        ergebnis = subprocess.run(["gdb", "-p", str(spiel.spiel.pid), "-batch", "-nx", "-x", datei.name],
+                                  capture_output=True, text=True, timeout=60)
+    pruefen(ergebnis.returncode == 0 and "FELD BEREIT" in ergebnis.stdout,
+            "the debugger could not prepare the field: " + ergebnis.stderr[-300:])
 
 
 def farbe_im_schacht(farbe, mindestens=6):
