@@ -95,9 +95,17 @@ const char* const ANLEITUNGSSCHLUESSEL[SPIELMODUSWAHLEN] = {TXTANLEITUNGENDLOS, 
                                                            TXTANLEITUNGWIEDERGABEN, TXTANLEITUNGSTATISTIK,
                                                            TXTANLEITUNGZURUECK};
 
+// The instructions' frame fills the room between the title box and the menu box, ANLEITUNGSLUECKE
+// pixels clear of each (the title height plus 14 laid it 5 pixels under the title, and the menu,
+// since its fifth line, 7 pixels over its bottom); the menu keeps its place unless it would leave
+// the picture.
+constexpr int32_t ANLEITUNGSLUECKE = 2;
+constexpr int32_t SPIELMODUSMITTE = 195;
+int32_t ANLEITUNGOBEN = 0, ANLEITUNGHOEHE = 0;
+
 void ANLEITUNGERSTELLEN(int32_t OPTION) {
   MENUEBOXERSTELLEN("Anleitung", SPIELMODUSTEXT[OPTION],
-                    {nullptr, 320, 146 - TITELHOEHE, 0, TITELHOEHE + 14, nullptr, nullptr, WEISS(), SCHWARZ()});
+                    {nullptr, 320, ANLEITUNGHOEHE, 0, ANLEITUNGOBEN, nullptr, nullptr, WEISS(), SCHWARZ()});
 }
 
 void ANLEITUNGWECHSELN(int32_t OPTION) {
@@ -422,16 +430,21 @@ void SPIELMODUSAUFBAUSC() {
   const std::string MENUETEXT = SPRACHTEXT(TXTSPIELMODUSMENUE);
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(MENUETEXT, 320, 90, W, H);
+  const int32_t MENUEOBEN = std::min(SPIELMODUSMITTE - H / 2, 240 - ANLEITUNGSLUECKE - H);
   MENUEBOXERSTELLEN("Spielmodus", MENUETEXT,
-                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, 195 - H / 2, SOUNDEFFEKTE[CURSORSOUND], nullptr,
+                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, MENUEOBEN, SOUNDEFFEKTE[CURSORSOUND], nullptr,
                      WEISS(), SCHWARZ()});
   AUSWAHLERGEBNIS.assign(SPIELMODUSWAHLEN, SPIELMODUSMENUE);
   for (int32_t I = 0; I < SPIELMODUSWAHLEN; ++I) SPIELMODUSTEXT[I] = SPRACHTEXT(ANLEITUNGSSCHLUESSEL[I]) + "[halt]";
   GEMESSENEBOX("SpielmodusTitel", SPRACHTEXT(TXTSPIELMODUSTITEL) + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND],
                nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
+  int32_t TITELBOX = 0;
+  MENUEBOXGROESSE(0, TITELHOEHE, W, TITELBOX);
+  ANLEITUNGOBEN = TITELBOX + ANLEITUNGSLUECKE;
+  ANLEITUNGHOEHE = MENUEOBEN - ANLEITUNGSLUECKE - ANLEITUNGOBEN;
   MENUEBOXERSTELLEN("AnleitungHintergrund", "[halt]",
-                    {GLOBALEGRAFIKEN[RAHMENBILD], 320, 146 - TITELHOEHE, 0, TITELHOEHE + 14, nullptr, nullptr, WEISS(),
+                    {GLOBALEGRAFIKEN[RAHMENBILD], 320, ANLEITUNGHOEHE, 0, ANLEITUNGOBEN, nullptr, nullptr, WEISS(),
                      SCHWARZ()});
   ANLEITUNGERSTELLEN(MENUEAUSWAHL >= 0 && MENUEAUSWAHL < SPIELMODUSWAHLEN ? MENUEAUSWAHL : SPIELMODUSENDLOS);
   STARTLEVEL = 1;

@@ -638,6 +638,24 @@ TEST_P(Layout, LevelSelectOfEveryGameType) {
   }
 }
 
+// The title, the instructions of every line, typed out in full, and the menu of the game types.
+TEST_P(Layout, GameModeMenuWithTheInstructionsOfEveryLine) {
+  SPIELMODUS = MODUSSPIELMODUSAUFBAU;
+  for (int32_t I = 0; I < 4; ++I) TICK();
+  ASSERT_EQ(SPIELMODUS, MODUSSPIELMODUS);
+  for (int32_t ZEILE = SPIELMODUSENDLOS; ZEILE <= SPIELMODUSZURUECK; ZEILE++) {
+    if (ZEILE > SPIELMODUSENDLOS) DRUECKEN(RUNTERTASTE);
+    for (int32_t I = 0; I < 300; ++I) TICK();
+    PRUEFEN(std::string(GetParam()) + " game-mode menu line " + std::to_string(ZEILE),
+            [] { TEXTBOXLISTE(SPIELBILDSCHIRM, 1); });
+    // The instructions' own box lies inside their frame.
+    TBTYPZEIGER TEXT = TEXTBOXPRUEFEN("Anleitung"), RAHMEN = TEXTBOXPRUEFEN("AnleitungHintergrund");
+    ASSERT_TRUE(TEXT != nullptr && RAHMEN != nullptr);
+    EXPECT_TRUE(TEXT->YZIEL >= RAHMEN->YZIEL && TEXT->YZIEL + TEXT->HOEHE <= RAHMEN->YZIEL + RAHMEN->HOEHE)
+        << GetParam() << " line " << ZEILE;
+  }
+}
+
 // The pause box hides the well's content and must fit inside it.
 TEST_P(Layout, PauseBoxInsideTheWell) {
   SPIELMODUS = MODUSSPIELEN;
