@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,10 @@ struct ZEILENPLATZ {
 };
 const ZEILENPLATZ ZEILENPLAETZE[MENUEZEILEN] = {
     {"EinstellungenMenue1", 1},  {"EinstellungenMenue1", 2},  {"EinstellungenMenue1", 3},
-    {"EinstellungenMenue1", 6},  {"EinstellungenMenue1", 7},  {"EinstellungenMenue1", 10},
-    {"EinstellungenMenue1", 11}, {"EinstellungenMenue2", 1},  {"EinstellungenMenue2", 2},
+    {"EinstellungenMenue1", 5},  {"EinstellungenMenue1", 6},  {"EinstellungenMenue1", 8},
+    {"EinstellungenMenue1", 9},  {"EinstellungenMenue2", 1},  {"EinstellungenMenue2", 2},
     {"EinstellungenMenue2", 3},  {"EinstellungenAuswahl", 0}, {"EinstellungenAuswahl", 1},
-    {"EinstellungenMenue2", 6},
+    {"EinstellungenMenue2", 5},
 };
 const std::vector<const char*> BOXEN = {"EinstellungenTitel", "EinstellungenMenue1", "EinstellungenMenue2",
                                         "EinstellungenAuswahl"};
@@ -115,34 +116,47 @@ const std::string& ZEILENLABEL(int32_t ZEILE) { return ZEILE == HANDHABUNGSZEILE
 
 // ---- Building ----
 
-// One of the two columns under the title: half the screen wide, as high as its text needs.
-void SPALTENBOX(const char* NAME, const std::string& STR, int32_t X) {
+// One of the two columns under the title: half the screen wide, as high as its text needs, its top at Y.
+void SPALTENBOX(const char* NAME, const std::string& STR, int32_t X, int32_t Y) {
   int32_t W = 0, H = 0;
   MENUEBOXMESSEN(STR, 160, 240, W, H);
   MENUEBOXERSTELLEN(NAME, STR,
-                    {GLOBALEGRAFIKEN[RAHMENBILD], 160, H, X, TITELHOEHE + 14, SOUNDEFFEKTE[CURSORSOUND], nullptr,
-                     WEISS(), SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], 160, H, X, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(),
+                     SCHWARZ()});
 }
 
+int32_t SPALTENHOEHE(const std::string& STR) {
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(STR, 160, 240, W, H);
+  return H;
+}
+
+// The columns stand between the title and the keep-or-discard box on the bottom edge, in the middle
+// of the room left. Each heading follows its group's last line directly, without an empty row: with
+// the empty rows (and the columns at the title height plus 14) the screen needed 251 pixels of 240,
+// and the boxes lay into one another.
 void BOXENAUFBAUEN() {
   GEMESSENEBOX(BOXEN[0], SPRACHTEXT(TXTEINSTELLUNGENTITEL) + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
-  // The empty rows under each heading are where the lines are written.
-  SPALTENBOX(BOXEN[1],
-             SPRACHTEXT(TXTGRUPPESPIEL) + "[break][break][break][break][break]" + SPRACHTEXT(TXTGRUPPESYSTEM) +
-                 "[break][break][break][break]" + SPRACHTEXT(TXTGRUPPELAUTSTAERKE) + "[halt][break][break]",
-             0);
-  SPALTENBOX(BOXEN[2],
-             SPRACHTEXT(TXTGRUPPEANZEIGE) + "[break][break][break][break][break]" + SPRACHTEXT(TXTGRUPPEHANDHABUNG) +
-                 "[halt][break]",
-             160);
+  int32_t W = 0, TITELBOX = 0;
+  MENUEBOXGROESSE(0, TITELHOEHE, W, TITELBOX);
   const std::string AUSWAHL =
       "[align=1]" + STRINGLISTE[BEHALTENZEILE] + "[break]" + STRINGLISTE[VERWERFENZEILE] + "[halt]";
-  int32_t W = 0, H = 0;
+  int32_t H = 0;
   MENUEBOXMESSEN(AUSWAHL, 320, 56, W, H);
+  const int32_t AUSWAHLOBEN = 240 - VERWENDETEHOEHE - 19, AUSWAHLBREITE = W, AUSWAHLHOEHE = H;
+  // The empty rows under each heading are where the lines are written.
+  const std::string LINKS = SPRACHTEXT(TXTGRUPPESPIEL) + "[break][break][break][break]" + SPRACHTEXT(TXTGRUPPESYSTEM) +
+                            "[break][break][break]" + SPRACHTEXT(TXTGRUPPELAUTSTAERKE) + "[halt][break][break]";
+  const std::string RECHTS =
+      SPRACHTEXT(TXTGRUPPEANZEIGE) + "[break][break][break][break]" + SPRACHTEXT(TXTGRUPPEHANDHABUNG) + "[halt][break]";
+  const int32_t FREI = AUSWAHLOBEN - TITELBOX - std::max(SPALTENHOEHE(LINKS), SPALTENHOEHE(RECHTS));
+  const int32_t Y = TITELBOX + std::max(FREI, 0) / 2;
+  SPALTENBOX(BOXEN[1], LINKS, 0, Y);
+  SPALTENBOX(BOXEN[2], RECHTS, 160, Y);
   MENUEBOXERSTELLEN(BOXEN[3], AUSWAHL,
-                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, 240 - VERWENDETEHOEHE - 19, nullptr, nullptr,
-                     GRAU(), SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], AUSWAHLBREITE, AUSWAHLHOEHE, 160 - AUSWAHLBREITE / 2, AUSWAHLOBEN,
+                     nullptr, nullptr, GRAU(), SCHWARZ()});
 }
 
 // The option lines start at the left of their column; keep and discard are centred in their box.

@@ -656,6 +656,23 @@ TEST_P(Layout, GameModeMenuWithTheInstructionsOfEveryLine) {
   }
 }
 
+// The title, the two columns of lines with their values and the keep-or-discard box, the cursor on
+// every line.
+TEST_P(Layout, SettingsScreen) {
+  SPIELMODUS = MODUSOPTIONENAUFBAU;
+  UNTERMODUS = MODUSANFANG;
+  for (int32_t I = 0; I < 4; ++I) TICK();
+  ASSERT_EQ(SPIELMODUS, MODUSOPTIONEN);
+  for (int32_t I = 0; I < 300; ++I) TICK();
+  for (int32_t ZEILE = 0; ZEILE < MENUEZEILEN; ZEILE++) {
+    MENUEAUSWAHL = ZEILE;
+    PRUEFEN(std::string(GetParam()) + " settings line " + std::to_string(ZEILE), [] {
+      TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+      OPTIONENBC();
+    });
+  }
+}
+
 // The pause box hides the well's content and must fit inside it.
 TEST_P(Layout, PauseBoxInsideTheWell) {
   SPIELMODUS = MODUSSPIELEN;
