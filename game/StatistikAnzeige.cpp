@@ -22,10 +22,14 @@ constexpr int32_t BOXX = 4, BOXY = 2, BOXB = 313, BOXH = 237, RAND = 10;
 // The two columns: a label at the left edge, its value at the right edge.
 constexpr int32_t SPALTELINKS[2] = {14, 154};
 constexpr int32_t GRAFIKX = 15;
+constexpr int32_t TICKSJESTUNDE = 60 * 60 * 60;
 
 // What the screen shows, built by its set-up: the display step only draws it.
 int32_t WEITERMODUS = MODUSLEVELAUSWAHLAUFBAU, WEITERUNTERMODUS = MODUSANFANG;
 std::vector<STATISTIKZEILE> SPALTEN[2];
+// Where the columns stand: fixed after a game, measured for the menu's sums.
+int32_t LINKS[2] = {SPALTELINKS[0], SPALTELINKS[1]};
+int32_t BREITE[2] = {STATISTIKSPALTENBREITE[0], STATISTIKSPALTENBREITE[1]};
 SPIELSTATISTIK GEZEIGT;
 std::string STAPELNAME, TEMPONAME;
 
@@ -41,9 +45,8 @@ void SPALTENZEICHNEN() {
   for (int32_t S = 0; S < 2; S++)
     for (size_t I = 0; I < SPALTEN[S].size(); I++) {
       const int32_t Y = ERSTEZEILE() + static_cast<int32_t>(I) * ZEILENSCHRITT();
-      TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, SPALTEN[S][I].NAME, 0, SPALTELINKS[S], Y, GRAU(), SCHWARZ());
-      TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, SPALTEN[S][I].WERT, 2, SPALTELINKS[S] + STATISTIKSPALTENBREITE[S], Y,
-                   WEISS(), SCHWARZ());
+      TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, SPALTEN[S][I].NAME, 0, LINKS[S], Y, GRAU(), SCHWARZ());
+      TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, SPALTEN[S][I].WERT, 2, LINKS[S] + BREITE[S], Y, WEISS(), SCHWARZ());
     }
 }
 
@@ -54,11 +57,12 @@ void LEGENDEZEICHNEN() {
                SCHWARZ());
 }
 
-bool PASST(const STATISTIKZEILE& Z, int32_t SPALTE) {
+int32_t ZEILENBREITE(const STATISTIKZEILE& Z) {
   FONT* F = HAUPTSCHRIFT();
-  return text_length(F, Z.NAME.c_str()) + STATISTIKABSTAND + text_length(F, Z.WERT.c_str()) <=
-         STATISTIKSPALTENBREITE[SPALTE];
+  return text_length(F, Z.NAME.c_str()) + STATISTIKABSTAND + text_length(F, Z.WERT.c_str());
 }
+
+bool PASST(const STATISTIKZEILE& Z, int32_t SPALTE) { return ZEILENBREITE(Z) <= STATISTIKSPALTENBREITE[SPALTE]; }
 
 // The T-spins by their rows, or their sum when so many do not fit beside the label.
 std::string TSPINTEXT(const SPIELSTATISTIK& S) {
@@ -111,6 +115,7 @@ void STATISTIKAUFBAUSC() {
   LEVELVERARBEITEN();
   GEZEIGT = STATISTIK;
   STATISTIKSPALTEN(GEZEIGT, SPALTEN);
+  for (int32_t S = 0; S < 2; S++) LINKS[S] = SPALTELINKS[S], BREITE[S] = STATISTIKSPALTENBREITE[S];
   STATISTIKLEGENDE(GEZEIGT, STAPELNAME, TEMPONAME);
   MENUEBOXERSTELLEN("Statistik", "[align=1]" + SPRACHTEXT(TXTSTATISTIKTITEL) + "[halt]",
                     {GLOBALEGRAFIKEN[RAHMENBILD], BOXB, BOXH, BOXX, BOXY, nullptr, nullptr, WEISS(), SCHWARZ()});
@@ -249,17 +254,43 @@ std::string ERGEBNISTEXT(int32_t TYP, double WERT) {
 
 int32_t BISINT32(int64_t WERT) { return static_cast<int32_t>(std::min<int64_t>(WERT, INT32_MAX)); }
 
-void GESAMTSPALTENAUFBAUEN() {
-  const GESAMTWERTE G = GESAMTZAEHLEN(GESAMTZEILEN);
-  SPALTEN[0] = {
+}  // namespace
+
+std::string GESAMTZEITTEXT(int64_t TICKS) {
+  const int32_t GANZ = BISINT32(std::max<int64_t>(TICKS, 0));
+  if (GANZ < TICKSJESTUNDE) return UHRTEXT(GANZ);
+  const int32_t SEKUNDEN = GANZ / 60;
+  char TEXT[32];
+  snprintf(TEXT, sizeof(TEXT), "%d:%02d:%02d", SEKUNDEN / 3600, SEKUNDEN / 60 % 60, SEKUNDEN % 60);
+  return TEXT;
+}
+
+void GESAMTSPALTEN(const GESAMTWERTE& G, std::vector<STATISTIKZEILE> SPALTEN_[2]) {
+  SPALTEN_[0] = {
       {SPRACHTEXT(TXTSTATISTIKSPIELE), ZAHL(G.SPIELE)},
-      {SPRACHTEXT(TXTSTATISTIKSPIELZEIT), UHRTEXT(BISINT32(G.TICKS))},
+      {SPRACHTEXT(TXTSTATISTIKSPIELZEIT), GESAMTZEITTEXT(G.TICKS)},
       {SPRACHTEXT(TXTSTATISTIKSTEINE), ZAHL(BISINT32(G.STEINE))},
       {SPRACHTEXT(TXTSTATISTIKREIHEN), ZAHL(BISINT32(G.REIHEN))},
   };
-  SPALTEN[1].clear();
+  SPALTEN_[1].clear();
   for (int32_t TYP = 0; TYP < SPIELTYPANZAHL; TYP++)
-    SPALTEN[1].push_back({SPRACHTEXT(BESTENNAMEN[TYP]), ERGEBNISTEXT(TYP, G.BESTE[TYP])});
+    SPALTEN_[1].push_back({SPRACHTEXT(BESTENNAMEN[TYP]), ERGEBNISTEXT(TYP, G.BESTE[TYP])});
+}
+
+void GESAMTSPALTENMESSEN(const std::vector<STATISTIKZEILE> SPALTEN_[2], int32_t LINKS_[2], int32_t BREITE_[2]) {
+  int32_t WEITESTE = 0;
+  for (const STATISTIKZEILE& Z : SPALTEN_[0]) WEITESTE = std::max(WEITESTE, ZEILENBREITE(Z));
+  LINKS_[0] = SPALTELINKS[0];
+  BREITE_[0] = WEITESTE;
+  LINKS_[1] = LINKS_[0] + WEITESTE + STATISTIKABSTAND;  // the room a label has from its value
+  BREITE_[1] = STATISTIKRECHTS - LINKS_[1];
+}
+
+namespace {
+
+void GESAMTSPALTENAUFBAUEN() {
+  GESAMTSPALTEN(GESAMTZAEHLEN(GESAMTZEILEN), SPALTEN);
+  GESAMTSPALTENMESSEN(SPALTEN, LINKS, BREITE);
 }
 
 // The picture of the chosen type: a bar per game for its result, a line for its pieces per second.

@@ -85,6 +85,17 @@ GESAMTWERTE GESAMTZAEHLEN(const std::vector<VERLAUFZEILE>& ZEILEN);
 std::vector<double> LETZTEERGEBNISSE(const std::vector<VERLAUFZEILE>& ZEILEN, int32_t TYP, size_t ANZAHL);
 // How many games the menu's picture shows.
 constexpr size_t LETZTESPIELE = 50;
+// The time of all games: m:ss.cc as a game's clock below an hour, h:mm:ss from an hour on, so that
+// hundreds of hours stay short. Called by the set-up and the tests.
+std::string GESAMTZEITTEXT(int64_t TICKS);
+// The two columns of the menu's numbers for the sums G, in the current language. Called by the
+// set-up and the tests.
+void GESAMTSPALTEN(const GESAMTWERTE& G, std::vector<STATISTIKZEILE> SPALTEN_[2]);
+// Where the menu's columns stand: the left one as wide as its widest line (label, room, value), the
+// right one from beside it to the frame. Called by the set-up and the tests.
+void GESAMTSPALTENMESSEN(const std::vector<STATISTIKZEILE> SPALTEN_[2], int32_t LINKS[2], int32_t BREITE[2]);
+// The right edge of the right column, inside the frame.
+constexpr int32_t STATISTIKRECHTS = 306;
 // Logic step of MODUSGESAMTSTATISTIKAUFBAU, called by the main loop: reads the history, builds the
 // box and the texts for the game type chosen last.
 void GESAMTSTATISTIKAUFBAUSC();

@@ -124,12 +124,24 @@ TEST_P(Statistiktexte, PassenInIhreSpalten) {
   // The statistics of the menu: its labels beside the longest values, the picture's heading between
   // its arrows, its legend and the line of an empty picture.
   auto BREITE = [](const std::string& TEXT) { return text_length(HAUPTFONT, TEXT.c_str()); };
-  for (const char* SCHLUESSEL : {TXTSTATISTIKSPIELE, TXTSTATISTIKSPIELZEIT})
-    EXPECT_LE(BREITE(SPRACHENSTRING(SPRACHE, SCHLUESSEL)) + STATISTIKABSTAND + BREITE("9999:59.99"),
-              STATISTIKSPALTENBREITE[0]) << SCHLUESSEL;
-  for (const char* SCHLUESSEL : {TXTSTATISTIKBESTEENDLOS, TXTSTATISTIKBESTEVIERZIG, TXTSTATISTIKBESTEZWEIMINUTEN})
-    EXPECT_LE(BREITE(SPRACHENSTRING(SPRACHE, SCHLUESSEL)) + STATISTIKABSTAND + BREITE("99,999,999"),
-              STATISTIKSPALTENBREITE[1]) << SCHLUESSEL;
+  // The sums at their largest: every count and the time at 2^31-1, the best scores too (a forty-line
+  // time at the cap is longer than any score). The left column is as wide as its widest line, the
+  // right one stands beside it and ends inside the frame.
+  for (int32_t VIERZIGZEIT : {INT32_MAX, 60 * 60}) {
+    GESAMTWERTE G{};
+    G.SPIELE = INT32_MAX;
+    G.TICKS = G.STEINE = G.REIHEN = int64_t{INT32_MAX} * 3;
+    G.BESTE[SPIELTYPENDLOS] = G.BESTE[SPIELTYPZWEIMINUTEN] = INT32_MAX;
+    G.BESTE[SPIELTYPVIERZIG] = VIERZIGZEIT;
+    GESAMTSPALTEN(G, SPALTEN);
+    int32_t LINKS[2], SPALTENBREITE[2];
+    GESAMTSPALTENMESSEN(SPALTEN, LINKS, SPALTENBREITE);
+    EXPECT_LE(LINKS[0] + SPALTENBREITE[0] + STATISTIKABSTAND, LINKS[1]);
+    EXPECT_LE(LINKS[1] + SPALTENBREITE[1], STATISTIKRECHTS);
+    for (int32_t SPALTE = 0; SPALTE < 2; SPALTE++)
+      for (const STATISTIKZEILE& Z : SPALTEN[SPALTE])
+        EXPECT_LE(BREITE(Z.NAME) + STATISTIKABSTAND + BREITE(Z.WERT), SPALTENBREITE[SPALTE]) << Z.NAME << " " << Z.WERT;
+  }
   const int32_t PFEILE = 2 * (GLOBALEGRAFIKEN[PFEILBILD] ? GLOBALEGRAFIKEN[PFEILBILD]->w + 4 : 12);
   for (const char* TYP : {TXTSTATISTIKENDLOS, TXTSTATISTIKVIERZIG, TXTSTATISTIKZWEIMINUTEN})
     EXPECT_LE(BREITE(SPRACHENSTRING(SPRACHE, TYP) + ": " + SPRACHENSTRING(SPRACHE, TXTSTATISTIKLETZTESPIELE)) + PFEILE,
@@ -177,6 +189,20 @@ TEST(Gesamtstatistik, SummenUndBesteJeSpielart) {
   EXPECT_EQ(G.BESTE[SPIELTYPVIERZIG], 4000);
   EXPECT_EQ(G.BESTE[SPIELTYPZWEIMINUTEN], -1);
   EXPECT_EQ(GESAMTZAEHLEN({}).SPIELE, 0);
+}
+
+// The time of all games: a game's clock below an hour, hours from the first hour on, the cap of
+// 2^31-1 ticks included.
+TEST(Gesamtstatistik, GesamtzeitInStunden) {
+  const struct {
+    int64_t TICKS;
+    const char* TEXT;
+  } FAELLE[] = {
+      {-5, "0:00.00"},           {0, "0:00.00"},           {60 * 60 * 60 - 1, "59:59.98"},
+      {60 * 60 * 60, "1:00:00"}, {86655 * 60, "24:04:15"}, {int64_t{INT32_MAX}, "9942:03:14"},
+      {int64_t{INT32_MAX} * 5, "9942:03:14"},
+  };
+  for (const auto& F : FAELLE) EXPECT_EQ(GESAMTZEITTEXT(F.TICKS), F.TEXT) << F.TICKS;
 }
 
 // The last games of one type, oldest first; forty-line games that did not reach the goal have no time.
