@@ -7,7 +7,7 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
-#include "app/Menues.h"
+#include "app/MenueZeilen.h"
 #include "app/SpielMain.h"
 #include "game/WiedergabeAnsicht.h"
 #include "app/Testzugang.h"

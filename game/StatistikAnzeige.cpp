@@ -6,7 +6,7 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
-#include "app/Menues.h"
+#include "app/MenueZeilen.h"
 #include "app/SpielMain.h"
 #include "game/Rekorde.h"
 #include "game/SpielLogik.h"

@@ -9,7 +9,7 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
-#include "app/Menues.h"
+#include "app/MenueZeilen.h"
 #include "app/Setup.h"
 #include "app/SpielMain.h"
 #include "settings/Einstellungen.h"

@@ -20,13 +20,11 @@ EINBINDUNG = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 # The circles still in the house, each as the modules it joins; a new circle, or one of these grown
 # or shrunk, fails the check. Taken out as they are broken.
 NOCHOFFEN = [
-    # The screens that lead to one another by name: the menus, the start-up, the settings, the results
-    # screen with its replay, the replay list and viewer, the statistics after a game; and the replay
-    # folder, which keeps the replays of the highscore table's entries.
-    ["app/Menues", "app/Setup", "game/Aufzeichnung", "game/Highscores", "game/SpielAblauf",
-     "game/StatistikAnzeige", "game/Wiedergabe", "game/WiedergabeAnsicht", "settings/EinstellungsMenue"],
+    # The results screen opens the replay viewer, the viewer uses the play screen's stage routines,
+    # the play screen ends the recording, and the replay folder keeps the replays of the highscore
+    # table's entries.
+    ["game/Aufzeichnung", "game/Highscores", "game/SpielAblauf", "game/Wiedergabe", "game/WiedergabeAnsicht"],
 ]
-
 
 def module_lesen(wurzel):
     """Every module with the modules it points at."""
