@@ -25,6 +25,12 @@ BITMAP* BLENDBILD = nullptr;  // black, drawn over the picture at the fade level
 // the screen, so nothing is lost by not sending them again. Absent: the next frame shows every row.
 BITMAP* GEZEIGT = nullptr;
 
+// The change mark and what the last composed frame was made of.
+bool GEAENDERT = true;
+double GEZEICHNETESTUFE = -1;
+int32_t UNGEZEICHNETEBILDER = 0;
+constexpr int32_t LAENGSTEPAUSE = 60;  // frames in a row that may be skipped: a second at 60
+
 BITMAP* SCHWARZESBILD(int32_t BREITE, int32_t HOEHE, int32_t FARBE) {
   BITMAP* BILD = create_bitmap(BREITE, HOEHE);
   if (BILD != nullptr) clear_to_color(BILD, FARBE);
@@ -168,6 +174,7 @@ void BILDSCHIRMERSTELLEN() {
   BLENDBILD = SCHWARZESBILD(SPIELBREITE, SPIELHOEHE, makecol(0, 0, 0));
   if (screen != nullptr) clear_to_color(screen, makecol(0, 0, 0));
   ALLESNEUZEIGEN();
+  BILDGEAENDERT();
 }
 
 void BILDSCHIRMLOESCHEN() {
@@ -195,6 +202,7 @@ void BILDSCHIRMLEEREN(int32_t FARBE) {
 
 void BILDSCHIRMBLENDEN() {
   if (BLENDGESCHW == 0) return;
+  BILDGEAENDERT();
   double STUFE = BLENDSTUFE + BLENDGESCHW;
   if (STUFE >= 255) {
     BLENDSTUFE = 255;
@@ -210,6 +218,22 @@ void BILDSCHIRMBLENDEN() {
 void EINBLENDEN(int32_t TICKS) {
   BLENDSTUFE = 255;
   BLENDGESCHW = -255.0 / (TICKS > 0 ? TICKS : 1);
+  BILDGEAENDERT();
+}
+
+void BILDGEAENDERT() { GEAENDERT = true; }
+
+bool BILDFAELLIG() {
+  const bool FAELLIG =
+      GEAENDERT || BLENDSTUFE != GEZEICHNETESTUFE || GEZEIGT == nullptr || UNGEZEICHNETEBILDER >= LAENGSTEPAUSE;
+  if (!FAELLIG) UNGEZEICHNETEBILDER++;
+  return FAELLIG;
+}
+
+void BILDGEZEICHNET() {
+  GEAENDERT = false;
+  GEZEICHNETESTUFE = BLENDSTUFE;
+  UNGEZEICHNETEBILDER = 0;
 }
 
 void BILDSCHIRMAKTUALISIEREN() {

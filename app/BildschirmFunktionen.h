@@ -36,3 +36,16 @@ void EINBLENDEN(int32_t TICKS);
 constexpr int32_t SZENENBLENDE = 12;
 // Applies the fade, scales the picture to the screen and shows it. Called once per frame.
 void BILDSCHIRMAKTUALISIEREN();
+
+// The change mark: something that is drawn has changed (a layer's frame step, a layer added or
+// removed, a text box's step, a fade step, a key the screens may answer, a new mode). Called by
+// every writer of what is drawn, at the moment of the change.
+void BILDGEAENDERT();
+// Whether the next frame may look different from the one last composed: the mark was set, the fade
+// level moved, the buffers are new, or a second of frames went by without one (a writer that forgot
+// the mark leaves a stale picture for a second at most); a false answer counts one skipped frame.
+// Called once per frame by the main loop's frame step in the screens whose writers all set the mark.
+bool BILDFAELLIG();
+// A frame was composed and shown: the mark starts anew. Called by the main loop after every
+// composed frame.
+void BILDGEZEICHNET();

@@ -44,6 +44,14 @@ struct MODUS {
 
 constexpr int32_t HOECHSTERRUECKSTAND = 30;  // half a second of catch-up after a stall
 
+// The screens whose every writer of what is drawn sets the change mark (BILDGEAENDERT): there a
+// frame that cannot look different is not composed. Every other screen composes every frame; a game
+// in play changes nearly every frame anyway.
+bool RUHIGERMODUS(int32_t MODUS) { return MODUS == MODUSHAUPTMENUE; }
+
+int32_t GEZEICHNETERMODUS = -1;  // the mode of the last composed frame
+bool TASTEGEHALTEN = true;       // a key was down at the last tick
+
 // The mode table: logic step and display step of every screen, in the order of the mode names.
 MODUS MODUSTABELLE[MODUSANZAHL] = {
     /* MODUSHOCHFAHREN         */ {EINSTELLUNGENSC, EINSTELLUNGENBC},
@@ -86,11 +94,23 @@ static_assert(sizeof(MODUSTABELLE) / sizeof(MODUSTABELLE[0]) == MODUSANZAHL, "on
 
 bool GUELTIGERMODUS() { return SPIELMODUS >= MODUSHOCHFAHREN && SPIELMODUS < MODUSANZAHL; }
 
+// Any key or action down, now or at the last tick: the screens may answer it in any way they draw.
+bool TASTEBEWEGT() {
+  bool UNTEN = false;
+  for (int32_t N = 0; N <= AKTIONSANZAHL && !UNTEN; N++) UNTEN = TASTENLAENGE[N] != 0;
+  for (int32_t N = 0; N < KEY_MAX && !UNTEN; N++) UNTEN = key[N] != 0;
+  const bool BEWEGT = UNTEN || TASTEGEHALTEN;
+  TASTEGEHALTEN = UNTEN;
+  return BEWEGT;
+}
+
 void LOGIKTICK() {
   ARBEITERLEDIGEN();
   TASTENAKTUALISIEREN();
+  if (TASTEBEWEGT()) BILDGEAENDERT();
   if (GUELTIGERMODUS() && MODUSTABELLE[SPIELMODUS].LOGIK != nullptr) MODUSTABELLE[SPIELMODUS].LOGIK();
   TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+  if (TEXTBOXENGEAENDERT()) BILDGEAENDERT();
   BILDSCHIRMBLENDEN();
   SPIELTICKS = SPIELTICKS - 1;
   if (SPIELTICKS > HOECHSTERRUECKSTAND) SPIELTICKS = HOECHSTERRUECKSTAND;
@@ -105,14 +125,23 @@ void ABSCHLUSSBILD() {
              makecol(255, 255, 255), -1);
 }
 
+// Whether this frame is composed and sent: always, but in a quiet screen only when something said it
+// changed since the last composed frame, the screen itself included.
+bool ZUZEICHNEN() {
+  if (SPIELBEENDEN || !RUHIGERMODUS(SPIELMODUS) || SPIELMODUS != GEZEICHNETERMODUS) return true;
+  return BILDFAELLIG();
+}
+
 void FRAME() {
   if (SPIELBILDSCHIRM == nullptr) BILDSCHIRMERSTELLEN();
-  if (SPIELBILDSCHIRM != nullptr) {
+  if (SPIELBILDSCHIRM != nullptr && ZUZEICHNEN()) {
+    GEZEICHNETERMODUS = SPIELMODUS;
     BILDSCHIRMLEEREN(HINTERGRUNDFARBE);
     if (GUELTIGERMODUS() && MODUSTABELLE[SPIELMODUS].ANZEIGE != nullptr) MODUSTABELLE[SPIELMODUS].ANZEIGE();
     if (!TBVORZIEHEN) TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
     if (SPIELBEENDEN) ABSCHLUSSBILD();
     BILDSCHIRMAKTUALISIEREN();
+    BILDGEZEICHNET();
   }
   BILDSCHIRMTICKS = BILDSCHIRMTICKS - 1;
   if (BILDSCHIRMTICKS > HOECHSTERRUECKSTAND) BILDSCHIRMTICKS = HOECHSTERRUECKSTAND;
@@ -148,6 +177,7 @@ void GLOBALZUSTANDZURUECKSETZEN() {
   SPIELMODUS = MODUSHOCHFAHREN;
   UNTERMODUS = MODUSANFANG;
   ERRORNR = FEHLERKEINER;
+  GEZEICHNETERMODUS = -1;
   SPRACHE.clear();
   WAHLZURUECKSETZEN();
 }

@@ -16,6 +16,12 @@ int32_t STARTAUSWAHL = 0;
 
 namespace {
 
+// Set when a box was made, removed, or took a step that shows: the main loop asks for it.
+bool BOXENGEAENDERT = true;
+
+// The waiting arrow blinks: dark for the first half of its 61-tick turn, shown above this.
+constexpr int32_t PFEILDUNKEL = 30;
+
 // Control bytes of compiled text.
 constexpr uint8_t POSITIONSCODE = 0;
 constexpr uint8_t FARBCODE = 1;
@@ -776,6 +782,7 @@ void CODEAUSFUEHREN(TBTYP& TB, size_t I, int32_t& AUSWAHLANZEIGEN) {
 
 // Handles the byte at TEXTPOS; AUSWAHLANZEIGEN tells whether and which choice is being typed.
 void BYTEVERARBEITEN(TBTYP& TB, int32_t& AUSWAHLANZEIGEN) {
+  BOXENGEAENDERT = true;  // a character typed or a block drawn again
   const size_t I = static_cast<size_t>(TB.TEXTPOS - 1);
   const size_t SCHRITT = CODELAENGE(BYTEAN(TB.TEXT, I), IMTEXT);
   if (!SCHRITT) {
@@ -871,7 +878,7 @@ void BOXZEICHNEN(BITMAP* ZIEL, const TBTYP& TB) {
   if (TB.TEXTBITMAP)
     masked_blit(TB.TEXTBITMAP, ZIEL, 0, 0, TB.XZIEL + 9 + TB.RAENDER, TEXTY, TB.TEXTBITMAP->w, TB.TEXTBITMAP->h);
   BITMAP* PFEIL = TB.PFEILGRAFIK;
-  if (LAEUFT && PFEIL && TB.WARTEN == -1 && TB.PFEILTIMER > 30)
+  if (LAEUFT && PFEIL && TB.WARTEN == -1 && TB.PFEILTIMER > PFEILDUNKEL)
     masked_blit(PFEIL, ZIEL, 0, 0, TB.XZIEL + TB.BREITE / 2 - PFEIL->w / 2, TB.YZIEL + TB.HOEHE - 8, PFEIL->w, PFEIL->h);
 }
 
@@ -892,6 +899,7 @@ void TEXTBOXERSTELLEN(const std::string& INNAME, const std::string& INTEXT, FONT
                       SAMPLE* INBEEPFEHLER, int32_t INHAUPTFARBE, int32_t INSCHATTFARBE,
                       int32_t INAUSWAHLHAUPTFARBE, int32_t INAUSWAHLSCHATTFARBE) {
   TBZEIGER NEU = new TBLISTELEM();
+  BOXENGEAENDERT = true;
   TBTYP& TB = NEU->TEXTBOX;
   TB.NAME = INNAME;
   TB.STATUS = BOXNEU;
@@ -925,9 +933,43 @@ void TEXTBOXERSTELLEN(const std::string& INNAME, const std::string& INTEXT, FONT
   *ENDE = NEU;
 }
 
+namespace {
+
+// What of a box shows on screen, besides the pictures its steps draw from these values.
+struct BOXBILDSTAND {
+  int32_t STATUS, TEXTPOS, OPTION, OPTIONH, OPTIONV, XZIEL, YZIEL, BREITE, HOEHE, VERTMITTE, WARTEN;
+  bool PFEIL;
+  const BITMAP* TEXTBITMAP;
+  const BITMAP* BOXBITMAP;
+  std::string TEXT;
+  bool operator==(const BOXBILDSTAND& B) const {
+    return STATUS == B.STATUS && TEXTPOS == B.TEXTPOS && OPTION == B.OPTION && OPTIONH == B.OPTIONH &&
+           OPTIONV == B.OPTIONV && XZIEL == B.XZIEL && YZIEL == B.YZIEL && BREITE == B.BREITE && HOEHE == B.HOEHE &&
+           VERTMITTE == B.VERTMITTE && WARTEN == B.WARTEN && PFEIL == B.PFEIL && TEXTBITMAP == B.TEXTBITMAP &&
+           BOXBITMAP == B.BOXBITMAP && TEXT == B.TEXT;
+  }
+};
+
+BOXBILDSTAND BILDSTANDVON(const TBTYP& TB) {
+  return {TB.STATUS, TB.TEXTPOS, TB.OPTION, TB.OPTIONH, TB.OPTIONV, TB.XZIEL, TB.YZIEL, TB.BREITE, TB.HOEHE,
+          TB.VERTMITTE, TB.WARTEN, TB.PFEILTIMER > PFEILDUNKEL, TB.TEXTBITMAP, TB.BOXBITMAP, TB.TEXT};
+}
+
+}  // namespace
+
 void TEXTBOXANZEIGEN(BITMAP* ZIEL, TBTYP& TEXTBOX, int32_t FRAME) {
-  if (FRAME == 0) BOXLOGIK(TEXTBOX);
+  if (FRAME == 0) {
+    const BOXBILDSTAND VORHER = BILDSTANDVON(TEXTBOX);
+    BOXLOGIK(TEXTBOX);
+    if (!(BILDSTANDVON(TEXTBOX) == VORHER)) BOXENGEAENDERT = true;
+  }
   if (FRAME == 1) BOXZEICHNEN(ZIEL, TEXTBOX);
+}
+
+bool TEXTBOXENGEAENDERT() {
+  const bool GEAENDERT = BOXENGEAENDERT;
+  BOXENGEAENDERT = false;
+  return GEAENDERT;
 }
 
 void TEXTBOXLISTE(BITMAP* ZIEL, int32_t FRAME) {
@@ -935,6 +977,7 @@ void TEXTBOXLISTE(BITMAP* ZIEL, int32_t FRAME) {
   while (*GLIED) {
     TEXTBOXANZEIGEN(ZIEL, (*GLIED)->TEXTBOX, FRAME);
     if ((*GLIED)->TEXTBOX.STATUS == BOXWEG) {
+      BOXENGEAENDERT = true;
       TBZEIGER WEG = *GLIED;
       *GLIED = WEG->NAECHSTE;
       ELEMENTFREIGEBEN(WEG);
@@ -956,6 +999,7 @@ void ALLEELIMINIEREN(const std::string& NAME) {
 }
 
 void TBLABBAUEN() {
+  BOXENGEAENDERT = true;
   while (TBKOPF) {
     TBZEIGER WEG = TBKOPF;
     TBKOPF = WEG->NAECHSTE;
