@@ -144,6 +144,7 @@ TEST_F(BildAenderung, JedeAenderungWirdGezeichnetUndNurOhneAenderungEntfaelltDas
       {"a falling piece", MODUSSPIELEN, NICHTS, STEINFALLEN, STEINZEIGEN, -1, false},
   };
   for (const FALL& F : FAELLE) {
+    TearDown();
     SetUp();
     SPIELMODUS = F.MODUS;
     MODUSSCHRITTEERSETZEN(F.MODUS, LOGIKSCHRITT, ANZEIGESCHRITT);
@@ -160,9 +161,7 @@ TEST_F(BildAenderung, JedeAenderungWirdGezeichnetUndNurOhneAenderungEntfaelltDas
       EXPECT_GT(AUSGELASSEN, 30) << F.NAME;
     else
       EXPECT_EQ(AUSGELASSEN, 0) << F.NAME;
-    TearDown();
   }
-  SetUp();
 }
 
 // A screen whose every writer says nothing still comes back within a second: the mark is a saving,
