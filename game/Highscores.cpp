@@ -28,6 +28,7 @@ namespace {
 
 // Inner width of the table box, measured when the results screen is built.
 int32_t TBBREITE = 0;
+int32_t TABELLENOBEN = 0;  // top of the table's frame, under the title's box
 
 // The file: ten records of 88 bytes, no header.
 constexpr size_t SATZLAENGE = 88;
@@ -131,10 +132,12 @@ void BOXERSTELLEN(const char* NAME, const std::string& STR, BITMAP* RAHMEN, int3
   MENUEBOXERSTELLEN(NAME, STR, {RAHMEN, W, H, 160 - W / 2, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(), SCHWARZ()});
 }
 
-// A framed box sized to its text with its top at Y; returns the text's used height.
-int32_t TEXTBOX(const char* NAME, const std::string& STR, int32_t Y) {
+// A framed box sized to its text with its top at Y; returns the text's used height, the box's own
+// height in BOXHOEHE.
+int32_t TEXTBOX(const char* NAME, const std::string& STR, int32_t Y, int32_t& BOXHOEHE) {
   int32_t W, H;
   MENUEBOXMESSEN(STR, 320, 240, W, H);
+  BOXHOEHE = H;
   const int32_t TEXTHOEHE = VERWENDETEHOEHE;
   BOXERSTELLEN(NAME, STR, GLOBALEGRAFIKEN[RAHMENBILD], W, H, Y);
   return TEXTHOEHE;
@@ -144,7 +147,7 @@ int32_t TEXTBOX(const char* NAME, const std::string& STR, int32_t Y) {
 void TABELLENBOX(const std::string& STR, int32_t TABELLENHOEHE) {
   int32_t W, H;
   MENUEBOXGROESSE(TBBREITE, TABELLENHOEHE, W, H);
-  BOXERSTELLEN("HighscoresAuflistung", STR, nullptr, W, H, TITELHOEHE + 14);
+  BOXERSTELLEN("HighscoresAuflistung", STR, nullptr, W, H, TABELLENOBEN);
 }
 
 void TABELLENMUSIK(int32_t NR) {
@@ -317,18 +320,24 @@ void HIGHSCOREAUFBAUSC() {
   TABELLENMUSIK(NEU ? HIGHSCOREMUSIK : MENUEMUSIK);
   HINTERGRUNDERSETZEN(STANDARDLAYER);
   EINBLENDEN(SZENENBLENDE);
-  TITELHOEHE = TEXTBOX("HighscoresTitel", SPRACHTEXT(ZEITENZEIGEN ? TXTBESTZEITEN : TXTHIGHSCORETITEL) + "[halt]", 0);
+  int32_t TITELBOX;
+  TITELHOEHE = TEXTBOX("HighscoresTitel", SPRACHTEXT(ZEITENZEIGEN ? TXTBESTZEITEN : TXTHIGHSCORETITEL) + "[halt]", 0,
+                       TITELBOX);
+  // The table's frame starts 2 px under the title's box, not at the title's text height + 14, which
+  // laid the title's frame over the table's.
+  TABELLENOBEN = TITELBOX + 2;
   TEXTFORMATIEREN(HAUPTFONT, HIGHSCOREMUSTER(), 320, 240, 0);
   TBBREITE = VERWENDETEBREITE + 100;
   const int32_t TABELLENHOEHE = VERWENDETEHOEHE + 8;
   BOXERSTELLEN("HighscoresHintergrund", "[halt]", GLOBALEGRAFIKEN[RAHMENBILD], (TBBREITE + 24) ^ 1,
-               (TABELLENHOEHE + 19) | 1, TITELHOEHE + 14);
+               (TABELLENHOEHE + 19) | 1, TABELLENOBEN);
   TABELLENBOX(TABELLENTEXT(-1), TABELLENHOEHE);
-  int32_t Y = TITELHOEHE + TABELLENHOEHE + 14 + 20;
+  int32_t Y = TABELLENOBEN + TABELLENHOEHE + 20;
   // A forty-line game shows its time under its score.
   EINFUEGESTRING = {PUNKTETEXT(PUNKTZAHL), "", UHRTEXT(SPIELUHR)};
   const char* PUNKTSCHLUESSEL = TYP() == SPIELTYPVIERZIG ? TXTPUNKTEUNDZEIT : TXTDEINEPUNKTE;
-  const int32_t PUNKTHOEHE = TEXTBOX("HighscoresPunktzahl", SPRACHTEXT(PUNKTSCHLUESSEL) + "[halt]", Y);
+  int32_t PUNKTBOX;
+  const int32_t PUNKTHOEHE = TEXTBOX("HighscoresPunktzahl", SPRACHTEXT(PUNKTSCHLUESSEL) + "[halt]", Y, PUNKTBOX);
   if (NEU) {
     Y += PUNKTHOEHE + 20;
     // Measured with a full-length name in place, typed into an empty slot.

@@ -688,6 +688,22 @@ TEST_P(Layout, PauseBoxInsideTheWell) {
   PRUEFEN(std::string(GetParam()) + " pause", [] { TEXTBOXLISTE(SPIELBILDSCHIRM, 1); });
 }
 
+// The results screen of every game type with a new best score: title, table, score and name entry.
+TEST_P(Layout, ResultsTableWithANewScore) {
+  for (int32_t TYP : {SPIELTYPENDLOS, SPIELTYPVIERZIG, SPIELTYPZWEIMINUTEN}) {
+    SPIELTYP = TYP;
+    PUNKTZAHL = 999999;
+    HIGHSCOREAUFBAUSC();
+    for (int32_t I = 0; I < 300; ++I) TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+    PRUEFEN(std::string(GetParam()) + " results type " + std::to_string(TYP), [] {
+      PFEILTIMER = 0;  // this screen has no arrows; the timer blinks the name's cursor, inside its box
+      TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+      HIGHSCOREBC();
+    });
+    TBLABBAUEN();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sprachen, Layout, ::testing::Values("EN", "DE", "FR", "ES", "IT", "PT"));
 
 }  // namespace
