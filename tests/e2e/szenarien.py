@@ -264,6 +264,14 @@ def pruefen(bedingung, meldung):
         raise Fehlschlag(meldung)
 
 
+def meldung_mit_ende(spiel, datei):
+    """A message box that names DATEI; once it is confirmed the game ends cleanly."""
+    meldung = spiel.nachricht_abwarten()
+    pruefen(datei in meldung, "the message does not name the file: %r" % meldung)
+    spiel.nachricht_bestaetigen()
+    pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly after the message")
+
+
 # ---- Scenarios ----
 
 def erster_start():
@@ -504,10 +512,7 @@ def fehlende_datei():
     """Without the title logo the game ends and a message box names the file."""
     with Sitzung(SPIELORDNER, EINSTELLUNGEN, entfernen=["graphics/Stakko-Title_Logo.tga"]) as spiel:
         spiel.starten()
-        meldung = spiel.nachricht_abwarten()
-        pruefen("graphics/Stakko-Title_Logo.tga" in meldung, "the message does not name the file: %r" % meldung)
-        spiel.nachricht_bestaetigen()
-        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly after the message")
+        meldung_mit_ende(spiel, "graphics/Stakko-Title_Logo.tga")
 
 
 def eigene_medien():
@@ -517,17 +522,7 @@ def eigene_medien():
         zum_anpassen(spiel)
         eigene_vorschau(spiel)
         # Accept is two lines further down; the game-mode menu comes back on its customise line.
-        spiel.taste("Down")
-        spiel.taste("Down")
-        spiel.taste("Return")
-        menue = spiel.warten(lambda b: hintergrund(b) and not anpassen(b), "game-mode menu after accepting")
-        spiel.taste("Up")
-        spiel.taste("Up")
-        spiel.taste("Up")
-        spiel.taste("Return")
-        spiel.warten(levelauswahl, "level select")
-        spiel.taste("Return")
-        spiel.warten(spielfeld, "play screen")
+        uebernehmen_und_spielen(spiel, 2)
         # Both frames follow each other behind the well, each for half a second.
         gesehen = []
         ende = time.time() + 15
@@ -551,10 +546,7 @@ def kaputtes_bild():
         zum_anpassen(spiel)
         spiel.taste("Right")
         spiel.taste("Return")
-        meldung = spiel.nachricht_abwarten()
-        pruefen("graphics/custom/Kaputt.bmp" in meldung, "the message does not name the file: %r" % meldung)
-        spiel.nachricht_bestaetigen()
-        pruefen(spiel.ende_abwarten() == 0, "the game did not end cleanly after the message")
+        meldung_mit_ende(spiel, "graphics/custom/Kaputt.bmp")
 
 
 def schliessknopf():
