@@ -107,11 +107,7 @@ void PrintTo(const SPIELART& S, std::ostream* AUS) { *AUS << S.NAME; }
 class Aufzeichnung : public ::testing::TestWithParam<SPIELART> {
  protected:
   void SetUp() override {
-    SPIELBILDERLADEN();
-    SPRACHE = "EN";
-    LAYERABBAUEN();
-    if (!STANDARDLAYER) STANDARDLAYER = GLOBALEGRAFIKEN[0];
-    HINTERGRUNDERSETZEN(STANDARDLAYER);
+    SZENEMITHAUPTHINTERGRUND();
     for (SAMPLE*& S : SOUNDEFFEKTE)
       if (!S) S = STUMMESAMPLE();
     if (!AKTUELLEMUSIK) AKTUELLEMUSIK = STUMMESAMPLE();

@@ -9,6 +9,7 @@
 #include "app/LevelVerarbeitung.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielAnzeigeHilfen.h"
+#include "game/SpielstandHilfe.h"
 
 namespace {
 
@@ -179,13 +180,7 @@ void BESCHAEFTIGTESSPIEL() {
   BTBNAME = "Back-to-Back";
   FELDSETZEN({"......4...", ".....44..2", "3.3..4.222", "3331166166", "2255111166", "2255476666"},
              FARBE(200, 60, 20));
-  RESERVESTEIN = LSTEIN;
-  STEINFOLGE[0] = ISTEIN;
-  STEINFOLGE[1] = OSTEIN;
-  STEINFOLGE[2] = SSTEIN;
-  AKTUELLERSTEIN = TSTEIN;
-  AKTUELLERSTEIN.XPOS = 1;
-  AKTUELLERSTEIN.YPOS = 6.4;
+  STEINEIMSPIEL();
   SCHATTENSTEIN = TSTEIN;
   SCHATTENSTEIN.XPOS = 1;
   SCHATTENSTEIN.YPOS = 12;

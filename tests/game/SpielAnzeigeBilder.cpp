@@ -23,6 +23,7 @@
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "settings/TastenAbfragen.h"
+#include "tests/game/SpielstandHilfe.h"
 #include "text/Medien.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
@@ -130,13 +131,7 @@ void SPIELMITTE() {
   REIHEN = 42;
   BTBAKTIV = true;
   TSPINTIMER = 70;
-  RESERVESTEIN = LSTEIN;
-  STEINFOLGE[0] = ISTEIN;
-  STEINFOLGE[1] = OSTEIN;
-  STEINFOLGE[2] = SSTEIN;
-  AKTUELLERSTEIN = TSTEIN;
-  AKTUELLERSTEIN.XPOS = 1;
-  AKTUELLERSTEIN.YPOS = 6.4;
+  STEINEIMSPIEL();
   SCHATTENBERECHNEN();
   for (int32_t I = 0; I < 30; I++) LEVELVERARBEITEN();
 }

@@ -49,8 +49,10 @@ inline int32_t BLAUTEIL(int32_t C) { return getb32(C); }
 #include <string>
 #include <vector>
 
+#include "app/LevelVerarbeitung.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
+#include "text/Medien.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 
@@ -65,6 +67,16 @@ inline void SPIELBILDERLADEN() {
     SPRACHE = "EN";
     FONTLADEN();
   }
+}
+
+// The set-up of a test that plays through the game's screens: the shipped pictures, the English
+// texts, and a scene of the shipped main background alone, as the main menu leaves it.
+inline void SZENEMITHAUPTHINTERGRUND() {
+  SPIELBILDERLADEN();
+  SPRACHE = "EN";
+  LAYERABBAUEN();
+  if (!STANDARDLAYER) STANDARDLAYER = GLOBALEGRAFIKEN[0];
+  HINTERGRUNDERSETZEN(STANDARDLAYER);
 }
 
 inline bool MASKIERT(int32_t FARBWERT) { return FARBWERT == MASK_COLOR_32; }

@@ -28,6 +28,17 @@ void IINDENBRUNNEN(const BILD& BRUNNEN) {
   ASSERT_EQ(UNTERMODUS, PHASEFALLEN);
 }
 
+// Tick T (counted from 1) of a player who shifts the piece every fourth tick, right and left by
+// turns: on the ground each shift would buy 30 ticks, so only the ground budget ends the piece.
+void HINUNDHERTICK(int T) {
+  if (T % 8 == 1)
+    TICK({RECHTSTASTE});
+  else if (T % 8 == 5)
+    TICK({LINKSTASTE});
+  else
+    TICK();
+}
+
 }  // namespace
 
 // ---- The bag and the queue. ----
@@ -293,13 +304,7 @@ TEST(Sperrverzoegerung, BodenzeitIstNach180TickenVerbraucht) {
   std::vector<int> BUDGET(1, 180);
   int SPERRTICK = 0;
   for (int T = 1; T <= 400 && !SPERRTICK; T++) {
-    // A shift every fourth tick, right and left by turns: each one would buy 30 ticks.
-    if (T % 8 == 1)
-      TICK({RECHTSTASTE});
-    else if (T % 8 == 5)
-      TICK({LINKSTASTE});
-    else
-      TICK();
+    HINUNDHERTICK(T);
     BUDGET.push_back(LOCKCOUNTDOWN);
     if (UNTERMODUS == PHASEWERTEN) SPERRTICK = T;
   }
@@ -332,12 +337,7 @@ TEST(Sperrverzoegerung, JederGegebeneSteinHatDieGanzeBodenzeit) {
   NEUESSPIEL(20);
   auto BISZUMSPERREN = []() {
     for (int T = 1; T <= 400; T++) {
-      if (T % 8 == 1)
-        TICK({RECHTSTASTE});
-      else if (T % 8 == 5)
-        TICK({LINKSTASTE});
-      else
-        TICK();
+      HINUNDHERTICK(T);
       if (UNTERMODUS == PHASEWERTEN) return T;
     }
     return 0;
