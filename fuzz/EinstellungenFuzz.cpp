@@ -103,15 +103,16 @@ void NEUEWERTE() {
   }
 }
 
+// The library's start here: no display, no keyboard, no timer.
+int OHNESYSTEMTREIBER() { return install_allegro(SYSTEM_NONE, &errno, atexit); }
+
 // As the program entry starts: the file is read before the library runs (a file the library was
 // handed in memory before its start crashed it), and the library starts after.
 void PROGRAMMSTART() {
   allegro_exit();
   set_uformat(U_UTF8);
   SETTINGSDATEISETZEN(DATEI);
-  BIBLIOTHEKSPRACHEVERBERGEN();
-  install_allegro(SYSTEM_NONE, &errno, atexit);
-  BIBLIOTHEKSPRACHEFREIGEBEN();
+  BIBLIOTHEKOHNESPRACHESTARTEN(OHNESYSTEMTREIBER);
 }
 
 }  // namespace

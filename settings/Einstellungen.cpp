@@ -221,16 +221,15 @@ void SETTINGSLADEN() {
   HANDHABUNGLESEN();
 }
 
-// Before allegro_init the library's configuration routines cannot read the file yet, so the stored
-// code cannot be checked and handed on: the library gets no language at all.
-void BIBLIOTHEKSPRACHEVERBERGEN() {
+int BIBLIOTHEKOHNESPRACHESTARTEN(int (*STARTEN)()) {
+  // Before allegro_init the library's configuration routines cannot read the file yet, so the
+  // stored code cannot be checked and handed on: the library gets no language at all.
   static const char VORGABE[] = "[system]\nlanguage =\n";
   override_config_data(VORGABE, static_cast<int>(sizeof(VORGABE) - 1));
-}
-
-void BIBLIOTHEKSPRACHEFREIGEBEN() {
+  const int ERGEBNIS = STARTEN();
   override_config_file(nullptr);
   BIBLIOTHEKUEBERGEBEN();
+  return ERGEBNIS;
 }
 
 bool SETTINGSSPEICHERN() {

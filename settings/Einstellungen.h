@@ -30,9 +30,9 @@ bool SETTINGSSPEICHERN();
 // Called by the settings screen's keep line to learn whether the mode must be set again.
 bool BILDSCHIRMGESPEICHERT();
 // Allegro looks up "[system] language" itself while it starts and opens whatever file that entry
-// names. Called by the program entry just before allegro_init: for the library's start the entry
-// is hidden behind an empty one (the game's texts never come from the library).
-void BIBLIOTHEKSPRACHEVERBERGEN();
-// Called by the program entry right after allegro_init: the file's own entry counts again, for
-// reading and for saving, and the library reads the entries from memory from now on.
-void BIBLIOTHEKSPRACHEFREIGEBEN();
+// names: the library is started through STARTEN (allegro_init, or a start without a system driver
+// in the tests and the fuzzer) with the entry hidden behind an empty one (the game's texts never
+// come from the library); after it the file's own entry counts again, for reading and for saving,
+// and the library reads the entries from memory. STARTEN's result. Called by the program entry
+// once, after the settings file is set.
+int BIBLIOTHEKOHNESPRACHESTARTEN(int (*STARTEN)());

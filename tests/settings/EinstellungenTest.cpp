@@ -332,14 +332,15 @@ enum STARTAUSGANG : int {
   ZULANGSAM = 4,
 };
 
+// The library's start here: no display, no keyboard, no timer.
+int OHNESYSTEMTREIBER() { return install_allegro(SYSTEM_NONE, &errno, atexit); }
+
 // As the program entry starts: the file is read before the library runs, the library's start follows.
 void WIEDASPROGRAMMSTARTEN(const std::string& DATEI) {
   allegro_exit();
   set_uformat(U_UTF8);
   SETTINGSDATEISETZEN(DATEI);
-  BIBLIOTHEKSPRACHEVERBERGEN();
-  install_allegro(SYSTEM_NONE, &errno, atexit);
-  BIBLIOTHEKSPRACHEFREIGEBEN();
+  BIBLIOTHEKOHNESPRACHESTARTEN(OHNESYSTEMTREIBER);
   SETTINGSLADEN();
 }
 
