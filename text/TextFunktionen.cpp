@@ -134,6 +134,14 @@ std::string POSITIONSBYTES(int32_t X, int32_t Y) {
   return CODE;
 }
 
+// The position code at index I moves the pen to its X and Y, each only where it lies inside an area
+// of BREITE x HOEHE: a value beyond it (a code cut off or made by hand) leaves that coordinate alone.
+// Every reader of the code, in the layout and in the box, moves the pen by this alone.
+void STIFTSETZEN(const std::string& STR, size_t I, int32_t BREITE, int32_t HOEHE, int32_t& X, int32_t& Y) {
+  if (WERTAN(STR, I + 1) <= BREITE) X = WERTAN(STR, I + 1);
+  if (WERTAN(STR, I + 3) <= HOEHE) Y = WERTAN(STR, I + 3);
+}
+
 // ---- Tag compilation ----
 
 // Replaces every insert tag (already compiled to byte 11 and one value) by its insertion string.
@@ -281,6 +289,20 @@ bool WORTSCHLIESSEN(UMBRUCHLAUF& L) {
   return true;
 }
 
+// A character of text at L.POS joins the word being collected.
+void ZEICHENSAMMELN(UMBRUCHLAUF& L) {
+  if (L.WORT.empty()) L.WORTANFANG = L.POS;
+  const size_t LAENGE = std::min<size_t>(UTFLAENGE(L.STR, static_cast<int32_t>(L.POS) + 1), L.STR.size() - L.POS);
+  const std::string ZEICHEN(L.STR, L.POS, LAENGE);
+  L.WORT += ZEICHEN;
+  L.WORTBREITE += TEXTBREITE(L.SCHRIFT, ZEICHEN);  // bitmap fonts know no kerning
+  L.POS += LAENGE;
+  if (L.WORTBREITE <= L.BREITE - L.X) L.PASSEND = L.POS;
+  // Once a word has outgrown the line, where it breaks is settled; closing it now spares reading a
+  // long word to its end again for every line it fills.
+  else if (!WORTPASST(L)) WORTSCHLIESSEN(L);
+}
+
 // One scan step at L.POS.
 void UMBRUCHSCHRITT(UMBRUCHLAUF& L) {
   const uint8_t ZEICHEN = BYTEAN(L.STR, L.POS);
@@ -288,8 +310,7 @@ void UMBRUCHSCHRITT(UMBRUCHLAUF& L) {
   switch (ZEICHEN) {
     case POSITIONSCODE:
       if (WORTSCHLIESSEN(L)) return;
-      if (WERTAN(L.STR, L.POS + 1) <= L.BREITE) L.X = WERTAN(L.STR, L.POS + 1);
-      if (WERTAN(L.STR, L.POS + 3) <= L.HOEHE) L.Y = WERTAN(L.STR, L.POS + 3);
+      STIFTSETZEN(L.STR, L.POS, L.BREITE, L.HOEHE, L.X, L.Y);
       L.POS += SCHRITT;
       L.LEERZEICHENDA = false;
       L.PASSEND = L.POS;
@@ -324,22 +345,10 @@ void UMBRUCHSCHRITT(UMBRUCHLAUF& L) {
       }
       return;
     default:
-      break;
+      // Every other control byte is stepped over with its values: it takes no room on the line.
+      if (SCHRITT) L.POS += SCHRITT;
+      else ZEICHENSAMMELN(L);
   }
-  if (SCHRITT) {
-    L.POS += SCHRITT;
-    return;
-  }
-  if (L.WORT.empty()) L.WORTANFANG = L.POS;
-  const size_t LAENGE = std::min<size_t>(UTFLAENGE(L.STR, static_cast<int32_t>(L.POS) + 1), L.STR.size() - L.POS);
-  const std::string ZEICHEN_(L.STR, L.POS, LAENGE);
-  L.WORT += ZEICHEN_;
-  L.WORTBREITE += TEXTBREITE(L.SCHRIFT, ZEICHEN_);  // bitmap fonts know no kerning
-  L.POS += LAENGE;
-  if (L.WORTBREITE <= L.BREITE - L.X) L.PASSEND = L.POS;
-  // Once a word has outgrown the line, where it breaks is settled; closing it now spares reading a
-  // long word to its end again for every line it fills.
-  else if (!WORTPASST(L)) WORTSCHLIESSEN(L);
 }
 
 void ZEILENUMBRECHEN(FONT* SCHRIFT, std::string& STR, int32_t BREITE, int32_t HOEHE, uint16_t AUTO) {
@@ -389,8 +398,7 @@ void POSITIONSSCHRITT(POSITIONSLAUF& L) {
   switch (ZEICHEN) {
     case POSITIONSCODE:
       SEGMENTSCHLIESSEN(L, true);
-      if (WERTAN(L.STR, L.POS + 1) <= L.BREITE) L.X = WERTAN(L.STR, L.POS + 1);
-      if (WERTAN(L.STR, L.POS + 3) <= L.HOEHE) L.Y = WERTAN(L.STR, L.POS + 3);
+      STIFTSETZEN(L.STR, L.POS, L.BREITE, L.HOEHE, L.X, L.Y);
       L.POS += SCHRITT;
       L.SEGMENTANFANG = L.POS;
       return;
@@ -742,10 +750,7 @@ void CODEAUSFUEHREN(TBTYP& TB, size_t I, int32_t& AUSWAHLANZEIGEN) {
   const std::string& T = TB.TEXT;
   switch (BYTEAN(T, I)) {
     case POSITIONSCODE:
-      if (TB.TEXTBITMAP) {
-        if (WERTAN(T, I + 1) <= TB.TEXTBITMAP->w) TB.XPOS = WERTAN(T, I + 1);
-        if (WERTAN(T, I + 3) <= TB.TEXTBITMAP->h) TB.YPOS = WERTAN(T, I + 3);
-      }
+      if (TB.TEXTBITMAP) STIFTSETZEN(T, I, TB.TEXTBITMAP->w, TB.TEXTBITMAP->h, TB.XPOS, TB.YPOS);
       return;
     case FARBCODE:
       TB.HAUPTFARBE = BYTEAN(T, I + 2) * 65536 + BYTEAN(T, I + 4) * 256 + BYTEAN(T, I + 6);
