@@ -22,14 +22,13 @@ test: build
 # the scenarios) and the installation (label paket) are left out: they need the game built and
 # installed from this folder and start it in a virtual display, which would only test the same code
 # again, many times slower. Leaks inside the libraries themselves are listed in
-# tests/lsan-unterdrueckungen.txt.
+# tests/lsan-unterdrueckungen.txt, which every test's run hands to LeakSanitizer (tests/CMakeLists.txt).
 SANITIZER = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 sanitize: build
 	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 $(SANITIZER)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZER)" -DSTAKKO_SPIELDATEN=$(abspath $(BUILD))/game > /dev/null
 	@cmake --build $(BUILD)-sanitize --target testprogramme -j $(JOBS)
-	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 \
-	  LSAN_OPTIONS=suppressions=$(abspath tests/lsan-unterdrueckungen.txt) ctest --output-on-failure -j $(JOBS) --timeout 900 -LE '^(e2e|paket)$$'
+	cd $(BUILD)-sanitize && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) --timeout 900 -LE '^(e2e|paket)$$'
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-deb

@@ -19,10 +19,6 @@
 #include "text/VorbisFile.h"
 #include "tools/klang/Ausgabe.h"
 
-// The six-channel Ogg of the tests is written by libvorbisenc, which keeps a block of its set-up
-// for more than two channels after vorbis_info_clear: the encoder's leak, not the stream's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_encode_setup_init\n"; }
-
 namespace {
 
 namespace fs = std::filesystem;

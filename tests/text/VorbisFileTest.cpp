@@ -25,10 +25,6 @@
 #include "text/VorbisFile.h"
 #include "tools/klang/Ausgabe.h"
 
-// libvorbisenc keeps a block of its set-up for files of more than two channels after
-// vorbis_info_clear; the leak is the encoder's that writes the test files, not the reader's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_encode_setup_init\n"; }
-
 namespace {
 
 namespace fs = std::filesystem;
