@@ -23,15 +23,33 @@ void TASTENLOSLASSEN() {
   for (int32_t& T : TASTENLAENGE) T = 0;
 }
 
-// Runs the logic step of the current mode (won or lost here) until the mode changes; returns the ticks.
+// An ended game of type TYP with PUNKTE points before the first tick of its sequence, won or lost
+// as MODUS says.
+void SPIELENDE(int32_t MODUS, int32_t TYP, int32_t PUNKTE) {
+  SPIELTYP = TYP;
+  PUNKTZAHL = PUNKTE;
+  SPIELMODUS = MODUS;
+  UNTERMODUS = SPIELENDEANFANG;
+}
+
+// One tick of the current mode's logic step, won or lost here.
+void ENDETICK() {
+  if (SPIELMODUS == MODUSGEWONNEN) GEWONNENSC();
+  if (SPIELMODUS == MODUSVERLOREN) VERLORENSC();
+}
+
+// Runs the logic step of the current mode until the mode changes; returns the ticks.
 int32_t BISMODUSWECHSEL(int32_t GRENZE = 5000) {
   const int32_t START = SPIELMODUS;
   int32_t TICKS = 0;
-  while (SPIELMODUS == START && TICKS < GRENZE) {
-    if (SPIELMODUS == MODUSGEWONNEN) GEWONNENSC();
-    if (SPIELMODUS == MODUSVERLOREN) VERLORENSC();
-    TICKS++;
-  }
+  for (; SPIELMODUS == START && TICKS < GRENZE; TICKS++) ENDETICK();
+  return TICKS;
+}
+
+// Runs the logic step of the current mode until its sequence reaches PHASE; returns the ticks.
+int32_t BISPHASE(int32_t PHASE, int32_t GRENZE = 5000) {
+  int32_t TICKS = 0;
+  for (; UNTERMODUS != PHASE && TICKS < GRENZE; TICKS++) ENDETICK();
   return TICKS;
 }
 
@@ -412,10 +430,7 @@ TEST_F(Spielablauf, VerlorenEndetNachSpieltyp) {
   };
   for (const auto& F : FAELLE) {
     SetUp();
-    SPIELTYP = F.TYP;
-    PUNKTZAHL = F.PUNKTE;
-    SPIELMODUS = MODUSVERLOREN;
-    UNTERMODUS = SPIELENDEANFANG;
+    SPIELENDE(MODUSVERLOREN, F.TYP, F.PUNKTE);
     EXPECT_EQ(BISMODUSWECHSEL(), F.TICKS) << "type " << F.TYP << ", " << F.PUNKTE << " points";
     EXPECT_EQ(NACHDERSTATISTIK(), F.ZIEL) << "type " << F.TYP << ", " << F.PUNKTE << " points";
     EXPECT_EQ(LAYERSUCHEN("Vordergrund"), nullptr);
@@ -425,10 +440,7 @@ TEST_F(Spielablauf, VerlorenEndetNachSpieltyp) {
 }
 
 TEST_F(Spielablauf, GewonnenOhnePokalGehtGleichZurTabelle) {
-  SPIELTYP = 1;
-  PUNKTZAHL = 49999;
-  SPIELMODUS = MODUSGEWONNEN;
-  UNTERMODUS = SPIELENDEANFANG;
+  SPIELENDE(MODUSGEWONNEN, 1, 49999);
   MUSIKSPIELEN(MUSIK);
   EXPECT_EQ(BISMODUSWECHSEL(), 1 + SIEGESKLANGPAUSE + 1);
   EXPECT_EQ(NACHDERSTATISTIK(), MODUSHIGHSCOREAUFBAU);
@@ -439,15 +451,8 @@ TEST_F(Spielablauf, GewonnenOhnePokalGehtGleichZurTabelle) {
 }
 
 TEST_F(Spielablauf, GradVierWartetAufBestaetigung) {
-  SPIELTYP = 0;
-  PUNKTZAHL = 1000000;
-  SPIELMODUS = MODUSVERLOREN;
-  UNTERMODUS = SPIELENDEANFANG;
-  int32_t TICKS = 0;
-  while (UNTERMODUS != SIEGESTEXT && TICKS < 5000) {
-    VERLORENSC();
-    TICKS++;
-  }
+  SPIELENDE(MODUSVERLOREN, 0, 1000000);
+  BISPHASE(SIEGESTEXT);
   EXPECT_EQ(SIEGSTUFE, 4);
   EXPECT_EQ(SIEGHG, GLOBALEGRAFIKEN[22]);
   EXPECT_EQ(SIEGFRAME2, GLOBALEGRAFIKEN[24]);
@@ -474,39 +479,24 @@ TEST_F(Spielablauf, GradVierWartetAufBestaetigung) {
 // The won game goes on from its victory sound to the fanfare without a silent wait: the fanfare
 // starts as the well empties for the trophy, right after the sound.
 TEST_F(Spielablauf, DieFanfareFolgtDemSiegesklangOhnePause) {
-  SPIELTYP = 1;
-  PUNKTZAHL = 120000;
-  SPIELMODUS = MODUSGEWONNEN;
-  UNTERMODUS = SPIELENDEANFANG;
+  SPIELENDE(MODUSGEWONNEN, 1, 120000);
   int32_t TICKS = 0;
-  while (UNTERMODUS != LEERESFELD && TICKS < 5000) {
+  for (; UNTERMODUS != LEERESFELD && TICKS < 5000; TICKS++) {
     EXPECT_FALSE(KLANG::SPIELT(SOUNDEFFEKTE[15]));
     GEWONNENSC();
-    TICKS++;
   }
   EXPECT_EQ(TICKS, 1 + SIEGESKLANGPAUSE);  // the grade is chosen in the pause's last tick
   EXPECT_TRUE(KLANG::SPIELT(SOUNDEFFEKTE[15]));
   EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[15]), 1);
-  while (UNTERMODUS != POKALWECHSEL && TICKS < 5000) {
-    GEWONNENSC();
-    TICKS++;
-  }
+  BISPHASE(POKALWECHSEL);
   EXPECT_EQ(KLANG::STARTZAEHLER(SOUNDEFFEKTE[15]), 1);  // once, not again when the trophy stands
 }
 
 TEST_F(Spielablauf, NiedrigerGradSpieltSeineMusikEinmalUndEndetVonSelbst) {
-  SPIELTYP = 1;
-  PUNKTZAHL = 120000;
-  SPIELMODUS = MODUSGEWONNEN;
-  UNTERMODUS = SPIELENDEANFANG;
-  int32_t TICKS = 0;
-  while (UNTERMODUS != POKALWECHSEL && TICKS < 5000) {
-    GEWONNENSC();
-    TICKS++;
-  }
+  SPIELENDE(MODUSGEWONNEN, 1, 120000);
   // Start, the victory sound (the grade is chosen in its last tick), empty well, staircase, pause,
   // rising trophy, standing trophy.
-  EXPECT_EQ(TICKS, 1 + SIEGESKLANGPAUSE + 60 + 60 + 15 + 60 + 60);
+  EXPECT_EQ(BISPHASE(POKALWECHSEL), 1 + SIEGESKLANGPAUSE + 60 + 60 + 15 + 60 + 60);
   EXPECT_EQ(SIEGSTUFE, 2);
   EXPECT_TRUE(KLANG::SPIELT(SOUNDEFFEKTE[15]));
   EXPECT_FALSE(KLANG::SPIELTINSCHLEIFE(SOUNDEFFEKTE[15]));
