@@ -32,7 +32,11 @@ struct MUSIKQUELLE {
   int64_t POSITION = 0;  // the track's next frame to decode
   int STIMME = -1;
   int32_t NAECHSTEHAELFTE = 0;  // the half the voice leaves next, to be filled when it has
-  bool KAPUTT = false;  // the file failed while it played: nothing more is read of it
+  // Played once (a trophy's fanfare): after the last frame comes silence, and the voice stops once it
+  // has left the half that holds the last frame (ENDHAELFTE, -1 until that frame is in the ring).
+  bool EINMAL = false;
+  int32_t ENDHAELFTE = -1;
+  bool AUS = false;  // the file failed or the track has played once: nothing more is read of it
 };
 
 // Every track in memory; only the main loop touches it.
@@ -78,9 +82,26 @@ unsigned char* HAELFTE(MUSIKQUELLE* Q, int32_t NR) {
   return static_cast<unsigned char*>(R->data) + NR * Q->HALB * ((R->stereo ? 2 : 1) * (R->bits / 8));
 }
 
+// Allegro's samples are unsigned: silence is the middle value of 8 or 16 bits.
+void STILLESCHREIBEN(const KLANGSTROM& STROM, unsigned char* ZIEL, int64_t FRAMES) {
+  const int64_t WERTE = FRAMES * (STROM.STEREO ? 2 : 1);
+  if (STROM.BITS == 8) {
+    std::memset(ZIEL, 0x80, static_cast<size_t>(WERTE));
+    return;
+  }
+  for (int64_t I = 0; I < WERTE; ++I) {
+    ZIEL[2 * I] = 0x00;
+    ZIEL[2 * I + 1] = 0x80;
+  }
+}
+
 int64_t WEITERLESEN(MUSIKQUELLE* Q, unsigned char* ZIEL, int64_t FRAMES) {
   const int32_t BREITE = STROMFRAMEBYTES(Q->STROM);
   for (int64_t ERLEDIGT = 0; ERLEDIGT < FRAMES;) {
+    if (Q->POSITION >= Q->LAENGE && Q->EINMAL) {
+      STILLESCHREIBEN(Q->STROM, ZIEL + ERLEDIGT * BREITE, FRAMES - ERLEDIGT);
+      return FRAMES;
+    }
     if (Q->POSITION >= Q->LAENGE) {
       if (!Q->STROM.SPRINGEN(Q->STROM, Q->SCHLEIFE)) return -1;
       Q->POSITION = Q->SCHLEIFE;
@@ -92,6 +113,15 @@ int64_t WEITERLESEN(MUSIKQUELLE* Q, unsigned char* ZIEL, int64_t FRAMES) {
     ERLEDIGT += N;
   }
   return FRAMES;
+}
+
+// Half NR of the ring gets the frames that follow; a track played once marks the half its last
+// frame went into. False when the file failed.
+bool HAELFTEFUELLEN(MUSIKQUELLE* Q, int32_t NR) {
+  const bool SCHONZUENDE = Q->POSITION >= Q->LAENGE;
+  if (WEITERLESEN(Q, HAELFTE(Q, NR), Q->HALB) < 0) return false;
+  if (Q->EINMAL && !SCHONZUENDE && Q->POSITION >= Q->LAENGE) Q->ENDHAELFTE = NR;
+  return true;
 }
 
 void SCHLIESSEN(MUSIKQUELLE* Q) {
@@ -145,7 +175,7 @@ void MUSIKSCHLEIFESETZEN(SAMPLE* S, int64_t START) {
     S->loop_start = static_cast<unsigned long>(START);
 }
 
-int MUSIKSTUECKSPIELEN(SAMPLE* S, int VOLUME) {
+int MUSIKSTUECKSPIELEN(SAMPLE* S, int VOLUME, bool EINMAL) {
   MUSIKQUELLE* Q = QUELLEVON(S);
   if (!Q) return -1;
   SCHLIESSEN(Q);
@@ -154,12 +184,15 @@ int MUSIKSTUECKSPIELEN(SAMPLE* S, int VOLUME) {
   const KLANGSTROM& ST = Q->STROM;
   Q->POSITION = 0;
   Q->NAECHSTEHAELFTE = 0;
-  Q->KAPUTT = false;
+  Q->EINMAL = EINMAL;
+  Q->ENDHAELFTE = -1;
+  Q->AUS = false;
   if (ST.LAENGE != Q->LAENGE || ST.BITS != S->bits || ST.STEREO != (S->stereo != 0) || ST.RATE != S->freq ||
-      WEITERLESEN(Q, HAELFTE(Q, 0), 2 * Q->HALB) < 0) {
+      !HAELFTEFUELLEN(Q, 0) || !HAELFTEFUELLEN(Q, 1)) {
     STROMSCHLIESSEN(Q->STROM);
     return -1;
   }
+  // The voice loops round the ring also for a track played once, which the refill stops.
   Q->STIMME = play_sample(S, VOLUME, 128, 1000, TRUE);
   if (Q->STIMME < 0 || !INDIELISTE(Q)) {
     SCHLIESSEN(Q);
@@ -194,13 +227,15 @@ int64_t MUSIKWEITERLESEN(SAMPLE* S, void* ZIEL, int64_t FRAMES) {
 void MUSIKNACHFUELLEN(int) {
   for (int32_t I = 0; I < SPIELENDANZAHL; ++I) {
     MUSIKQUELLE* Q = SPIELEND[I];
-    if (Q->KAPUTT || voice_check(Q->STIMME) != Q->RING) continue;
+    if (Q->AUS || voice_check(Q->STIMME) != Q->RING) continue;
     const int POSITION = voice_get_position(Q->STIMME);
     if (POSITION < 0 || (POSITION >= Q->HALB ? 1 : 0) == Q->NAECHSTEHAELFTE) continue;
-    if (WEITERLESEN(Q, HAELFTE(Q, Q->NAECHSTEHAELFTE), Q->HALB) < 0) {
-      // A damaged file ends its music; the ring would otherwise repeat its last half second.
+    // A track played once has been heard to its last frame; a damaged file ends its music, which
+    // would otherwise repeat its last half second. The stopped voice is free again, as a sample's
+    // played once is at its end.
+    if (Q->NAECHSTEHAELFTE == Q->ENDHAELFTE || !HAELFTEFUELLEN(Q, Q->NAECHSTEHAELFTE)) {
       voice_stop(Q->STIMME);
-      Q->KAPUTT = true;
+      Q->AUS = true;
       continue;
     }
     Q->NAECHSTEHAELFTE ^= 1;

@@ -59,11 +59,12 @@ DATAFILE* FONTDATDATEI = nullptr;
 namespace {
 
 // A slot that is already filled is freed first, so that a second load does not leak. FEHLT keeps
-// the first file that could not be loaded.
-void SAMPLELADEN(SAMPLE*& SLOT, const char* RELATIV, std::string& FEHLT) {
-  if (SLOT) destroy_sample(SLOT);
+// the first file that could not be loaded. A trophy's fanfare is music, seconds long, heard at most
+// once a game: it plays from its file as a track (text/Musikstrom) instead of lying decoded in memory.
+void SAMPLELADEN(SAMPLE*& SLOT, const char* RELATIV, std::string& FEHLT, bool VONDERDATEI) {
+  MUSIKFREIGEBEN(SLOT);
   const std::string PFAD = DATENPFAD(RELATIV);
-  SLOT = KLANGDATEILADEN(PFAD);
+  SLOT = VONDERDATEI ? MUSIKSTUECKLADEN(PFAD) : KLANGDATEILADEN(PFAD);
   if (!SLOT && FEHLT.empty()) FEHLT = PFAD;
 }
 
@@ -83,8 +84,9 @@ void MUSIKSLOTLADEN(SAMPLE*& SLOT, const MUSIKDATEI& DATEI, std::string& FEHLT) 
   if (!SLOT && FEHLT.empty()) FEHLT = PFAD;
 }
 
+// A sound or a fanfare's track.
 void SAMPLEFREIGEBEN(SAMPLE*& SLOT) {
-  if (SLOT) destroy_sample(SLOT);
+  MUSIKFREIGEBEN(SLOT);
   SLOT = nullptr;
 }
 
@@ -125,8 +127,8 @@ std::string RESSOURCENLADEN() {
 
 std::string BILDERUNDKLAENGELADEN() {
   std::string FEHLT;
-  for (int32_t I = 0; I <= SFXANZAHL; ++I) SAMPLELADEN(SOUNDEFFEKTE[I], SFXDATEIEN[I], FEHLT);
-  SAMPLELADEN(INTROKLANG, INTROKLANGDATEI, FEHLT);
+  for (int32_t I = 0; I <= SFXANZAHL; ++I) SAMPLELADEN(SOUNDEFFEKTE[I], SFXDATEIEN[I], FEHLT, I >= POKALSOUNDANFANG);
+  SAMPLELADEN(INTROKLANG, INTROKLANGDATEI, FEHLT, false);
   for (int32_t I = 0; I <= GFXANZAHL; ++I) BILDLADEN(GLOBALEGRAFIKEN[I], GFXDATEIEN[I], FEHLT);
   return FEHLT;
 }
@@ -200,20 +202,23 @@ void SOUNDSPIELEN(int32_t NR) {
 
 void INTROKLANGSPIELEN() { SAMPLESPIELEN(INTROKLANG, SOUNDVOL, 0); }
 
+namespace {
+
 // Allegro gives every play_sample a voice of its own: a track started again while it still plays
 // would sound twice over itself, so music always starts alone and from its beginning.
-void MUSIKSPIELEN(SAMPLE* MUSIK) {
+void MUSIKANFANGEN(SAMPLE* MUSIK, bool EINMAL) {
   MUSIKSTOPPEN(MUSIK);
   if (MUSIKSTUECK(MUSIK))
-    MUSIKSTUECKSPIELEN(MUSIK, LAUTSTAERKE(MUSIKVOL));
+    MUSIKSTUECKSPIELEN(MUSIK, LAUTSTAERKE(MUSIKVOL), EINMAL);
   else
-    SAMPLESPIELEN(MUSIK, MUSIKVOL, 1);
+    SAMPLESPIELEN(MUSIK, MUSIKVOL, EINMAL ? 0 : 1);
 }
 
-void MUSIKEINMALSPIELEN(SAMPLE* MUSIK) {
-  MUSIKSTOPPEN(MUSIK);
-  SAMPLESPIELEN(MUSIK, MUSIKVOL, 0);
-}
+}  // namespace
+
+void MUSIKSPIELEN(SAMPLE* MUSIK) { MUSIKANFANGEN(MUSIK, false); }
+
+void MUSIKEINMALSPIELEN(SAMPLE* MUSIK) { MUSIKANFANGEN(MUSIK, true); }
 
 void MUSIKSTOPPEN(SAMPLE* MUSIK) {
   MUSIKSTUECKSTOPPEN(MUSIK);

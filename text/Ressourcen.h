@@ -47,9 +47,9 @@ FONT* HAUPTSCHRIFT();
 // The loaders below go on past a file that cannot be loaded and return the first such file (empty
 // when all were loaded); their callers hand it to DATEIABBRUCH.
 //
-// Loads all sounds, then all pictures, then all music (the music's headers only: it plays from its
-// files). Called by the tests and benchmarks that
-// want every asset at once, after the Ogg reader is registered.
+// Loads all sounds, then all pictures, then all music (of the music and the trophies' fanfares only
+// the headers: they play from their files). Called by the tests and benchmarks that want every
+// asset at once, after the Ogg reader is registered.
 std::string RESSOURCENLADEN();
 // The two halves of RESSOURCENLADEN. The start-up loads the pictures and sounds; the intro decodes
 // the music while its logo is on screen, so that the window does not stay black for seconds.
@@ -76,7 +76,8 @@ int32_t LAUTSTAERKE(int32_t PROZENT);
 // Playing by the volume rule; a sample that is not loaded is skipped.
 void SOUNDSPIELEN(int32_t NR);                 // sound effect NR once at the sound volume; by every screen
 void INTROKLANGSPIELEN();                      // the chime once at the sound volume; by the intro
-// A track (text/Musikstrom) plays from its file; a whole sample (a fanfare) as it is.
+// A track (text/Musikstrom: the music and the trophies' fanfares) plays from its file; a whole sample
+// as it is.
 void MUSIKSPIELEN(SAMPLE* MUSIK);              // music looping at the music volume; by menus and game start
 void MUSIKEINMALSPIELEN(SAMPLE* MUSIK);        // a fanfare once at the music volume; by the victory animation
 void MUSIKSTOPPEN(SAMPLE* MUSIK);              // stops MUSIK; by whoever switches the music

@@ -256,6 +256,57 @@ TEST_F(Musikstrom, TheVoiceLeavingAHalfOfTheRingGetsThatHalfFilledWithWhatFollow
   EXPECT_GT(GEFUELLT, 40000 + 10000) << "the voice went past the loop point";
 }
 
+// A trophy's fanfare plays once: the voice, going round the ring while the refill follows it, plays
+// the whole file's frames, then only silence, and stops within a half of the last frame. The last
+// frame in the first half of the first fill, in its second half, at the very end of a half, and
+// rounds later; WAV and Ogg.
+TEST_F(Musikstrom, ATrackPlayedOncePlaysTheWholeFilesFramesThenSilenceAndStops) {
+  constexpr int64_t HALB = 11025;  // a quarter second at 44.1 kHz
+  struct FALL {
+    const char* NAME;
+    std::string PFAD;
+  };
+  std::vector<FALL> FAELLE = {
+      {"shorter than a half", DATEI("a.wav", WAVDATEI(2, 16, 1, HALB / 3, 44100))},
+      {"ends in the first fill's second half", DATEI("b.wav", WAVDATEI(2, 16, 1, HALB + 777, 44100))},
+      {"ends at the end of a half", DATEI("c.wav", WAVDATEI(2, 16, 1, 3 * HALB, 44100))},
+      {"8-bit mono, rounds later", DATEI("d.wav", WAVDATEI(1, 8, 1, 7 * HALB + 5, 44100))},
+  };
+  const std::string OGG = (ORDNER / "fanfare.ogg").string();
+  ASSERT_TRUE(OGGDATEI(OGG, 2, 5 * HALB + 1234, 44100));
+  FAELLE.push_back({"stereo Ogg", OGG});
+  for (const FALL& F : FAELLE) {
+    SAMPLE* G = GANZ(F.PFAD);
+    SAMPLE* T = TRACK(F.PFAD);
+    ASSERT_NE(G, nullptr) << F.NAME;
+    ASSERT_NE(T, nullptr) << F.NAME;
+    ASSERT_EQ(int64_t(T->len), 2 * HALB) << F.NAME;
+    const int STIMME = MUSIKSTUECKSPIELEN(T, 255, true);
+    ASSERT_GE(STIMME, 0) << F.NAME;
+    const int32_t B = FRAMEBREITE(T);
+    const std::string STILLE = B == 1 ? std::string(1, '\x80') : std::string("\x00\x80\x00\x80", B);
+    // What the mixer takes from the ring as the voice moves on in steps of a seventh of a half.
+    std::string GEHOERT;
+    int64_t POSITION = 0;
+    for (int SCHRITT = 0; SCHRITT < 400 && KLANG::LAEUFT[STIMME]; ++SCHRITT) {
+      const int64_t WEITER = POSITION + HALB / 7;
+      for (int64_t P = POSITION; P < WEITER; ++P)
+        GEHOERT.append(static_cast<const char*>(T->data) + (P % (2 * HALB)) * B, B);
+      POSITION = WEITER;
+      KLANG::POSITION[STIMME] = static_cast<int>(POSITION % (2 * HALB));
+      MUSIKNACHFUELLEN(1);
+    }
+    EXPECT_FALSE(KLANG::LAEUFT[STIMME]) << F.NAME << ": the voice did not stop";
+    const int64_t GEHOERTEFRAMES = int64_t(GEHOERT.size()) / B;
+    ASSERT_GE(GEHOERTEFRAMES, int64_t(G->len)) << F.NAME << ": stopped before the end";
+    EXPECT_LE(GEHOERTEFRAMES, int64_t(G->len) + HALB + HALB / 7) << F.NAME << ": stopped late";
+    EXPECT_EQ(GEHOERT.compare(0, G->len * B, static_cast<const char*>(G->data), G->len * B), 0) << F.NAME;
+    for (int64_t I = G->len; I < GEHOERTEFRAMES; ++I)
+      ASSERT_EQ(GEHOERT.compare(size_t(I * B), size_t(B), STILLE), 0) << F.NAME << ": frame " << I << " after the end";
+    MUSIKSTUECKSTOPPEN(T);
+  }
+}
+
 TEST_F(Musikstrom, AFileThatBreaksOffWhileItPlaysEndsTheMusicAndNothingElse) {
   const std::string PFAD = DATEI("kurz.wav", WAVDATEI(2, 16, 1, 60000, 22050));
   SAMPLE* T = TRACK(PFAD);

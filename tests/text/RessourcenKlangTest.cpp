@@ -16,14 +16,20 @@ class GELADEN : public ::testing::Test {
     ALLEGROOHNEANZEIGE();
     ZURUECKSETZEN();
     FEHLT = RESSOURCENLADEN();
-    // The music plays from its files; what it sounds like is measured on each file read whole.
+    // The music and the fanfares play from their files; what they sound like is measured on each
+    // file read whole.
     for (int I = 0; I <= MUSIKANZAHL; ++I) {
       GANZ[I] = KLANGDATEILADEN(DATENPFAD(MUSIKDATEIEN[I].DATEINAME));
       if (GANZ[I] && GLOBALEMUSIK[I]) GANZ[I]->loop_start = static_cast<unsigned long>(MUSIKSCHLEIFE(GLOBALEMUSIK[I]));
     }
+    for (int I = 0; I < 4; ++I) FANFAREN[I] = KLANGDATEILADEN(DATENPFAD(SFXDATEIEN[POKALSOUNDANFANG + I]));
   }
   static void TearDownTestSuite() {
     for (SAMPLE*& S : GANZ) {
+      if (S) destroy_sample(S);
+      S = nullptr;
+    }
+    for (SAMPLE*& S : FANFAREN) {
       if (S) destroy_sample(S);
       S = nullptr;
     }
@@ -32,9 +38,11 @@ class GELADEN : public ::testing::Test {
   }
   static std::string FEHLT;  // what the load reported
   static SAMPLE* GANZ[MUSIKANZAHL + 1];  // the shipped tracks decoded whole
+  static SAMPLE* FANFAREN[4];            // the trophies' fanfares of grades 1 to 4 decoded whole
 };
 std::string GELADEN::FEHLT;
 SAMPLE* GELADEN::GANZ[MUSIKANZAHL + 1];
+SAMPLE* GELADEN::FANFAREN[4];
 
 TEST_F(GELADEN, EveryTableEntryLoadsFromTheGameFolder) {
   for (int I = 0; I <= SFXANZAHL; ++I) EXPECT_NE(SOUNDEFFEKTE[I], nullptr) << SFXDATEIEN[I];
@@ -130,7 +138,7 @@ TEST_F(GELADEN, MusicWithAnyTwoOrThreeEffectsStaysBelowFullScale) {
   double MUSIKSPITZE = 0;
   const char* LAUTESTESTUECK = "";
   for (int I = 0; I <= MUSIKANZAHL + 4; ++I) {
-    const SAMPLE* S = I <= MUSIKANZAHL ? GANZ[I] : SOUNDEFFEKTE[14 + I - MUSIKANZAHL - 1];
+    const SAMPLE* S = I <= MUSIKANZAHL ? GANZ[I] : FANFAREN[I - MUSIKANZAHL - 1];
     ASSERT_NE(S, nullptr);
     const double SPITZE = MESSEN(S).SPITZE;
     if (SPITZE > MUSIKSPITZE) {
@@ -160,7 +168,7 @@ TEST_F(GELADEN, MusicWithAnyTwoOrThreeEffectsStaysBelowFullScale) {
 TEST_F(GELADEN, MusicIsStereoAtCdRateWithHeadroomAndNoOffset) {
   std::vector<std::pair<const SAMPLE*, const char*>> STUECKE;
   for (int I = 0; I <= MUSIKANZAHL; ++I) STUECKE.push_back({GANZ[I], MUSIKDATEIEN[I].DATEINAME});
-  for (int I = 14; I <= 17; ++I) STUECKE.push_back({SOUNDEFFEKTE[I], SFXDATEIEN[I]});
+  for (int I = 0; I < 4; ++I) STUECKE.push_back({FANFAREN[I], SFXDATEIEN[POKALSOUNDANFANG + I]});
   for (const auto& [S, NAME] : STUECKE) {
     ASSERT_NE(S, nullptr) << NAME;
     EXPECT_NE(S->stereo, 0) << NAME;
@@ -174,32 +182,38 @@ TEST_F(GELADEN, MusicIsStereoAtCdRateWithHeadroomAndNoOffset) {
 
 TEST_F(GELADEN, LoopingMusicJoinsItsLoopStartSeamlessly) {
   for (int I = 0; I <= MUSIKANZAHL; ++I) NAHTPRUEFEN(GANZ[I], MUSIKDATEIEN[I].DATEINAME);
-  SAMPLE* GROSSETROPHAEE = SOUNDEFFEKTE[17];  // the highest grade loops from its start
+  SAMPLE* GROSSETROPHAEE = FANFAREN[3];  // the highest grade loops from its start
   GROSSETROPHAEE->loop_start = 0;
   NAHTPRUEFEN(GROSSETROPHAEE, SFXDATEIEN[17]);
 }
 
 TEST_F(GELADEN, TrophyTunesThatPlayOnceFadeOut) {
-  for (int I = 14; I <= 16; ++I) {
-    const SAMPLE* S = SOUNDEFFEKTE[I];
-    for (int K = 0; K < 2; ++K) EXPECT_LT(std::fabs(WERT(S, S->len - 1, K)), 0.01) << SFXDATEIEN[I];
-    EXPECT_LT(S->len, 12u * 44100u) << SFXDATEIEN[I];
+  for (int I = 0; I < 3; ++I) {
+    const SAMPLE* S = FANFAREN[I];
+    for (int K = 0; K < 2; ++K) EXPECT_LT(std::fabs(WERT(S, S->len - 1, K)), 0.01) << SFXDATEIEN[POKALSOUNDANFANG + I];
+    EXPECT_LT(S->len, 12u * 44100u) << SFXDATEIEN[POKALSOUNDANFANG + I];
   }
   // Each grade is grander, and so longer, than the one below.
-  EXPECT_LT(SOUNDEFFEKTE[14]->len, SOUNDEFFEKTE[15]->len);
-  EXPECT_LT(SOUNDEFFEKTE[15]->len, SOUNDEFFEKTE[16]->len);
+  EXPECT_LT(FANFAREN[0]->len, FANFAREN[1]->len);
+  EXPECT_LT(FANFAREN[1]->len, FANFAREN[2]->len);
 }
 
-// The loaded game must stay small: the music keeps only its rings (half a second each), and with
-// the trophy tunes, which stay whole samples, all of it fits in 8 MB.
-TEST_F(GELADEN, MusicInMemoryFitsTheMemoryBudget) {
+// The loaded game must stay small. The music and the trophies' fanfares play from their files and
+// keep only their rings (half a second each): together with the effects, which stay whole samples,
+// all sound in memory fits in 3.5 MB (the fanfares alone were 5.4 MB decoded).
+TEST_F(GELADEN, SoundInMemoryFitsTheMemoryBudget) {
   double BYTES = 0;
-  for (int I = 0; I <= MUSIKANZAHL; ++I) {
-    EXPECT_LE(GLOBALEMUSIK[I]->len, unsigned(GLOBALEMUSIK[I]->freq)) << MUSIKDATEIEN[I].DATEINAME;
-    BYTES += GLOBALEMUSIK[I]->len * 4.0;
+  std::vector<std::pair<const SAMPLE*, const char*>> TRACKS;
+  for (int I = 0; I <= MUSIKANZAHL; ++I) TRACKS.push_back({GLOBALEMUSIK[I], MUSIKDATEIEN[I].DATEINAME});
+  for (int I = 0; I < 4; ++I) TRACKS.push_back({SOUNDEFFEKTE[POKALSOUNDANFANG + I], SFXDATEIEN[POKALSOUNDANFANG + I]});
+  for (const auto& [S, NAME] : TRACKS) {
+    ASSERT_TRUE(MUSIKSTUECK(S)) << NAME << " plays from its file";
+    EXPECT_LE(S->len, unsigned(S->freq)) << NAME;
+    BYTES += S->len * 4.0;
   }
-  for (int I = 14; I <= 17; ++I) BYTES += SOUNDEFFEKTE[I]->len * 4.0;
-  EXPECT_LE(BYTES, 8.0 * 1024 * 1024);
+  for (int I = 0; I < 4; ++I) EXPECT_EQ(MUSIKLAENGE(SOUNDEFFEKTE[POKALSOUNDANFANG + I]), int64_t(FANFAREN[I]->len));
+  for (const auto& [S, NAME] : EFFEKTE()) BYTES += S->len * (S->stereo ? 2 : 1) * (S->bits / 8);
+  EXPECT_LE(BYTES, 3.5 * 1024 * 1024);
 }
 
 }  // namespace
