@@ -19,7 +19,6 @@
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
 
-SCOREEINTRAG HIGHSCORES[10];
 std::string NAMENEINGABE;
 std::string LETZTERNAME;
 int32_t NAMENPOS = 0;
@@ -245,11 +244,6 @@ void HIGHSCORESLADEN() {
   }
   UNLESBAR = LAGE == DATEIUNLESBAR;
   TABELLELESEN(INHALT);
-}
-
-SCOREEINTRAG* PUNKTETABELLE(int32_t TYP) {
-  if (TYP == SPIELTYPZWEIMINUTEN) return ZWEIMINUTENTABELLE;
-  return HIGHSCORES + 5 * std::clamp<int32_t>(TYP, 0, 1);
 }
 
 std::string HIGHSCOREZEILEN(int32_t TYP, int32_t OBEN, int32_t NEUEZEILE) {

@@ -1,16 +1,13 @@
 #pragma once
-// The two highscore tables, their file and the results screen (MODUSHIGHSCOREAUFBAU, MODUSHIGHSCORE),
-// which also enters the forty-line times and the two-minute scores of game/Rekorde.
+// The file of the two highscore tables, highscores.dat (the tables themselves live in game/Rekorde),
+// and the results screen (MODUSHIGHSCOREAUFBAU, MODUSHIGHSCORE), which also enters the forty-line
+// times and the two-minute scores.
 #include <cstdint>
 #include <string>
 
-#include "game/Rekorde.h"  // the entry of a points table, SCOREEINTRAG, is the tables' own
+#include "game/Rekorde.h"  // the tables (HIGHSCORES, PUNKTETABELLE) and their entry, SCOREEINTRAG
 
 #define HIGHSCORENAME "highscores.dat"
-
-// The two tables, entries 0..4 of the endless type and 5..9 of forty lines, best first. Read and
-// written by this module; the tests and the fuzzer fill them directly.
-extern SCOREEINTRAG HIGHSCORES[10];
 
 // Reads "highscores.dat" from the player's folder (SPIELERDATEI), creating it with empty entries when
 // it is missing. A damaged file is read as far as it holds whole records; one that is there but cannot
@@ -19,10 +16,6 @@ void HIGHSCORESLADEN();
 // Writes the ten entries, replacing the file in one step, unless the file could not be read at the
 // start. Called by the results screen after a name entry.
 void HIGHSCORESSPEICHERN();
-// The five places of the points table of game type TYP (SPIELTYP): the endless and the forty-line
-// tables of highscores.dat, the two-minute table of records.dat. Called by the results screen and
-// the table texts.
-SCOREEINTRAG* PUNKTETABELLE(int32_t TYP);
 // The five lines of the highscore table of game type TYP as mark-up: names literally at the left,
 // grouped scores at the right, the first line at y = OBEN and each further one a text height + 5
 // lower, lines with a trophy 13 pixels in. NEUEZEILE (0..4) is coloured as the entry just made; -1

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 
 namespace {
@@ -18,8 +19,14 @@ std::string LEERERNAME() {
 }  // namespace
 
 const SCOREEINTRAG LEEREREINTRAG = {0, LEERERNAME()};
+SCOREEINTRAG HIGHSCORES[10];
 ZEITEINTRAG ZEITTABELLE[REKORDPLAETZE];
 SCOREEINTRAG ZWEIMINUTENTABELLE[REKORDPLAETZE];
+
+SCOREEINTRAG* PUNKTETABELLE(int32_t TYP) {
+  if (TYP == SPIELTYPZWEIMINUTEN) return ZWEIMINUTENTABELLE;
+  return HIGHSCORES + 5 * std::clamp<int32_t>(TYP, 0, 1);
+}
 
 namespace {
 

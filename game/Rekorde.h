@@ -1,7 +1,9 @@
 #pragma once
-// The tables kept beside highscores.dat, in a file of their own: the five best times of the forty-line
-// game and the five best scores of the two-minute game. highscores.dat keeps its two tables of points
-// as they always were; older versions of the game never see this file.
+// The tables of the best games. The two tables of points of highscores.dat live here, read and
+// written in their old file by game/Highscores; beside them, in a file of their own, the five best
+// times of the forty-line game and the five best scores of the two-minute game. highscores.dat keeps
+// its tables as they always were; older versions of the game never see the new file. The tables sit
+// this low so that the replay folder can keep the replays of their entries without the results screen.
 #include <cstdint>
 #include <string>
 
@@ -33,8 +35,16 @@ struct ZEITEINTRAG {
   std::string NAME;
 };
 
+// The two tables of highscores.dat, entries 0..4 of the endless type and 5..9 of forty lines, best
+// first. Read and written by game/Highscores (its file and the results screen); the tests and the
+// fuzzer fill them directly.
+extern SCOREEINTRAG HIGHSCORES[10];
 extern ZEITEINTRAG ZEITTABELLE[REKORDPLAETZE];          // forty lines, fastest first
 extern SCOREEINTRAG ZWEIMINUTENTABELLE[REKORDPLAETZE];  // two minutes, best first
+// The five places of the points table of game type TYP (SPIELTYP): the endless and the forty-line
+// tables of highscores.dat, the two-minute table of records.dat. Called by the results screen, the
+// table texts, the level select and the clearing out of the replay folder.
+SCOREEINTRAG* PUNKTETABELLE(int32_t TYP);
 
 // Empties both tables (empty places with the hyphen name). Called by REKORDELADEN and by tests.
 void REKORDELEEREN();

@@ -10,7 +10,6 @@
 #include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
 #include "game/Aufzeichnung.h"
-#include "game/WiedergabeAnsicht.h"
 #include "game/SpielAnzeige.h"
 #include "game/SpielLogik.h"
 #include "game/StatistikAnzeige.h"
@@ -32,6 +31,19 @@ BITMAP* SIEGFRAME2 = nullptr;
 SAMPLE* SIEGMUSIK = nullptr;
 
 namespace {
+
+// The way out of the end sequence that a watched replay handed in (the viewer's), none for a game
+// played: set on the way into the end sequence, taken once at its end.
+void (*RUECKWEG)() = nullptr;
+
+// At the end of the end sequence: a watched replay goes back its own way; false for a game played.
+bool RUECKWEGNEHMEN() {
+  if (!RUECKWEG) return false;
+  void (*WEG)() = RUECKWEG;
+  RUECKWEG = nullptr;
+  WEG();
+  return true;
+}
 
 void LABELSHOLEN() {
   PUNKTENAME = SPRACHTEXT(TXTPUNKTE);
@@ -247,10 +259,11 @@ void SPIELENSC() {
   if (AUSGANG == AUSGANGOFFEN && (PAUSEGEDRUECKT || EINGABEUNTERBROCHEN())) SPIELPAUSIEREN();
   if (PAUSETIMER > 0) PAUSETIMER--;
   LEVELVERARBEITEN();
-  if (AUSGANG != AUSGANGOFFEN) SPIELENDEEINLEITEN(AUSGANG);
+  if (AUSGANG != AUSGANGOFFEN) SPIELENDEEINLEITEN(AUSGANG, nullptr);
 }
 
-void SPIELENDEEINLEITEN(SPIELAUSGANG AUSGANG) {
+void SPIELENDEEINLEITEN(SPIELAUSGANG AUSGANG, void (*ANSICHTRUECKWEG)()) {
+  RUECKWEG = ANSICHTRUECKWEG;
   AUFNAHMEBEENDEN(AUSGANG == AUSGANGGEWONNEN ? ENDEZIEL : ENDEAUSGESPIELT);
   VERLAUFSCHREIBEN(AUSGANG == AUSGANGGEWONNEN ? VERLAUFZIEL : VERLAUFAUSGESPIELT);
   UNTERMODUS = SPIELENDEANFANG;
@@ -335,10 +348,7 @@ void VERLORENANIMATION() {
         // A forty-line game lost before its goal, or a two-minute game topped out before its time is
         // up, has neither trophy nor highscore: its statistics, then the level select, or where a
         // watched replay was opened from.
-        if (ANSICHTLAEUFT())
-          ANSICHTVERLASSEN();
-        else
-          ZURUECKZUMMENUE();
+        if (!RUECKWEGNEHMEN()) ZURUECKZUMMENUE();
         STATISTIKVORSCHALTEN();
       }
       break;
@@ -390,9 +400,7 @@ void SIEGESANIMATION() {
     case ZURTABELLE:
       // A replay never enters a highscore table: its viewer goes back to where it was opened from,
       // after the statistics as a game does.
-      if (ANSICHTLAEUFT()) {
-        ANSICHTVERLASSEN();
-      } else {
+      if (!RUECKWEGNEHMEN()) {
         LAYERENTFERNEN("Vordergrund");
         UNTERMODUS = MODUSANFANG;
         SPIELMODUS = MODUSHIGHSCOREAUFBAU;

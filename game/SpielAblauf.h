@@ -68,9 +68,11 @@ void REGELKLAENGESPIELEN();
 // or, when restart is pressed, the same game afresh with a short fade instead.
 void SPIELENSC();
 // Enters the end sequence of a game that ended as AUSGANG says (MODUSGEWONNEN or MODUSVERLOREN at
-// SPIELENDEANFANG), keeps its replay and adds its line to the history. Called by the play step when
-// the rules' tick ends the game.
-void SPIELENDEEINLEITEN(SPIELAUSGANG AUSGANG);
+// SPIELENDEANFANG), keeps its replay and adds its line to the history. A watched replay hands in the
+// viewer's way out, ANSICHTRUECKWEG, which the sequence takes at its end in place of the highscores
+// or the level select (a replay never enters a table); a game played hands in nullptr. Called by the
+// play step when the rules' tick ends the game, and by the replay viewer when the replay ends.
+void SPIELENDEEINLEITEN(SPIELAUSGANG AUSGANG, void (*ANSICHTRUECKWEG)());
 // Enters the pause mode and opens the pause box. Called by the play step when pause is pressed or the
 // pad is lost.
 void SPIELPAUSIEREN();

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <map>
 
-#include "game/Highscores.h"
+#include "game/Rekorde.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 

@@ -64,14 +64,14 @@ void ZURUECKGEHEN() {
     SPIELMODUS = ANSICHT.ZURUECK;
 }
 
-// The replay has ended: a finished game shows its end sequence, a game given up goes back at once;
-// both show the game's statistics first.
+// The replay has ended: a finished game shows its end sequence, which leaves the viewer at its end,
+// a game given up goes back at once; both show the game's statistics first.
 void ANSICHTENDE() {
   const WIEDERGABEERGEBNIS E = ABSPIELERGEBNIS();
   if (E.ENDE == ENDEZIEL) {
-    SPIELENDEEINLEITEN(AUSGANGGEWONNEN);
+    SPIELENDEEINLEITEN(AUSGANGGEWONNEN, ANSICHTVERLASSEN);
   } else if (E.ENDE == ENDEAUSGESPIELT) {
-    SPIELENDEEINLEITEN(AUSGANGVERLOREN);
+    SPIELENDEEINLEITEN(AUSGANGVERLOREN, ANSICHTVERLASSEN);
   } else {
     ANSICHTVERLASSEN();
     STATISTIKVORSCHALTEN();

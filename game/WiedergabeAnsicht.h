@@ -19,11 +19,12 @@ void ANSICHTOEFFNEN(const std::string& PFAD, int32_t ZURUECK);
 void ANSICHTVORMERKEN(const std::string& PFAD);
 // True once, when --replay asked for the viewer; then it is opened. Called by the start-up as it ends.
 bool VORGEMERKTEANSICHTOEFFNEN();
-// True while a replay is watched, its end sequence included. Called by the end sequence, which then
-// goes back to where the viewer came from instead of the highscores.
+// True while a replay is watched, its end sequence included. Called by the tests, which check that
+// every way out of the viewer ends it.
 bool ANSICHTLAEUFT();
 // Leaves the viewer: the player's settings and the menu's stage come back, then the screen it was
-// opened from. Called by the viewer (cancel, a replay given up) and by the end sequence at its end.
+// opened from. Called by the viewer (cancel, a replay given up) and, as the way out the viewer hands
+// to SPIELENDEEINLEITEN, by the end sequence at its end.
 void ANSICHTVERLASSEN();
 // Logic step of MODUSANSICHTSTART, called by the main loop: the replay is read and the stage set
 // (background, overlay, music), or a box says why it cannot be shown.

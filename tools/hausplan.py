@@ -18,13 +18,8 @@ SCHLEIFE = "app/SpielMain.cpp"
 EINBINDUNG = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 # The circles still in the house, each as the modules it joins; a new circle, or one of these grown
-# or shrunk, fails the check. Taken out as they are broken.
-NOCHOFFEN = [
-    # The results screen opens the replay viewer, the viewer uses the play screen's stage routines,
-    # the play screen ends the recording, and the replay folder keeps the replays of the highscore
-    # table's entries.
-    ["game/Aufzeichnung", "game/Highscores", "game/SpielAblauf", "game/Wiedergabe", "game/WiedergabeAnsicht"],
-]
+# or shrunk, fails the check. Taken out as they are broken: none is left, so any circle fails.
+NOCHOFFEN = []
 
 def module_lesen(wurzel):
     """Every module with the modules it points at."""

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "game/Highscores.h"
+#include "game/Rekorde.h"
 #include "game/SpielLogik.h"
 #include "game/Wiedergabe.h"
 #include "platform/Plattform.h"
@@ -197,12 +197,16 @@ class WiedergabeOrdner : public ::testing::Test {
     char VORLAGE[] = "/tmp/stakko-wiedergabe-XXXXXX";
     ORDNER = mkdtemp(VORLAGE);
     ASSERT_EQ(chdir(ORDNER.c_str()), 0);
-    for (SCOREEINTRAG& E : HIGHSCORES) E = LEEREREINTRAG;
+    TABELLENLEEREN();
   }
   void TearDown() override {
     EXPECT_EQ(chdir(ALTERORDNER), 0);
     std::filesystem::remove_all(ORDNER);
+    TABELLENLEEREN();
+  }
+  static void TABELLENLEEREN() {
     for (SCOREEINTRAG& E : HIGHSCORES) E = LEEREREINTRAG;
+    REKORDELEEREN();
   }
   char ALTERORDNER[4096];
   std::string ORDNER;
@@ -235,6 +239,39 @@ TEST_F(WiedergabeOrdner, DieNeuestenHundertUndDieDerHighscoresBleiben) {
   // Written in full and renamed: nothing half-written is left beside them.
   for (const auto& EINTRAG : std::filesystem::directory_iterator(WIEDERGABEORDNER()))
     EXPECT_EQ(EINTRAG.path().extension(), ".replay");
+}
+
+// The points table of every game type keeps its entries' replays past the newest hundred, in any
+// place; a game of another type with the same score is not kept for them.
+TEST_F(WiedergabeOrdner, DieReplaysJederPunktetabelleBleiben) {
+  const struct {
+    int32_t TYP, PLATZ, PUNKTE;
+  } FAELLE[] = {
+      {SPIELTYPENDLOS, 0, 5001},       // highscores.dat, first place of the endless table
+      {SPIELTYPVIERZIG, 4, 5002},      // highscores.dat, last place of the forty-line table
+      {SPIELTYPZWEIMINUTEN, 2, 5003},  // records.dat, the two-minute table
+  };
+  WIEDERGABE W = BEISPIEL();
+  // One game a second from a day of their own (the folder keeps what it read of a file's name while
+  // the program runs, and the test above wrote its names), so that the newest are the last written.
+  W.DATUM = 1830297600;
+  auto SPEICHERN = [&W](int32_t TYP, int32_t PUNKTE) {
+    W.DATUM++;
+    W.SPIELTYP = TYP;
+    W.ERGEBNIS.PUNKTZAHL = PUNKTE;
+    return WIEDERGABESPEICHERN(W);
+  };
+  std::vector<std::string> BLEIBEN, GEHEN;
+  for (const auto& F : FAELLE) {
+    PUNKTETABELLE(F.TYP)[F.PLATZ].PUNKTZAHL = F.PUNKTE;
+    GEHEN.push_back(SPEICHERN((F.TYP + 1) % SPIELTYPANZAHL, F.PUNKTE));
+    BLEIBEN.push_back(SPEICHERN(F.TYP, F.PUNKTE));
+  }
+  for (int32_t I = 0; I < 100; I++) ASSERT_FALSE(SPEICHERN(SPIELTYPENDLOS, 1).empty());
+  for (size_t I = 0; I < BLEIBEN.size(); I++) {
+    EXPECT_TRUE(DATEIEXISTIERT(BLEIBEN[I])) << "type " << FAELLE[I].TYP;
+    EXPECT_FALSE(DATEIEXISTIERT(GEHEN[I])) << "type " << FAELLE[I].TYP;
+  }
 }
 
 TEST_F(WiedergabeOrdner, EinUnlesbarerOderZuLangerNameWirdUebergangen) {
