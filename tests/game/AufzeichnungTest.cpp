@@ -382,6 +382,36 @@ TEST_F(Aufzeichnung, AnsichtTempoPauseSchrittUndEndeOhneHighscore) {
   EXPECT_FALSE(ANSICHTLAEUFT());
 }
 
+// Every kind of game, watched to its end, plays its end sequence and its statistics and then comes
+// back to where the viewer was opened from, whichever way its sequence ends (a forty-line game lost
+// leaves it before the trophy, a game won or an endless one after it).
+TEST_P(Aufzeichnung, AnsichtKehrtNachDemSpielendeZurueck) {
+  int32_t PAUSEN = 0;
+  SPIELEN(GetParam(), PAUSEN);
+  for (int32_t& T : TASTENLAENGE) T = 0;
+  ANSICHTOEFFNEN(LETZTEWIEDERGABE, MODUSHIGHSCOREAUFBAU);
+  ANSICHTTICK();
+  for (int32_t I = 0; I < 6; I++) {
+    ANSICHTTICK({RECHTSTASTE});
+    ANSICHTTICK();
+  }
+  int32_t TICKS = 0;
+  while (SPIELMODUS == MODUSANSICHT && TICKS++ < 10000) ANSICHTTICK();
+  EXPECT_TRUE(SPIELMODUS == MODUSGEWONNEN || SPIELMODUS == MODUSVERLOREN) << SPIELMODUS;
+  // Select pressed every other tick confirms the victory text of the highest grade.
+  const std::initializer_list<uint8_t> WAHL = {AUSWAHLTASTE}, KEINE = {};
+  while (SPIELMODUS != MODUSSTATISTIKAUFBAU && TICKS++ < 20000) ANSICHTTICK(TICKS % 2 ? WAHL : KEINE);
+  // The viewer is left before its statistics, as a game leaves its screen.
+  EXPECT_FALSE(ANSICHTLAEUFT());
+  ANSICHTTICK();
+  ANSICHTTICK();
+  ASSERT_EQ(SPIELMODUS, MODUSSTATISTIK);
+  ANSICHTTICK({AUSWAHLTASTE});
+  EXPECT_EQ(SPIELMODUS, MODUSHIGHSCOREAUFBAU);
+  EXPECT_FALSE(ANSICHTLAEUFT());
+  for (const SCOREEINTRAG& E : HIGHSCORES) EXPECT_EQ(E.PUNKTZAHL, LEEREREINTRAG.PUNKTZAHL);
+}
+
 TEST_F(Aufzeichnung, AnsichtLehntFremdeDateienMitMeldungAb) {
   int32_t PAUSEN = 0;
   SPIELEN(SPIELARTEN[0], PAUSEN);

@@ -197,16 +197,12 @@ class WiedergabeOrdner : public ::testing::Test {
     char VORLAGE[] = "/tmp/stakko-wiedergabe-XXXXXX";
     ORDNER = mkdtemp(VORLAGE);
     ASSERT_EQ(chdir(ORDNER.c_str()), 0);
-    TABELLENLEEREN();
+    for (SCOREEINTRAG& E : HIGHSCORES) E = LEEREREINTRAG;
   }
   void TearDown() override {
     EXPECT_EQ(chdir(ALTERORDNER), 0);
     std::filesystem::remove_all(ORDNER);
-    TABELLENLEEREN();
-  }
-  static void TABELLENLEEREN() {
     for (SCOREEINTRAG& E : HIGHSCORES) E = LEEREREINTRAG;
-    REKORDELEEREN();
   }
   char ALTERORDNER[4096];
   std::string ORDNER;
@@ -251,6 +247,7 @@ TEST_F(WiedergabeOrdner, DieReplaysJederPunktetabelleBleiben) {
       {SPIELTYPVIERZIG, 4, 5002},      // highscores.dat, last place of the forty-line table
       {SPIELTYPZWEIMINUTEN, 2, 5003},  // records.dat, the two-minute table
   };
+  REKORDELEEREN();
   WIEDERGABE W = BEISPIEL();
   // One game a second from a day of their own (the folder keeps what it read of a file's name while
   // the program runs, and the test above wrote its names), so that the newest are the last written.
@@ -272,6 +269,7 @@ TEST_F(WiedergabeOrdner, DieReplaysJederPunktetabelleBleiben) {
     EXPECT_TRUE(DATEIEXISTIERT(BLEIBEN[I])) << "type " << FAELLE[I].TYP;
     EXPECT_FALSE(DATEIEXISTIERT(GEHEN[I])) << "type " << FAELLE[I].TYP;
   }
+  REKORDELEEREN();
 }
 
 TEST_F(WiedergabeOrdner, EinUnlesbarerOderZuLangerNameWirdUebergangen) {
