@@ -30,9 +30,9 @@ std::string HILFETEXT() {
          "  --replay FILE        watch the replay FILE in the game's window, then end\n"
          "  --check-replay FILE  play the replay FILE again without a window or sound, as fast as it\n"
          "                       goes, and print \"score S lines L level V ticks T pieces P end E\"\n"
-         "                       (E: topout, goal or quit); exit status 0 when that is the recorded\n"
-         "                       result, 1 when it is not (a second line says what differs), 2 when\n"
-         "                       FILE cannot be read as a replay of this version\n"
+         "                       (L: lines cleared; E: topout, goal or quit); exit status 0 when that\n"
+         "                       is the recorded result, 1 when it is not (a second line says what\n"
+         "                       differs), 2 when FILE cannot be read as a replay of this version\n"
          "  --help               show this text\n"
          "The game keeps a replay of every finished game in the folder replays/ beside highscores.dat.\n";
 }
@@ -45,8 +45,8 @@ int WIEDERGABEPRUEFUNG(const std::string& DATEI, FILE* AUS, FILE* FEHLER) {
     return PRUEFUNGUNLESBAR;
   }
   const WIEDERGABEERGEBNIS GESPIELT = WIEDERGABEPRUEFEN(W);
-  fprintf(AUS, "%s\n", ERGEBNISZEILE(GESPIELT).c_str());
-  const std::string UNTERSCHIED = ERGEBNISUNTERSCHIED(GESPIELT, W.ERGEBNIS);
+  fprintf(AUS, "%s\n", ERGEBNISZEILE(GESPIELT, W.SPIELTYP).c_str());
+  const std::string UNTERSCHIED = ERGEBNISUNTERSCHIED(GESPIELT, W.ERGEBNIS, W.SPIELTYP);
   if (UNTERSCHIED.empty()) return PRUEFUNGGLEICH;
   fprintf(AUS, "differs from the recorded result: %s\n", UNTERSCHIED.c_str());
   return PRUEFUNGANDERS;

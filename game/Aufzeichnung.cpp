@@ -204,20 +204,20 @@ WIEDERGABEERGEBNIS WIEDERGABEPRUEFEN(const WIEDERGABE& W) {
   return E;
 }
 
-std::string ERGEBNISZEILE(const WIEDERGABEERGEBNIS& E) {
-  return "score " + std::to_string(E.PUNKTZAHL) + " lines " + std::to_string(E.REIHEN) + " level " +
-         std::to_string(E.LEVEL) + " ticks " + std::to_string(E.TICKS) + " pieces " + std::to_string(E.STEINE) +
-         " end " + ENDENAME(E.ENDE);
+std::string ERGEBNISZEILE(const WIEDERGABEERGEBNIS& E, int32_t TYP) {
+  return "score " + std::to_string(E.PUNKTZAHL) + " lines " + std::to_string(GERAEUMTEREIHEN(TYP, E.REIHEN)) +
+         " level " + std::to_string(E.LEVEL) + " ticks " + std::to_string(E.TICKS) + " pieces " +
+         std::to_string(E.STEINE) + " end " + ENDENAME(E.ENDE);
 }
 
-std::string ERGEBNISUNTERSCHIED(const WIEDERGABEERGEBNIS& G, const WIEDERGABEERGEBNIS& A) {
+std::string ERGEBNISUNTERSCHIED(const WIEDERGABEERGEBNIS& G, const WIEDERGABEERGEBNIS& A, int32_t TYP) {
   std::string TEXT;
   auto FELD = [&TEXT](const char* NAME, const std::string& GESPIELT, const std::string& AUFGENOMMEN) {
     if (GESPIELT == AUFGENOMMEN) return;
     TEXT += (TEXT.empty() ? "" : ", ") + std::string(NAME) + " " + GESPIELT + " recorded " + AUFGENOMMEN;
   };
   FELD("score", std::to_string(G.PUNKTZAHL), std::to_string(A.PUNKTZAHL));
-  FELD("lines", std::to_string(G.REIHEN), std::to_string(A.REIHEN));
+  FELD("lines", std::to_string(GERAEUMTEREIHEN(TYP, G.REIHEN)), std::to_string(GERAEUMTEREIHEN(TYP, A.REIHEN)));
   FELD("level", std::to_string(G.LEVEL), std::to_string(A.LEVEL));
   FELD("ticks", std::to_string(G.TICKS), std::to_string(A.TICKS));
   FELD("pieces", std::to_string(G.STEINE), std::to_string(A.STEINE));

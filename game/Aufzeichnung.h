@@ -50,8 +50,10 @@ WIEDERGABEERGEBNIS ABSPIELERGEBNIS();
 void ABSPIELENBEENDEN();
 // The whole replay headless as fast as it goes; its result. Called by --check-replay and the bench.
 WIEDERGABEERGEBNIS WIEDERGABEPRUEFEN(const WIEDERGABE& W);
-// The result as one line "score S lines L level V ticks T pieces P end E". Called by --check-replay.
-std::string ERGEBNISZEILE(const WIEDERGABEERGEBNIS& E);
-// What differs between the two results, as "score 10 recorded 20, ...", empty when they are equal.
+// The result of a game of type TYP as one line "score S lines L level V ticks T pieces P end E", L the
+// rows cleared (as the replay list says, also for the forty-line game, whose counter runs down).
 // Called by --check-replay.
-std::string ERGEBNISUNTERSCHIED(const WIEDERGABEERGEBNIS& GESPIELT, const WIEDERGABEERGEBNIS& AUFGENOMMEN);
+std::string ERGEBNISZEILE(const WIEDERGABEERGEBNIS& E, int32_t TYP);
+// What differs between the two results of a game of type TYP, as "score 10 recorded 20, ...", the rows
+// cleared as in the line; empty when they are equal. Called by --check-replay.
+std::string ERGEBNISUNTERSCHIED(const WIEDERGABEERGEBNIS& GESPIELT, const WIEDERGABEERGEBNIS& AUFGENOMMEN, int32_t TYP);

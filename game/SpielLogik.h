@@ -62,6 +62,12 @@ enum : int32_t {
 };
 // The length of a two-minute game in ticks.
 constexpr int32_t ZWEIMINUTENTICKS = 7200;
+// The rows a forty-line game must clear; its counter REIHEN starts here and runs down to 0.
+constexpr int32_t VIERZIGREIHENZIEL = 40;
+// The rows cleared in a game of type TYP whose counter REIHEN stands at ZAEHLER (the forty-line game
+// counts down, the others up). Called by the replay list and the replay check, which name the rows
+// cleared for every game type alike.
+int32_t GERAEUMTEREIHEN(int32_t TYP, int32_t ZAEHLER);
 
 // The game state.
 extern BLOCK SPIELFELD[SPIELFELDBREITE + 1][SPIELFELDHOEHE + 1];

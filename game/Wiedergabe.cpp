@@ -295,8 +295,12 @@ WIEDERGABEFEHLER WIEDERGABEENTSCHLUESSELN(const std::string& B, WIEDERGABE& W, s
 
 WIEDERGABEFEHLER WIEDERGABEDATEILESEN(const std::string& PFAD, WIEDERGABE& W, std::string& GRUND) {
   std::string BYTES;
-  if (!DATEIEXISTIERT(PFAD)) return ABGELEHNT(GRUND, "no such file");
-  if (DATEILESEN(PFAD, WIEDERGABEHOECHSTGROESSE, BYTES) != DATEIGELESEN)
+  const DATEILAGE LAGE = DATEILESEN(PFAD, WIEDERGABEHOECHSTGROESSE, BYTES);
+  if (LAGE == DATEIFEHLT) return ABGELEHNT(GRUND, "no such file");
+  // A folder, a device or a pipe is there, but it is no file a replay could be in.
+  if (LAGE != DATEIGELESEN && !DATEIEXISTIERT(PFAD))
+    return ABGELEHNT(GRUND, "not a replay file (a folder, a device or a pipe)");
+  if (LAGE != DATEIGELESEN)
     return ABGELEHNT(GRUND, "cannot be read or is longer than " + std::to_string(WIEDERGABEHOECHSTGROESSE) + " bytes");
   return WIEDERGABEENTSCHLUESSELN(BYTES, W, GRUND);
 }

@@ -116,7 +116,7 @@ const char* TYPNAME(int32_t TYP) {
 // Date, game type, score and the lines cleared (the forty-line game counts its lines down).
 std::string LISTENZEILE(const WIEDERGABEKOPF& K) {
   if (K.FEHLER != WIEDERGABELESBAR) return DATUMSTEXT(K.DATUM) + "  " + SPRACHTEXT(TXTWIEDERGABEFREMD);
-  const int32_t REIHEN = K.SPIELTYP == SPIELTYPVIERZIG ? 40 - K.ERGEBNIS.REIHEN : K.ERGEBNIS.REIHEN;
+  const int32_t REIHEN = GERAEUMTEREIHEN(K.SPIELTYP, K.ERGEBNIS.REIHEN);
   return DATUMSTEXT(K.DATUM) + "  " + SPRACHTEXT(TYPNAME(K.SPIELTYP)) + "  " +
          STRINGFORMATIEREN(std::to_string(K.ERGEBNIS.PUNKTZAHL)) + "  " + std::to_string(REIHEN) + " " +
          SPRACHTEXT(TXTWIEDERGABEREIHEN);

@@ -221,7 +221,7 @@ TEST_P(Aufzeichnung, DieWiedergabeIstInJedemTickDasselbeSpiel) {
   }
   EXPECT_EQ(ABSPIELSCHRITT(), ABSPIELVORBEI);
   const WIEDERGABEERGEBNIS E = ABSPIELERGEBNIS();
-  EXPECT_EQ(ERGEBNISUNTERSCHIED(E, W.ERGEBNIS), "");
+  EXPECT_EQ(ERGEBNISUNTERSCHIED(E, W.ERGEBNIS, W.SPIELTYP), "");
   // The replay shows the numbers of the game it was made from.
   EXPECT_EQ(STATISTIKTEXT(STATISTIK), STATISTIKGESPIELT);
   ABSPIELENBEENDEN();
@@ -229,7 +229,7 @@ TEST_P(Aufzeichnung, DieWiedergabeIstInJedemTickDasselbeSpiel) {
   EXPECT_EQ(FARBMODUS, 0);
   for (int32_t N = 1; N <= AKTIONSANZAHL; N++) EXPECT_EQ(TASTENLAENGE[N], 7);
   // And headless in one go, as the command line checks it.
-  EXPECT_EQ(ERGEBNISUNTERSCHIED(WIEDERGABEPRUEFEN(W), W.ERGEBNIS), "");
+  EXPECT_EQ(ERGEBNISUNTERSCHIED(WIEDERGABEPRUEFEN(W), W.ERGEBNIS, W.SPIELTYP), "");
 }
 
 TEST_P(Aufzeichnung, EineAndereEingabeGibtEinAnderesErgebnis) {
@@ -240,7 +240,7 @@ TEST_P(Aufzeichnung, EineAndereEingabeGibtEinAnderesErgebnis) {
   ASSERT_EQ(WIEDERGABEDATEILESEN(LETZTEWIEDERGABE, W, GRUND), WIEDERGABELESBAR) << GRUND;
   // Never a hard drop: the pieces land elsewhere.
   for (WIEDERGABELAUF& L : W.LAEUFE) L.WORT = static_cast<uint16_t>(L.WORT & ~(1u << (HARDDROPTASTE - 1)));
-  EXPECT_NE(ERGEBNISUNTERSCHIED(WIEDERGABEPRUEFEN(W), W.ERGEBNIS), "");
+  EXPECT_NE(ERGEBNISUNTERSCHIED(WIEDERGABEPRUEFEN(W), W.ERGEBNIS, W.SPIELTYP), "");
 }
 
 // ---- The command line's check ----
@@ -265,9 +265,12 @@ TEST_F(Aufzeichnung, PruefungSagtGleichAndersOderUnlesbar) {
   FILE* AUS = tmpfile();
   FILE* FEHLER = tmpfile();
   EXPECT_EQ(WIEDERGABEPRUEFUNG(LETZTEWIEDERGABE, AUS, FEHLER), 0);
-  EXPECT_EQ(INHALT(AUS), ERGEBNISZEILE(W.ERGEBNIS) + "\n");
+  EXPECT_EQ(INHALT(AUS), ERGEBNISZEILE(W.ERGEBNIS, W.SPIELTYP) + "\n");
   EXPECT_EQ(INHALT(FEHLER), "");
-  EXPECT_EQ(ERGEBNISZEILE({1234, 5, 6, 789, 10, ENDEAUSGESPIELT}), "score 1234 lines 5 level 6 ticks 789 pieces 10 end topout");
+  EXPECT_EQ(ERGEBNISZEILE({1234, 5, 6, 789, 10, ENDEAUSGESPIELT}, SPIELTYPENDLOS),
+            "score 1234 lines 5 level 6 ticks 789 pieces 10 end topout");
+  EXPECT_EQ(ERGEBNISZEILE({1234, 5, 6, 789, 10, ENDEAUFGEGEBEN}, SPIELTYPVIERZIG),
+            "score 1234 lines 35 level 6 ticks 789 pieces 10 end quit");
   // The same game with another recorded score: the check tells what differs.
   W.ERGEBNIS.PUNKTZAHL += 10;
   W.ERGEBNIS.ENDE = ENDEZIEL;
@@ -288,6 +291,33 @@ TEST_F(Aufzeichnung, PruefungSagtGleichAndersOderUnlesbar) {
   const std::string MELDUNG = INHALT(FEHLER);
   EXPECT_EQ(MELDUNG.rfind("kurz.replay: ", 0), 0u) << MELDUNG;
   EXPECT_EQ(std::count(MELDUNG.begin(), MELDUNG.end(), '\n'), 1) << MELDUNG;
+  // What is at the path is named as it is: nothing, or something that is no file at all.
+  const struct {
+    const char* PFAD;
+    const char* GRUND;
+  } NICHTLESBAR[] = {{"fehlt.replay", "no such file"},
+                     {".", "not a replay file (a folder, a device or a pipe)"},
+                     {"/dev/zero", "not a replay file (a folder, a device or a pipe)"}};
+  for (const auto& FALL : NICHTLESBAR) {
+    FEHLER = freopen(nullptr, "w+", FEHLER);
+    EXPECT_EQ(WIEDERGABEPRUEFUNG(FALL.PFAD, AUS, FEHLER), 2) << FALL.PFAD;
+    EXPECT_EQ(INHALT(FEHLER), std::string(FALL.PFAD) + ": " + FALL.GRUND + "\n");
+  }
+  fclose(AUS);
+  fclose(FEHLER);
+}
+
+// The check names the rows cleared, as the statistics screen counted them, in every game type (the
+// forty-line game's counter runs down from forty, and a game quit before a clear has cleared none).
+TEST_P(Aufzeichnung, PruefungNenntDieGeraeumtenReihen) {
+  int32_t PAUSEN = 0;
+  SPIELEN(GetParam(), PAUSEN);
+  FILE* AUS = tmpfile();
+  FILE* FEHLER = tmpfile();
+  EXPECT_EQ(WIEDERGABEPRUEFUNG(LETZTEWIEDERGABE, AUS, FEHLER), 0) << INHALT(FEHLER);
+  const std::string ZEILE = INHALT(AUS);
+  EXPECT_NE(ZEILE.find(" lines " + std::to_string(STATISTIK.REIHEN) + " level "), std::string::npos)
+      << ZEILE << " (the statistics counted " << STATISTIK.REIHEN << " lines)";
   fclose(AUS);
   fclose(FEHLER);
 }
