@@ -12,7 +12,6 @@
 #include "game/Aufzeichnung.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielAnzeige.h"
-#include "game/StatistikAnzeige.h"
 #include "game/Wiedergabe.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
@@ -64,8 +63,9 @@ void ZURUECKGEHEN() {
     SPIELMODUS = ANSICHT.ZURUECK;
 }
 
-// The replay has ended: a finished game shows its end sequence, which leaves the viewer at its end,
-// a game given up goes back at once; both show the game's statistics first.
+// The replay has ended as the game did: a finished game shows its end sequence, which leaves the
+// viewer at its end, and then its statistics; a game given up (from the pause menu, or by a
+// restart) went straight back without them, and so does its replay.
 void ANSICHTENDE() {
   const WIEDERGABEERGEBNIS E = ABSPIELERGEBNIS();
   if (E.ENDE == ENDEZIEL) {
@@ -74,7 +74,6 @@ void ANSICHTENDE() {
     SPIELENDEEINLEITEN(AUSGANGVERLOREN, ANSICHTVERLASSEN);
   } else {
     ANSICHTVERLASSEN();
-    STATISTIKVORSCHALTEN();
   }
 }
 

@@ -442,6 +442,46 @@ TEST_P(Aufzeichnung, AnsichtKehrtNachDemSpielendeZurueck) {
   for (const SCOREEINTRAG& E : HIGHSCORES) EXPECT_EQ(E.PUNKTZAHL, LEEREREINTRAG.PUNKTZAHL);
 }
 
+// A game quit from the pause menu goes straight back to the level select, without its statistics
+// (they come after a game's end sequence): its replay, watched, ends in the same way, back where the
+// viewer was opened.
+TEST_F(Aufzeichnung, EinAufgegebenesSpielEndetInDerAnsichtWieImSpiel) {
+  HANDHABUNG = HANDHABUNGKLASSISCH;
+  for (int32_t& T : TASTENLAENGE) T = 0;
+  SPIELSAATSETZEN(21);
+  SPIELZURUECKSETZEN(SPIELTYPVIERZIG, 1, 0);
+  // The stage as the game start builds it, for the quit to take down; the fixture's silent track
+  // that it puts aside is this test's to free.
+  SAMPLE* const STILLE = AKTUELLEMUSIK;
+  SPIELBUEHNEAUFBAUEN();
+  PAUSETIMER = 0;
+  SPIELMODUS = MODUSSPIELEN;
+  AUFNAHMEBEGINNEN();
+  for (int32_t TICK = 0; TICK < 200; TICK++) {
+    TASTENLAENGE[HARDDROPTASTE] = WEITERGEZAEHLT(TASTENLAENGE[HARDDROPTASTE], TICK % 40 == 0);
+    SPIELENSC();
+    TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+  }
+  TASTENLAENGE[HARDDROPTASTE] = 0;
+  ASSERT_EQ(SPIELMODUS, MODUSSPIELEN);
+  SPIELPAUSIEREN();
+  PAUSESC();
+  ASSERT_TRUE(PAUSENMENUE(PAUSEAUFGEBEN));
+  EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHLAUFBAU) << "the game quit goes straight back to the level select";
+  const std::string PFAD = LETZTEWIEDERGABE;
+  ASSERT_FALSE(PFAD.empty());
+  TBLABBAUEN();
+  ANSICHTOEFFNEN(PFAD, MODUSWIEDERGABENAUFBAU);
+  ANSICHTTICK();
+  ASSERT_EQ(SPIELMODUS, MODUSANSICHT);
+  int32_t TICKS = 0;
+  while (SPIELMODUS == MODUSANSICHT && TICKS++ < 1000) ANSICHTTICK();
+  EXPECT_GT(TICKS, 150) << "the replay played the game's ticks";
+  EXPECT_EQ(SPIELMODUS, MODUSWIEDERGABENAUFBAU) << "the replay of a quit game ends as the game did";
+  EXPECT_FALSE(ANSICHTLAEUFT());
+  if (STILLE != AKTUELLEMUSIK) destroy_sample(STILLE);
+}
+
 TEST_F(Aufzeichnung, AnsichtLehntFremdeDateienMitMeldungAb) {
   int32_t PAUSEN = 0;
   SPIELEN(SPIELARTEN[0], PAUSEN);
