@@ -317,18 +317,26 @@ TEST(Bildrate, SteigtBeiGehaltenemTaktUndFaelltBeiRueckstand) {
 constexpr int64_t SEKUNDE = 1000000000LL;
 constexpr int64_t PERIODE = SEKUNDE / 60;
 
-// Starts the pacing at 60 and 60 and gives the moment it started, to within the two clock reads.
-int64_t TAKTSTARTEN() {
-  const int64_t VORHER = UHRZEIT();
-  EXPECT_TRUE(FRAMERATEINSTALLIEREN(60, 60));
-  EXPECT_LT(UHRZEIT() - VORHER, PERIODE / 4) << "the clock reads were too far apart to test with";
-  SPIELTICKS = 0;
-  BILDSCHIRMTICKS = 0;
-  return VORHER;
-}
+// Each case starts the pacing at 60 and 60 and knows the moment it started, to within the two
+// clock reads; after it nothing is due and the frame rate is 60 again.
+class Takt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    START = UHRZEIT();
+    ASSERT_TRUE(FRAMERATEINSTALLIEREN(60, 60));
+    ASSERT_LT(UHRZEIT() - START, PERIODE / 4) << "the clock reads were too far apart to test with";
+    SPIELTICKS = 0;
+    BILDSCHIRMTICKS = 0;
+  }
+  void TearDown() override {
+    SPIELTICKS = 0;
+    BILDSCHIRMTICKS = 0;
+    MOMENTANEFPS = 60;
+  }
+  int64_t START = 0;
+};
 
-TEST(Takt, ZaehltJedeVerstrichenePeriodeEinmal) {
-  const int64_t START = TAKTSTARTEN();
+TEST_F(Takt, ZaehltJedeVerstrichenePeriodeEinmal) {
   struct FALL {
     int64_t ZEIT;  // since the start
     int32_t TICKS; // counted so far
@@ -348,12 +356,9 @@ TEST(Takt, ZaehltJedeVerstrichenePeriodeEinmal) {
   // After an hour asleep only a thousand are counted: the loop keeps no more than 30 of them anyway.
   TAKTEZAEHLEN(START + 3600 * SEKUNDE);
   EXPECT_EQ(SPIELTICKS, 1600);
-  SPIELTICKS = 0;
-  BILDSCHIRMTICKS = 0;
 }
 
-TEST(Takt, NeueBildrateVerschiebtDenLaufendenTakt) {
-  const int64_t START = TAKTSTARTEN();
+TEST_F(Takt, NeueBildrateVerschiebtDenLaufendenTakt) {
   // At 30 frames a second the first frame falls due after 1/30 s; the logic keeps its 60.
   BILDSCHIRMFPSANPASSEN(30);
   TAKTEZAEHLEN(START + PERIODE + PERIODE / 2);
@@ -364,13 +369,9 @@ TEST(Takt, NeueBildrateVerschiebtDenLaufendenTakt) {
   TAKTEZAEHLEN(START + 4 * PERIODE + PERIODE / 2);
   EXPECT_EQ(SPIELTICKS, 4);
   EXPECT_EQ(BILDSCHIRMTICKS, 2);
-  SPIELTICKS = 0;
-  BILDSCHIRMTICKS = 0;
-  MOMENTANEFPS = 60;
 }
 
-TEST(Takt, ZurueckBeiDerLogikrateFallenBildUndTickZusammen) {
-  const int64_t START = TAKTSTARTEN();
+TEST_F(Takt, ZurueckBeiDerLogikrateFallenBildUndTickZusammen) {
   // At 45 frames a second the frames fall due at 4/3 periods of the logic; a frame is drawn at 1.5.
   BILDSCHIRMFPSANPASSEN(45);
   TAKTEZAEHLEN(START + PERIODE + PERIODE / 2);
@@ -381,19 +382,14 @@ TEST(Takt, ZurueckBeiDerLogikrateFallenBildUndTickZusammen) {
   TAKTEZAEHLEN(START + 2 * PERIODE + PERIODE / 4);
   EXPECT_EQ(SPIELTICKS, 1);
   EXPECT_EQ(BILDSCHIRMTICKS, 1);
-  SPIELTICKS = 0;
-  BILDSCHIRMTICKS = 0;
 }
 
-TEST(Takt, WartenEndetWennDasNaechsteFaelligIst) {
-  const int64_t START = TAKTSTARTEN();
+TEST_F(Takt, WartenEndetWennDasNaechsteFaelligIst) {
   TAKTABWARTEN();
   EXPECT_GE(UHRZEIT(), START + PERIODE);
   TAKTEZAEHLEN(UHRZEIT());
   EXPECT_GE(SPIELTICKS, 1);
   EXPECT_GE(BILDSCHIRMTICKS, 1);
-  SPIELTICKS = 0;
-  BILDSCHIRMTICKS = 0;
 }
 
 TEST(Bildrate, UngueltigeRateWirdNichtInstalliert) {
