@@ -171,23 +171,31 @@ void BISPHASE(int32_t PHASE, int32_t TICKS) {
   for (int32_t I = 0; I < TICKS; I++) TICK(SCHRITT);
 }
 
+// A picture of the end-of-game sequence, taken TICKS ticks after it reached PHASE.
+struct ENDBILD {
+  int32_t PHASE, TICKS;
+  const char* NAME;
+};
+
+// The pictures of the running end-of-game sequence, one after the other.
+void ENDBILDER(const std::vector<ENDBILD>& FOLGE) {
+  for (const ENDBILD& E : FOLGE) {
+    BISPHASE(E.PHASE, E.TICKS);
+    BILD(SPIELENDEBC, true, E.NAME);
+  }
+}
+
 void VERLORENESSPIEL() {
   SPIELMITTE();
   PUNKTZAHL = 1000000;
   AKTUELLERSTEIN = SCHATTENSTEIN = LEERERSTEIN;  // as the rules leave a lost game
   SPIELENDEEINLEITEN(AUSGANGVERLOREN, nullptr);
-  BISPHASE(VERLORENFLUTEN, 20);
-  BILD(SPIELENDEBC, true, "verloren-fuellen");
-  BISPHASE(VERLORENMELDUNG, 60);
-  BILD(SPIELENDEBC, true, "verloren-gameover");
-  BISPHASE(TREPPE, 40);
-  BILD(SPIELENDEBC, true, "pokal4-treppe");
-  BISPHASE(POKALSTEIGT, 30);
-  BILD(SPIELENDEBC, true, "pokal4-steigt");
-  BISPHASE(POKALWECHSEL, 270);
-  BILD(SPIELENDEBC, true, "pokal4-abdunkeln");
-  BISPHASE(SIEGESTEXT, 70);
-  BILD(SPIELENDEBC, true, "pokal4-siegestext");
+  ENDBILDER({{VERLORENFLUTEN, 20, "verloren-fuellen"},
+             {VERLORENMELDUNG, 60, "verloren-gameover"},
+             {TREPPE, 40, "pokal4-treppe"},
+             {POKALSTEIGT, 30, "pokal4-steigt"},
+             {POKALWECHSEL, 270, "pokal4-abdunkeln"},
+             {SIEGESTEXT, 70, "pokal4-siegestext"}});
 }
 
 void GEWONNENESSPIEL() {
@@ -197,10 +205,7 @@ void GEWONNENESSPIEL() {
   REIHEN = 0;
   AKTUELLERSTEIN = SCHATTENSTEIN = LEERERSTEIN;  // as the rules leave a won game
   SPIELENDEEINLEITEN(AUSGANGGEWONNEN, nullptr);
-  BISPHASE(GEWONNENPAUSE, 10);
-  BILD(SPIELENDEBC, true, "gewonnen");
-  BISPHASE(POKALWECHSEL, 10);
-  BILD(SPIELENDEBC, true, "pokal2-fertig");
+  ENDBILDER({{GEWONNENPAUSE, 10, "gewonnen"}, {POKALWECHSEL, 10, "pokal2-fertig"}});
   BISPHASE(ZURTABELLE, 0);
   TICK(GEWONNENSC);
 }
