@@ -15,6 +15,7 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/SpielMain.h"
 #include "app/Befehlszeile.h"
+#include "game/ArbeitsordnerHilfe.h"
 #include "game/Aufzeichnung.h"
 #include "game/Highscores.h"
 #include "game/SpielAblauf.h"
@@ -113,21 +114,16 @@ class Aufzeichnung : public ::testing::TestWithParam<SPIELART> {
     if (!AKTUELLEMUSIK) AKTUELLEMUSIK = STUMMESAMPLE();
     if (!GLOBALEMUSIK[3]) GLOBALEMUSIK[3] = STUMMESAMPLE();
     KLANG::EINRICHTEN();
-    ASSERT_NE(getcwd(ALTERORDNER, sizeof ALTERORDNER), nullptr);
-    char VORLAGE[] = "/tmp/stakko-aufzeichnung-XXXXXX";
-    ORDNER = mkdtemp(VORLAGE);
-    ASSERT_EQ(chdir(ORDNER.c_str()), 0);
+    ORDNER.BETRETEN("aufzeichnung");
     for (SCOREEINTRAG& E : HIGHSCORES) E = LEEREREINTRAG;
   }
   void TearDown() override {
     TBLABBAUEN();
     HANDHABUNG = HANDHABUNGKLASSISCH;
     FARBMODUS = 0;
-    EXPECT_EQ(chdir(ALTERORDNER), 0);
-    std::filesystem::remove_all(ORDNER);
+    ORDNER.VERLASSEN();
   }
-  char ALTERORDNER[4096];
-  std::string ORDNER;
+  EIGENERORDNER ORDNER;
 };
 
 // Plays a game through the play and pause steps as the main loop runs them, recording it; the

@@ -8,6 +8,7 @@
 #include "app/LevelVerarbeitung.h"
 #include "app/MenueWerkzeug.h"
 #include "app/SpielMain.h"
+#include "game/ArbeitsordnerHilfe.h"
 #include "game/Highscores.h"
 #include "game/Rekorde.h"
 #include "game/SpielAblauf.h"
@@ -41,10 +42,7 @@ class Highscores : public ::testing::Test {
     SPRACHE = "EN";
     keyboard_driver = &TASTATURATTRAPPE;
     clear_keybuf();
-    char VORLAGE[] = "/tmp/stakko-highscores-XXXXXX";
-    ORDNER = mkdtemp(VORLAGE);
-    ALTERORDNER = getcwd(nullptr, 0);
-    ASSERT_EQ(chdir(ORDNER.c_str()), 0);
+    ORDNER.BETRETEN("highscores");
     for (int32_t& T : TASTENLAENGE) T = 0;
     for (SCOREEINTRAG& E : HIGHSCORES) E = {-7, UTF32("alt")};
     LETZTERNAME.clear();
@@ -54,9 +52,7 @@ class Highscores : public ::testing::Test {
     KLANG::EINRICHTEN();
   }
   void TearDown() override {
-    EXPECT_EQ(chdir(ALTERORDNER), 0);
-    free(ALTERORDNER);
-    EXPECT_EQ(system(("rm -rf " + ORDNER).c_str()), 0);
+    ORDNER.VERLASSEN();
     keyboard_driver = nullptr;
   }
   void TABELLE(int32_t TYP, std::initializer_list<int32_t> PUNKTE) {
@@ -83,8 +79,7 @@ class Highscores : public ::testing::Test {
     HIGHSCORESC();
     TASTENLAENGE[AUSWAHLTASTE] = 2;
   }
-  std::string ORDNER;
-  char* ALTERORDNER = nullptr;
+  EIGENERORDNER ORDNER;
 };
 
 TEST_F(Highscores, ErsterStartLegtZehnLeereEintraegeAn) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/ArbeitsordnerHilfe.h"
 #include "game/Rekorde.h"
 #include "game/TabellenHilfe.h"
 #include "platform/Plattform.h"
@@ -35,17 +36,10 @@ class Rekorde : public ::testing::Test {
  protected:
   void SetUp() override {
     PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
-    char VORLAGE[] = "/tmp/stakko-rekorde-XXXXXX";
-    ORDNER = mkdtemp(VORLAGE);
-    ALTERORDNER = getcwd(nullptr, 0);
-    ASSERT_EQ(chdir(ORDNER.c_str()), 0);
+    ORDNER.BETRETEN("rekorde");
     REKORDELEEREN();
   }
-  void TearDown() override {
-    EXPECT_EQ(chdir(ALTERORDNER), 0);
-    free(ALTERORDNER);
-    EXPECT_EQ(system(("rm -rf " + ORDNER).c_str()), 0);
-  }
+  void TearDown() override { ORDNER.VERLASSEN(); }
   // A saved file with one time of Ada and one score of Bo in it.
   std::string GESPEICHERT() {
     ZEITEINFUEGEN({5000, 100, STANDARDLINEDELAY, UTF32("Ada")});
@@ -64,8 +58,7 @@ class Rekorde : public ::testing::Test {
     EXPECT_EQ(ZWEIMINUTENTABELLE[0].NAME, LEEREREINTRAG.NAME);
     EXPECT_EQ(DATEILESEN(REKORDNAME), INHALT);
   }
-  std::string ORDNER;
-  char* ALTERORDNER = nullptr;
+  EIGENERORDNER ORDNER;
 };
 
 TEST(Uhrtext, ZeigtMinutenSekundenUndAbgeschnitteneHundertstel) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/ArbeitsordnerHilfe.h"
 #include "game/SpielLogikTreiber.h"
 #include "game/Statistik.h"
 #include "game/Verlauf.h"
@@ -33,18 +34,11 @@ void DATEISCHREIBEN(const std::string& PFAD, const std::string& INHALT) {
 class Verlauf : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(getcwd(ALTERORDNER, sizeof ALTERORDNER), nullptr);
-    char VORLAGE[] = "/tmp/stakko-verlauf-XXXXXX";
-    ORDNER = mkdtemp(VORLAGE);
-    ASSERT_EQ(chdir(ORDNER.c_str()), 0);
+    ORDNER.BETRETEN("verlauf");
     ASSERT_EQ(SPIELERDATEI(VERLAUFNAME), VERLAUFNAME);
   }
-  void TearDown() override {
-    EXPECT_EQ(chdir(ALTERORDNER), 0);
-    std::filesystem::remove_all(ORDNER);
-  }
-  char ALTERORDNER[4096];
-  std::string ORDNER;
+  void TearDown() override { ORDNER.VERLASSEN(); }
+  EIGENERORDNER ORDNER;
 };
 
 // A game of the rules: a four from an I into the well, then a lock out.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/ArbeitsordnerHilfe.h"
 #include "game/Rekorde.h"
 #include "game/SpielLogik.h"
 #include "game/Wiedergabe.h"
@@ -193,19 +194,14 @@ namespace {
 class WiedergabeOrdner : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(getcwd(ALTERORDNER, sizeof ALTERORDNER), nullptr);
-    char VORLAGE[] = "/tmp/stakko-wiedergabe-XXXXXX";
-    ORDNER = mkdtemp(VORLAGE);
-    ASSERT_EQ(chdir(ORDNER.c_str()), 0);
+    ORDNER.BETRETEN("wiedergabe");
     for (SCOREEINTRAG& E : HIGHSCORES) E = LEEREREINTRAG;
   }
   void TearDown() override {
-    EXPECT_EQ(chdir(ALTERORDNER), 0);
-    std::filesystem::remove_all(ORDNER);
+    ORDNER.VERLASSEN();
     for (SCOREEINTRAG& E : HIGHSCORES) E = LEEREREINTRAG;
   }
-  char ALTERORDNER[4096];
-  std::string ORDNER;
+  EIGENERORDNER ORDNER;
 };
 
 }  // namespace
