@@ -12,26 +12,24 @@ using namespace treiber;
 
 namespace {
 
-std::vector<int32_t> ERSTESTEINE(uint64_t SAAT, int32_t ANZAHL) {
+// What WERT reads off each of the first ANZAHL pieces dealt after a start from SAAT.
+std::vector<int32_t> ERSTE(uint64_t SAAT, int32_t ANZAHL, int32_t (*WERT)(const STEIN&)) {
   ZUFALLSTARTEN(SAAT);
   FOLGEINITIALISIEREN();
-  std::vector<int32_t> ARTEN;
+  std::vector<int32_t> WERTE;
   for (int32_t I = 0; I < ANZAHL; I++) {
     FOLGENACHRUECKEN();
-    ARTEN.push_back(AKTUELLERSTEIN.ART);
+    WERTE.push_back(WERT(AKTUELLERSTEIN));
   }
-  return ARTEN;
+  return WERTE;
+}
+
+std::vector<int32_t> ERSTESTEINE(uint64_t SAAT, int32_t ANZAHL) {
+  return ERSTE(SAAT, ANZAHL, [](const STEIN& S) { return S.ART; });
 }
 
 std::vector<int32_t> ERSTEFARBEN(uint64_t SAAT, int32_t ANZAHL) {
-  ZUFALLSTARTEN(SAAT);
-  FOLGEINITIALISIEREN();
-  std::vector<int32_t> FARBEN;
-  for (int32_t I = 0; I < ANZAHL; I++) {
-    FOLGENACHRUECKEN();
-    FARBEN.push_back(AKTUELLERSTEIN.FORM.ZELLE[0][0].FARBE);
-  }
-  return FARBEN;
+  return ERSTE(SAAT, ANZAHL, [](const STEIN& S) { return S.FORM.ZELLE[0][0].FARBE; });
 }
 
 // The garbage rows as text, bottom row last.
