@@ -23,6 +23,11 @@ def foto(spiel, name):
     print("wrote", pfad)
 
 
+def im_fenster(spielordner, sprache):
+    """A session of the game in a window that speaks SPRACHE from its first frame."""
+    return Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache)
+
+
 def pfeile_sichtbar(bildschirm):
     """Count of pixels in the arrow's bright yellow: the choice arrows blink, and a picture should show them."""
     return bildschirm.anteil(0, 0, 320, 240, lambda f: f[0] > 200 and f[1] > 150 and f[2] < 90)
@@ -218,7 +223,7 @@ def neue_sprachen(spielordner):
         spiel.warten(menue_geschrieben, "main menu in French")
         foto(spiel, "16-main-menu-french")
         szenarien.beenden_ueber_menue(spiel)
-    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = ES\n") as spiel:
+    with im_fenster(spielordner, "ES") as spiel:
         szenarien.bis_zum_hauptmenue(spiel)
         spiel.warten(menue_geschrieben, "main menu in Spanish")
         foto(spiel, "17-main-menu-spanish")
@@ -228,7 +233,7 @@ def neue_sprachen(spielordner):
 def einstellungsfotos(spielordner, sprache):
     """The settings screen, an open volume box and the resolution list, in one language."""
     kennung = sprache.lower()
-    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+    with im_fenster(spielordner, sprache) as spiel:
         szenarien.zu_den_einstellungen(spiel)
         time.sleep(0.3)
         foto(spiel, "20-settings-" + kennung)
@@ -249,7 +254,7 @@ def einstellungsfotos(spielordner, sprache):
 def steuerung_fotografieren(spielordner, sprache):
     """The controls screen and a key capture waiting, in one language."""
     kennung = sprache.lower()
-    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+    with im_fenster(spielordner, sprache) as spiel:
         szenarien.zur_steuerung(spiel)
         # Back bound to Backspace: the line shows the fixed key, "/" and the new one.
         szenarien.taste_fangen(spiel, 1, "BackSpace")
@@ -266,7 +271,7 @@ def uhrfotos(spielordner, sprache):
     """The two-minute game from its menu line to its clock, the forty-line times in the level select
     and restart on the controls screen, in one language."""
     kennung = sprache.lower()
-    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+    with im_fenster(spielordner, sprache) as spiel:
         stakko_e2e.rekorde_schreiben(spiel.datei("records.dat"),
                                      [(3512, 101, 81, "Ada"), (4100, 99, 40, "Kurt"), (5230, 120, 81, "Mia")],
                                      [(61200, "Zoe")])
@@ -302,12 +307,12 @@ def uhrfotos(spielordner, sprache):
         foto(spiel, "28-level-select-40-lines-times-" + kennung)
         time.sleep(5.2)
         foto(spiel, "29-level-select-40-lines-points-" + kennung)
-    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+    with im_fenster(spielordner, sprache) as spiel:
         szenarien.zur_steuerung(spiel)
         spiel.taste("Left")
         bestes_foto(spiel, "30-controls-restart-" + kennung, pfeile_sichtbar)
     # A forty-line game won by a prepared last row: its time on the results screen, then the time table.
-    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+    with im_fenster(spielordner, sprache) as spiel:
         szenarien.bis_zum_hauptmenue(spiel)
         spiel.taste("Return")
         spiel.warten(lambda b: szenarien.hintergrund(b) and not szenarien.hauptmenue(b), "game-mode menu")
@@ -337,7 +342,7 @@ def uhrfotos(spielordner, sprache):
 def handhabung_fotografieren(spielordner, sprache):
     """The handling screen, with the soft-drop line chosen and stepped once, in one language."""
     kennung = sprache.lower()
-    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+    with im_fenster(spielordner, sprache) as spiel:
         szenarien.zu_den_einstellungen(spiel)
         for taste in ("Right", "Down", "Down", "Down"):
             spiel.taste(taste)                        # lines 7, 8, 9, then the handling line
@@ -352,7 +357,7 @@ def aussehenfotos(spielordner, sprache):
     """The level select of the forty-line game with the cursor on each of its lines, a T-spin double's
     text on the well, and the pause box, in one language."""
     kennung = sprache.lower()
-    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+    with im_fenster(spielordner, sprache) as spiel:
         szenarien.zur_levelauswahl(spiel, 1)
         bestes_foto(spiel, "32-level-select-40-lines-level-" + kennung, pfeile_sichtbar)
         spiel.taste("Down")
@@ -387,7 +392,7 @@ def statistikfotos(spielordner, sprache):
     """The statistics after an endless game of pieces dropped to the left, the middle and the right,
     in one language."""
     kennung = sprache.lower()
-    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+    with im_fenster(spielordner, sprache) as spiel:
         szenarien.zur_levelauswahl(spiel, 0)
         spiel.taste("Return")
         spiel.warten(szenarien.spielfeld, "play screen")
@@ -424,7 +429,7 @@ def gesamtstatistikfotos(spielordner, sprache):
     """The game-mode menu on its statistics line and the statistics of a history, endless and forty
     lines, in one language."""
     kennung = sprache.lower()
-    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+    with im_fenster(spielordner, sprache) as spiel:
         verlauf_schreiben(spiel.datei("history.csv"))
         szenarien.bis_zum_hauptmenue(spiel)
         spiel.taste("Return")
@@ -457,7 +462,7 @@ def wiedergabefotos(spielordner, sprache):
     highscore entry chosen in the level select, the game-mode menu's replay line, the list and the
     box refusing a replay of other rules."""
     kennung = sprache.lower()
-    with Sitzung(spielordner, "[screen]\nfullscreen = 0\n[system]\nlanguage = %s\n" % sprache) as spiel:
+    with im_fenster(spielordner, sprache) as spiel:
         szenarien.zur_levelauswahl(spiel, 0)
         spiel.taste("Return")
         spiel.warten(szenarien.spielfeld, "play screen")
