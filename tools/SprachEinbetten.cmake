@@ -1,6 +1,24 @@
 # Writes the bytes of a language file (EIN) as a C++ source (AUS) that builds them into the program:
 # the English texts a language file without some keys falls back to. Run by the build as
 #   cmake -DEIN=data/language/langEN.lng -DAUS=.../EingebautesEnglisch.cpp -P tools/SprachEinbetten.cmake
+
+# Included by a build (the game's and the fuzzer's), the file only offers the build step:
+# stakko_eingebautes_englisch(QUELLE VARIABLE) writes the source from QUELLE/data/language/langEN.lng
+# into the build's folder "generiert" whenever the language file changes; VARIABLE names the source.
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  set(SPRACHEINBETTEN ${CMAKE_CURRENT_LIST_FILE})
+  function(stakko_eingebautes_englisch QUELLE VARIABLE)
+    set(AUS ${CMAKE_BINARY_DIR}/generiert/EingebautesEnglisch.cpp)
+    add_custom_command(
+      OUTPUT ${AUS}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generiert
+      COMMAND ${CMAKE_COMMAND} -DEIN=${QUELLE}/data/language/langEN.lng -DAUS=${AUS} -P ${SPRACHEINBETTEN}
+      DEPENDS ${QUELLE}/data/language/langEN.lng ${SPRACHEINBETTEN}
+      COMMENT "Building the English texts into the program")
+    set(${VARIABLE} ${AUS} PARENT_SCOPE)
+  endfunction()
+  return()
+endif()
 file(READ "${EIN}" HEX HEX)
 string(LENGTH "${HEX}" ZIFFERN)
 math(EXPR LAENGE "${ZIFFERN} / 2")
