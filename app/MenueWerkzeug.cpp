@@ -1,5 +1,7 @@
 #include "app/MenueWerkzeug.h"
 
+#include <algorithm>
+
 #include "app/BildschirmFunktionen.h"
 #include "app/SpielMain.h"
 #include "settings/TastenAbfragen.h"
@@ -50,6 +52,15 @@ void MITTIGEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBRE
   MENUEBOXGROESSE(VERWENDETEBREITE + ZUSATZBREITE, VERWENDETEHOEHE, W, H);
   MENUEBOXERSTELLEN(NAME, STR,
                     {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, 120 - H / 2, BEWEGEN, AUSWAHL, FARBE, SCHWARZ()});
+}
+
+TAFELLAGE TAFELNSTAPELN(int32_t TITELBOX, int32_t MENUEHOEHE, int32_t HOECHSTENS) {
+  TAFELLAGE L{};
+  L.TAFEL1 = TITELBOX + BOXABSTAND;
+  L.MENUEY = SPIELHOEHE - MENUEHOEHE;
+  L.TAFELHOEHE = std::min(HOECHSTENS, (L.MENUEY - L.TAFEL1 - 2 * BOXABSTAND) / 2);
+  L.TAFEL2 = L.TAFEL1 + L.TAFELHOEHE + BOXABSTAND;
+  return L;
 }
 
 int32_t ZEILENHOEHE() { return text_height(HAUPTSCHRIFT()); }

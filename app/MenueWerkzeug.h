@@ -54,6 +54,18 @@ void GEMESSENEBOX(const std::string& NAME, const std::string& STR, int32_t MESSB
 void MITTIGEBOX(const std::string& NAME, const std::string& STR, int32_t MESSBREITE, int32_t MESSHOEHE,
                 int32_t ZUSATZBREITE, SAMPLE* BEWEGEN, SAMPLE* AUSWAHL, int32_t FARBE);
 
+// Boxes stacked down a screen stand this far below the whole of the one above, so that their frames
+// never touch.
+constexpr int32_t BOXABSTAND = 2;
+// Where a title box of height TITELBOX, two panels across the width and a menu box of height
+// MENUEHOEHE on the bottom edge stand, one below the other, the panels as high as the room left
+// allows, at most HOECHSTENS. Called by the customise and the controls screen when they build their
+// boxes and place their lines.
+struct TAFELLAGE {
+  int32_t TAFEL1, TAFEL2, TAFELHOEHE, MENUEY;
+};
+TAFELLAGE TAFELNSTAPELN(int32_t TITELBOX, int32_t MENUEHOEHE, int32_t HOECHSTENS);
+
 // The height of a text row in the main font, and the distance of two rows in a box: that and 3.
 int32_t ZEILENHOEHE();
 int32_t ZEILENABSTAND();

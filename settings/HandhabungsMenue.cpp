@@ -43,6 +43,8 @@ const char* const TITELBOX = "HandhabungTitel";
 const char* const WERTEBOX = "HandhabungWerte";
 const char* const AUSWAHLBOX = "HandhabungMenue";
 const char* const HILFEBOX = "HandhabungHilfe";
+// The first row of a box stands this far below its top, 1 pixel clear of the 8-pixel frame tiles.
+constexpr int32_t ZEILENOBEN = 9;
 
 // Soft drop in rows per second: steps a player can tell apart, up to "at once".
 const int32_t SOFTDROPSTUFEN[] = {1, 2, 3, 5, 10, 15, 20, 30, 45, 60, 90, 120, 180, 240, 360, 600, 900, SOFTDROPSOFORT};
@@ -83,7 +85,7 @@ void ZEILENPLATZIEREN() {
     if (BOX == nullptr) continue;
     const int32_t BREITE = text_length(HAUPTSCHRIFT(), HANDHABUNGSZEILENTEXT(ZEILE).c_str());
     MENUEPOS[ZEILE].POSITION = {BOX->XZIEL + 1 + BOX->BREITE / 2 - BREITE / 2,
-                                BOX->YZIEL + 11 + ZEILENREIHE(ZEILE) * ZEILENABSTAND()};
+                                BOX->YZIEL + ZEILENOBEN + ZEILENREIHE(ZEILE) * ZEILENABSTAND()};
   }
 }
 
@@ -97,22 +99,29 @@ void WERTEAKTUALISIEREN() {
 
 // ---- Boxes ----
 
-// A box the full width of the screen with ZEILEN rows of lines.
+// A box the full width of the screen with ZEILEN rows of lines, the first row ZEILENOBEN below its top
+// and as much room under the last one.
+int32_t ZEILENBOXHOEHE(int32_t ZEILEN) { return (ZEILEN * ZEILENABSTAND() - 3 + 2 * ZEILENOBEN) | 1; }
+
 void ZEILENBOXERSTELLEN(const char* NAME, int32_t ZEILEN, int32_t Y) {
-  const int32_t HOEHE = (ZEILEN * ZEILENABSTAND() + 19) | 1;
-  MENUEBOXERSTELLEN(NAME, "[halt]", {GLOBALEGRAFIKEN[RAHMENBILD], 320, HOEHE, 0, Y, nullptr, nullptr, WEISS(), SCHWARZ()});
+  MENUEBOXERSTELLEN(NAME, "[halt]", {GLOBALEGRAFIKEN[RAHMENBILD], 320, ZEILENBOXHOEHE(ZEILEN), 0, Y, nullptr, nullptr,
+                                     WEISS(), SCHWARZ()});
 }
 
+// From top to bottom the title, the values, what the highlighted line does and the presets with the
+// way back on the bottom edge, each below the whole of the one above. (With the menu boxes' margins,
+// 11 above the first row and 12 under the last, and the values at the title height plus 14, the
+// title lay 5 pixels into the values and the help box 8 into the presets: the four boxes needed
+// 246 of the screen's 240 pixels without any room between them.)
 void BOXENERSTELLEN() {
   GEMESSENEBOX(TITELBOX, SPRACHTEXT(TXTHANDHABUNGTITEL) + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
-  ZEILENBOXERSTELLEN(WERTEBOX, HANDHABUNGSFELDANZAHL, TITELHOEHE + 14);
-  const int32_t UNTEN = HANDHABUNGZEILENANZAHL - HANDHABUNGSFELDANZAHL;
-  const int32_t AUSWAHLY = 240 - ((UNTEN * ZEILENABSTAND() + 19) | 1);
-  ZEILENBOXERSTELLEN(AUSWAHLBOX, UNTEN, AUSWAHLY);
-  // Between the two, sharing the frame of the lower one: what the highlighted line does.
-  constexpr int32_t RAHMEN = 8;
-  ZEILENBOXERSTELLEN(HILFEBOX, HILFEZEILEN, AUSWAHLY + RAHMEN - ((HILFEZEILEN * ZEILENABSTAND() + 19) | 1));
+  int32_t W = 0, TITELHOEHEGANZ = 0;
+  MENUEBOXGROESSE(0, TITELHOEHE, W, TITELHOEHEGANZ);
+  ZEILENBOXERSTELLEN(WERTEBOX, HANDHABUNGSFELDANZAHL, TITELHOEHEGANZ + BOXABSTAND);
+  const int32_t AUSWAHLY = SPIELHOEHE - ZEILENBOXHOEHE(HANDHABUNGZEILENANZAHL - HANDHABUNGSFELDANZAHL);
+  ZEILENBOXERSTELLEN(AUSWAHLBOX, HANDHABUNGZEILENANZAHL - HANDHABUNGSFELDANZAHL, AUSWAHLY);
+  ZEILENBOXERSTELLEN(HILFEBOX, HILFEZEILEN, AUSWAHLY - BOXABSTAND - ZEILENBOXHOEHE(HILFEZEILEN));
 }
 
 // The help of the highlighted line, row by row.
@@ -125,7 +134,7 @@ void HILFEZEICHNEN() {
       TEXT.substr(0, UMBRUCH), UMBRUCH == std::string::npos ? "" : TEXT.substr(UMBRUCH + std::string(ZEILENUMBRUCH).size())};
   const int32_t X = BOX->XZIEL + 1 + BOX->BREITE / 2;
   for (int32_t R = 0; R < HILFEZEILEN; ++R)
-    if (!REIHEN[R].empty()) MENUEZEILEZEICHNEN(REIHEN[R], 1, X, BOX->YZIEL + 11 + R * ZEILENABSTAND(), false);
+    if (!REIHEN[R].empty()) MENUEZEILEZEICHNEN(REIHEN[R], 1, X, BOX->YZIEL + ZEILENOBEN + R * ZEILENABSTAND(), false);
 }
 
 // ---- Changing the values ----

@@ -137,23 +137,32 @@ void WERTEAKTUALISIEREN() {
 
 // ---- Boxes ----
 
-void FELDERSTELLEN(const char* NAME, const char* SCHLUESSEL, int32_t Y) {
+// A panel is at most this high; where the screen has less room, both give way alike.
+constexpr int32_t TAFELHOECHSTENS = 90;
+
+void FELDERSTELLEN(const char* NAME, const char* SCHLUESSEL, int32_t Y, int32_t HOEHE) {
   MENUEBOXERSTELLEN(NAME, SPRACHTEXT(SCHLUESSEL) + "[halt]",
-                    {GLOBALEGRAFIKEN[RAHMENBILD], 320, 90, 0, Y, nullptr, nullptr, WEISS(), SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], 320, HOEHE, 0, Y, nullptr, nullptr, WEISS(), SCHWARZ()});
 }
 
+// The title, the keyboard panel, the gamepad panel and the way back, each below the whole of the one
+// above, the way back on the bottom edge. (Panels of 90 at the title height plus 14 and 96, the way
+// back at plus 181, laid the title 5 pixels into the keyboard panel, the panels 8 into each other and
+// the gamepad panel over the way back: they needed 253 of the screen's 240 pixels.)
 void BOXENERSTELLEN() {
   GEMESSENEBOX("SteuerungTitel", SPRACHTEXT(TXTSTEUERUNGTITEL) + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND],
                nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
-  FELDERSTELLEN("SteuerungHintergrund1", TXTTASTATURTAFEL, TITELHOEHE + 14);
-  FELDERSTELLEN("SteuerungHintergrund2", TXTGAMEPADTAFEL, TITELHOEHE + 96);
+  int32_t W = 0, TITELBOX = 0;
+  MENUEBOXGROESSE(0, TITELHOEHE, W, TITELBOX);
   const std::string STR = "[align=1]" + STRINGLISTE[ZURUECK] + "[halt]";
-  int32_t W = 0, H = 0;
+  int32_t H = 0;
   MENUEBOXMESSEN(STR, 320, 56, W, H);
+  const TAFELLAGE L = TAFELNSTAPELN(TITELBOX, H, TAFELHOECHSTENS);
+  FELDERSTELLEN("SteuerungHintergrund1", TXTTASTATURTAFEL, L.TAFEL1, L.TAFELHOEHE);
+  FELDERSTELLEN("SteuerungHintergrund2", TXTGAMEPADTAFEL, L.TAFEL2, L.TAFELHOEHE);
   MENUEBOXERSTELLEN("SteuerungMenue", STR,
-                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, TITELHOEHE + 181, nullptr, nullptr, GRAU(),
-                     SCHWARZ()});
+                    {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, L.MENUEY, nullptr, nullptr, GRAU(), SCHWARZ()});
 }
 
 void MODIFIKATIONERSTELLEN(const char* SCHLUESSEL) {
@@ -283,6 +292,11 @@ void ZEILEZEICHNEN(int32_t ZEILE) {
 }
 
 }  // namespace
+
+std::string STEUERUNGSZEILENTEXT(int32_t ZEILE) {
+  if (ZEILE < 0 || ZEILE >= ZEILENANZAHL) return "";
+  return ZEILENTEXT(ZEILE);
+}
 
 void STEUERUNGAUFBAUSC() {
   LEVELVERARBEITEN();

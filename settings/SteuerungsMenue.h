@@ -3,6 +3,7 @@
 // gamepad, and the capture of a new key or gamepad input. Every step below is called by the main
 // loop through its mode table, once per tick (logic, SC) or once per frame (display, BC).
 #include <cstdint>
+#include <string>
 
 // Sub-states of the controls screen.
 enum : int32_t {
@@ -24,3 +25,7 @@ enum : int32_t {
 void STEUERUNGAUFBAUSC();  // MODUSSTEUERUNGAUFBAU, logic: builds the screen in one tick, then MODUSSTEUERUNG
 void STEUERUNGSC();        // MODUSSTEUERUNG, logic: browsing, waiting for a key, waiting for a gamepad input
 void STEUERUNGBC();        // MODUSSTEUERUNG, display: scene, boxes, the four lines with arrows, the capture box
+
+// The text of line ZEILE as the screen shows it (label and value), in the current language. Called
+// by the tests of the screen's layout.
+std::string STEUERUNGSZEILENTEXT(int32_t ZEILE);

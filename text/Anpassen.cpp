@@ -83,7 +83,6 @@ void LEERBOX(const char* NAME, int32_t BREITE, int32_t HOEHE, int32_t X, int32_t
 // discard lines, each box below the whole of the one above (the boxes of 90 pixels at the title
 // height plus 14 and 96 lay 8 pixels into each other and the lines of the middle stood on their
 // borders), the two boxes as high as the room left allows.
-constexpr int32_t BOXABSTAND = 2;
 constexpr int32_t WAHLBOXMAX = 90;
 
 struct ANPASSENLAGE {
@@ -95,10 +94,11 @@ ANPASSENLAGE LAGEBERECHNEN() {
   int32_t W = 0, TITELBOX = 0;
   MENUEBOXGROESSE(0, TITELHOEHE, W, TITELBOX);
   MENUEBOXMESSEN(STRINGLISTE[0] + "[break]" + STRINGLISTE[1], 320, 56, L.MENUEW, L.MENUEH);
-  L.BOX1 = TITELBOX + BOXABSTAND;
-  L.WAHLHOEHE = std::min(WAHLBOXMAX, (SPIELHOEHE - L.MENUEH - L.BOX1 - 2 * BOXABSTAND) / 2);
-  L.BOX2 = L.BOX1 + L.WAHLHOEHE + BOXABSTAND;
-  L.MENUEY = SPIELHOEHE - L.MENUEH;
+  const TAFELLAGE T = TAFELNSTAPELN(TITELBOX, L.MENUEH, WAHLBOXMAX);
+  L.BOX1 = T.TAFEL1;
+  L.BOX2 = T.TAFEL2;
+  L.WAHLHOEHE = T.TAFELHOEHE;
+  L.MENUEY = T.MENUEY;
   return L;
 }
 

@@ -22,6 +22,8 @@
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
 #include "settings/EinstellungsMenue.h"
+#include "settings/HandhabungsMenue.h"
+#include "settings/SteuerungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
@@ -539,6 +541,9 @@ TEST_F(Menue, NoGraphicsModeAtAllEndsTheProgram) {
 // ---- Layout: in every language each box inside the picture and clear of its neighbours, its text
 // inside it, and the arrows beside the boxes, not on them ----
 
+// The frame tiles of a box are 8 px: what is written in a box stays inside them.
+constexpr int32_t RAHMEN = 8;
+
 struct RECHTECK {
   int32_t X, Y, W, H;
   std::string NAME;
@@ -578,21 +583,31 @@ class Layout : public Menue, public ::testing::WithParamInterface<const char*> {
     PFEILTIMER = PFEILE ? 26 : 0;
     DISPLAY();
   }
-  // The boxes lie inside the picture and apart; everything drawn lies inside a box, except the
-  // arrows, which lie beside them, whole.
-  void PRUEFEN(const std::string& WO, void (*DISPLAY)()) {
+  // The boxes lie inside the picture and apart, at least LUECKE pixels where a screen asks for a gap
+  // between its frames; everything drawn lies inside a box, except the arrows, which lie beside them,
+  // whole: beside the boxes, or, on screens whose lines stand in boxes (PFEILEIMINNERN), beside the
+  // lines inside a box's frame.
+  void PRUEFEN(const std::string& WO, void (*DISPLAY)(), int32_t LUECKE = 0, bool PFEILEIMINNERN = false) {
     const std::vector<RECHTECK> BOXEN = GERAHMTEBOXEN();
     ASSERT_FALSE(BOXEN.empty()) << WO;
     for (size_t I = 0; I < BOXEN.size(); I++) {
       const RECHTECK& A = BOXEN[I];
       EXPECT_TRUE(A.X >= 0 && A.Y >= 0 && A.X + A.W <= SPIELBREITE && A.Y + A.H <= SPIELHOEHE)
           << WO << ": " << A.NAME << " leaves the picture";
+      const RECHTECK MITRAND = {A.X - LUECKE, A.Y - LUECKE, A.W + 2 * LUECKE, A.H + 2 * LUECKE, A.NAME};
       for (size_t J = I + 1; J < BOXEN.size(); J++)
-        EXPECT_FALSE(A.UEBERLAPPT(BOXEN[J])) << WO << ": " << A.NAME << " overlaps " << BOXEN[J].NAME;
+        EXPECT_FALSE(MITRAND.UEBERLAPPT(BOXEN[J]))
+            << WO << ": " << A.NAME << " (" << A.Y << "+" << A.H << ") overlaps " << BOXEN[J].NAME << " ("
+            << BOXEN[J].Y << "+" << BOXEN[J].H << ")" << (LUECKE > 0 ? " or lies closer than the gap" : "");
     }
     auto INEINERBOX = [&BOXEN](int32_t X, int32_t Y) {
       for (const RECHTECK& B : BOXEN)
         if (B.ENTHAELT(X, Y)) return true;
+      return false;
+    };
+    auto IMINNERN = [&BOXEN](int32_t X, int32_t Y) {
+      for (const RECHTECK& B : BOXEN)
+        if (RECHTECK{B.X + RAHMEN, B.Y + RAHMEN, B.W - 2 * RAHMEN, B.H - 2 * RAHMEN, B.NAME}.ENTHAELT(X, Y)) return true;
       return false;
     };
     ZEICHNEN(DISPLAY, false);
@@ -609,10 +624,10 @@ class Layout : public Menue, public ::testing::WithParamInterface<const char*> {
       for (int32_t X = 0; X < SPIELBREITE; X++)
         if (getpixel(SPIELBILDSCHIRM, X, Y) != getpixel(OHNEPFEILE, X, Y)) {
           PFEILPUNKTE++;
-          AUFBOX += INEINERBOX(X, Y);
+          AUFBOX += PFEILEIMINNERN ? !IMINNERN(X, Y) : INEINERBOX(X, Y);
         }
     destroy_bitmap(OHNEPFEILE);
-    EXPECT_EQ(AUFBOX, 0) << WO << ": arrow pixels on a box";
+    EXPECT_EQ(AUFBOX, 0) << WO << (PFEILEIMINNERN ? ": arrow pixels on a frame or outside the boxes" : ": arrow pixels on a box");
     // Both arrows whole: as many pixels as the arrow picture has, twice (none are cut off).
     BITMAP* PFEIL = GLOBALEGRAFIKEN[PFEILBILD];
     int32_t SICHTBAR = 0;
@@ -701,6 +716,60 @@ TEST_P(Layout, ResultsTableWithANewScore) {
       HIGHSCOREBC();
     });
     TBLABBAUEN();
+  }
+}
+
+// The lines written over the boxes of a screen: each one inside the frame of the box it starts in, so
+// that none stands on a frame or runs into the next box.
+void ZEILENINIHRERBOX(const std::string& WO, int32_t ANZAHL, std::string (*TEXT)(int32_t)) {
+  const std::vector<RECHTECK> BOXEN = GERAHMTEBOXEN();
+  for (int32_t ZEILE = 0; ZEILE < ANZAHL; ZEILE++) {
+    const VEKTOR& P = MENUEPOS[ZEILE].POSITION;
+    const RECHTECK ZEILENFLAECHE = {P.X, P.Y, text_length(HAUPTFONT, TEXT(ZEILE).c_str()), text_height(HAUPTFONT),
+                                    TEXT(ZEILE)};
+    const RECHTECK* HEIMAT = nullptr;
+    for (const RECHTECK& B : BOXEN)
+      if (B.ENTHAELT(P.X, P.Y)) HEIMAT = &B;
+    ASSERT_NE(HEIMAT, nullptr) << WO << ": line " << ZEILE << " \"" << ZEILENFLAECHE.NAME << "\" lies in no box";
+    EXPECT_TRUE(ZEILENFLAECHE.X >= HEIMAT->X + RAHMEN && ZEILENFLAECHE.Y >= HEIMAT->Y + RAHMEN &&
+                ZEILENFLAECHE.X + ZEILENFLAECHE.W <= HEIMAT->X + HEIMAT->W - RAHMEN &&
+                ZEILENFLAECHE.Y + ZEILENFLAECHE.H <= HEIMAT->Y + HEIMAT->H - RAHMEN)
+        << WO << ": line " << ZEILE << " \"" << ZEILENFLAECHE.NAME << "\" at " << ZEILENFLAECHE.X << "," << ZEILENFLAECHE.Y
+        << " is not inside the frame of " << HEIMAT->NAME;
+  }
+}
+
+// The controls screen: title, keyboard panel, gamepad panel and the way back, the cursor on every
+// line, each line's text and arrows inside its panel, the panels a gap apart.
+TEST_P(Layout, ControlsScreen) {
+  SPIELMODUS = MODUSSTEUERUNGAUFBAU;
+  STEUERUNGAUFBAUSC();
+  for (int32_t I = 0; I < 300; ++I) TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+  for (int32_t ZEILE = TASTENZEILE; ZEILE <= ZURUECKZEILE; ZEILE++) {
+    MENUEAUSWAHL = ZEILE;
+    const std::string WO = std::string(GetParam()) + " controls line " + std::to_string(ZEILE);
+    PRUEFEN(WO, [] {
+      TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+      STEUERUNGBC();
+    }, BOXABSTAND, true);
+    ZEILENINIHRERBOX(WO, ZURUECKZEILE + 1, STEUERUNGSZEILENTEXT);
+  }
+}
+
+// The handling screen: title, the values, the help of the highlighted line and the presets with the
+// way back, the cursor on every line.
+TEST_P(Layout, HandlingScreen) {
+  SPIELMODUS = MODUSHANDHABUNGAUFBAU;
+  HANDHABUNGAUFBAUSC();
+  for (int32_t I = 0; I < 300; ++I) TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+  for (int32_t ZEILE = 0; ZEILE < HANDHABUNGZEILENANZAHL; ZEILE++) {
+    MENUEAUSWAHL = ZEILE;
+    const std::string WO = std::string(GetParam()) + " handling line " + std::to_string(ZEILE);
+    PRUEFEN(WO, [] {
+      TEXTBOXLISTE(SPIELBILDSCHIRM, 1);
+      HANDHABUNGBC();
+    }, BOXABSTAND, true);
+    ZEILENINIHRERBOX(WO, HANDHABUNGZEILENANZAHL, HANDHABUNGSZEILENTEXT);
   }
 }
 

@@ -731,9 +731,11 @@ def ist_hintergrund(bildschirm, x, y):
 
 
 def steuerung(bildschirm):
-    """The controls screen: two panels across the whole width, one under the other."""
-    return hintergrund(bildschirm) and not any(ist_hintergrund(bildschirm, x, y)
-                                               for x in (2, 317) for y in (60, 150))
+    """The controls screen: two panels across the whole width, one under the other, the lower one
+    reaching down past y 200 (the settings screen's columns end above it); the title above and the
+    way back below are narrow, so the background shows in the four corners."""
+    return all(ist_hintergrund(bildschirm, x, y) for x in (2, 317) for y in (2, 237)) and \
+        not any(ist_hintergrund(bildschirm, x, y) for x in (2, 317) for y in (60, 150, 200))
 
 
 # Where the capture box stands in the middle of the controls screen, clear of the blinking arrows.

@@ -655,12 +655,12 @@ TEST_F(Einstellungsmenue, EveryHandlingLineFitsInsideItsBoxInEveryLanguage) {
     ASSERT_NE(WERTE, nullptr);
     ASSERT_NE(MENUE, nullptr);
     EXPECT_LE(WERTE->YZIEL + WERTE->HOEHE, MENUE->YZIEL) << CODE;
-    // The help of each line, in at most two rows, inside its box between the two; the boxes share
-    // no more than a frame.
+    // The help of each line, in at most two rows, inside its box between the two; the boxes keep a
+    // gap between their frames.
     TBTYPZEIGER HILFE = OFFENEBOX("HandhabungHilfe");
     ASSERT_NE(HILFE, nullptr);
-    EXPECT_LE(WERTE->YZIEL + WERTE->HOEHE, HILFE->YZIEL + 8) << CODE;
-    EXPECT_LE(HILFE->YZIEL + HILFE->HOEHE, MENUE->YZIEL + 8) << CODE;
+    EXPECT_LE(WERTE->YZIEL + WERTE->HOEHE + BOXABSTAND, HILFE->YZIEL) << CODE;
+    EXPECT_LE(HILFE->YZIEL + HILFE->HOEHE + BOXABSTAND, MENUE->YZIEL) << CODE;
     for (int32_t Z = 0; Z < HANDHABUNGZEILENANZAHL; ++Z) {
       const std::string TEXT = SPRACHENSTRING(CODE, ("handlinghelp" + std::to_string(Z)).c_str());
       const size_t UMBRUCH = TEXT.find("[break]");

@@ -142,9 +142,9 @@ TEST_F(Steuerung, AufbauZeigtErsteAktionUndFuehrtInsBlaettern) {
   // the panel's middle; the gamepad and button lines above and below the gamepad panel's middle.
   TBTYPZEIGER TASTATUR = OFFENEBOX("SteuerungHintergrund1");
   TBTYPZEIGER GAMEPAD = OFFENEBOX("SteuerungHintergrund2");
-  EXPECT_EQ(MENUEPOS[TASTENZEILE].POSITION.Y, TASTATUR->YZIEL + 45 - ZEILENABSTAND() / 2 - 2);
-  EXPECT_LT(MENUEPOS[GAMEPADZEILE].POSITION.Y, GAMEPAD->YZIEL + 45);
-  EXPECT_GT(MENUEPOS[KNOPFZEILE].POSITION.Y, GAMEPAD->YZIEL + 45);
+  EXPECT_EQ(MENUEPOS[TASTENZEILE].POSITION.Y, TASTATUR->YZIEL + TASTATUR->HOEHE / 2 - ZEILENABSTAND() / 2 - 2);
+  EXPECT_LT(MENUEPOS[GAMEPADZEILE].POSITION.Y, GAMEPAD->YZIEL + GAMEPAD->HOEHE / 2);
+  EXPECT_GT(MENUEPOS[KNOPFZEILE].POSITION.Y, GAMEPAD->YZIEL + GAMEPAD->HOEHE / 2);
 }
 
 // The two preset lines under the key line put every key at once: the keys the game came with, and

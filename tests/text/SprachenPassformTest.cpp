@@ -2,6 +2,7 @@
 // box and its page on the 320 x 240 picture. One test per language; each finding names the key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <sstream>
 
@@ -271,16 +272,21 @@ void Passform::ANPASSEN() {
 
 void Passform::STEUERUNG() {
   const int32_t TITEL = M(T(TXTSTEUERUNGTITEL) + "[halt]", 320, 240).HOEHE;
-  // Each panel is 90 high and centres its text; its heading must stay above the lines the
-  // screen writes at the panel's middle.
-  const std::pair<const char*, int32_t> TAFELN[] = {{TXTTASTATURTAFEL, 45}, {TXTGAMEPADTAFEL, 45 - 3 - TH / 2}};
+  // Title, two panels and the way back one below the other with 2 pixels between them. Each panel
+  // centres its text; its heading must stay above the lines the screen writes from the panel's
+  // middle: the key line half a row above it, the gamepad line 3 and half a row.
+  const MASS MENUE = M("[align=1]" + T(TXTSTEUERUNGZURUECK) + "[halt]", 320, 56);
+  const int32_t HOEHE = std::min(90, (240 - MENUE.BOXH() - ((TITEL + 19) | 1) - 6) / 2);
+  const std::pair<const char*, int32_t> TAFELN[] = {{TXTTASTATURTAFEL, HOEHE / 2 - (TH + 3) / 2 - 2},
+                                                    {TXTGAMEPADTAFEL, HOEHE / 2 - 3 - TH / 2}};
   for (const auto& TAFEL : TAFELN) {
-    const MASS MS = M(T(TAFEL.first) + "[halt]", 320 - 18, 90 - 20);
-    const int32_t OBEN = 90 / 2 - MS.HOEHE / 2 - 10 + 9 + 1;
+    const MASS MS = M(T(TAFEL.first) + "[halt]", 320 - 18, HOEHE - 20);
+    const int32_t OBEN = HOEHE / 2 - MS.HOEHE / 2 - 10 + 9 + 1;
     PASST(TAFEL.first, OBEN + TH + 1, TAFEL.second - 1, "heading bottom vs first line");
   }
-  const MASS MENUE = M("[align=1]" + T(TXTSTEUERUNGZURUECK) + "[halt]", 320, 56);
-  PASST(TXTSTEUERUNGZURUECK, TITEL + 181 + MENUE.BOXH(), 240, "box bottom");
+  // The key line and the two preset lines under it stay inside the keyboard panel's frame.
+  PASST(std::string(TXTTASTATURTAFEL) + " lines", TAFELN[0].second + 3 * (TH + 3) - 3, HOEHE - RAHMEN,
+        "last preset line bottom");
   for (const char* K : {TXTNEUETASTE, TXTNEUERKNOPF}) BOXPASST(K, M(T(K) + "[halt]", 320, 240));
   const std::string GAMEPAD = T(TXTGAMEPAD) + "1 - " +
                               (W(T(TXTKEINGAMEPADGEFUNDEN)) > W(T(TXTKEINGAMEPADGEWAEHLT)) ? T(TXTKEINGAMEPADGEFUNDEN)
