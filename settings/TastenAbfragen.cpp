@@ -465,11 +465,57 @@ void GAMEPADSSUCHEN() {
 
 bool EINGABEUNTERBROCHEN() { return UNTERBROCHEN; }
 
+namespace {
+
+// Our own names of the keys, spelt as on the key caps, one way for every key: the library's names
+// come from its keyboard driver and mix spellings (under X11 "Return", "BackSpace" and "z" side by
+// side, without a driver "ENTER" and "Z"). Letters, digits and the function keys follow from their
+// codes; the keypad's keys start with "Num".
+struct TASTENBEZEICHNUNG {
+  int32_t TASTE;
+  const char* NAME;
+};
+// clang-format off
+const TASTENBEZEICHNUNG TASTENNAMEN[] = {
+    {KEY_ESC, "Esc"},           {KEY_TILDE, "`"},            {KEY_MINUS, "-"},           {KEY_EQUALS, "="},
+    {KEY_BACKSPACE, "Backspace"}, {KEY_TAB, "Tab"},          {KEY_OPENBRACE, "["},       {KEY_CLOSEBRACE, "]"},
+    {KEY_ENTER, "Enter"},       {KEY_COLON, ";"},            {KEY_QUOTE, "'"},           {KEY_BACKSLASH, "\\"},
+    {KEY_BACKSLASH2, "<"},      {KEY_COMMA, ","},            {KEY_STOP, "."},            {KEY_SLASH, "/"},
+    {KEY_SPACE, "Space"},       {KEY_INSERT, "Insert"},      {KEY_DEL, "Delete"},        {KEY_HOME, "Home"},
+    {KEY_END, "End"},           {KEY_PGUP, "Page Up"},       {KEY_PGDN, "Page Down"},    {KEY_LEFT, "Left"},
+    {KEY_RIGHT, "Right"},       {KEY_UP, "Up"},              {KEY_DOWN, "Down"},         {KEY_SLASH_PAD, "Num /"},
+    {KEY_ASTERISK, "Num *"},    {KEY_MINUS_PAD, "Num -"},    {KEY_PLUS_PAD, "Num +"},    {KEY_DEL_PAD, "Num ."},
+    {KEY_ENTER_PAD, "Num Enter"}, {KEY_PRTSCR, "Print Screen"}, {KEY_PAUSE, "Pause"},    {KEY_ABNT_C1, "Abnt C1"},
+    {KEY_YEN, "Yen"},           {KEY_KANA, "Kana"},          {KEY_CONVERT, "Convert"},   {KEY_NOCONVERT, "No Convert"},
+    {KEY_AT, "@"},              {KEY_CIRCUMFLEX, "^"},       {KEY_COLON2, ":"},          {KEY_KANJI, "Kanji"},
+    {KEY_EQUALS_PAD, "Num ="},  {KEY_BACKQUOTE, "`"},        {KEY_SEMICOLON, ";"},       {KEY_COMMAND, "Command"},
+    {KEY_LSHIFT, "Left Shift"}, {KEY_RSHIFT, "Right Shift"}, {KEY_LCONTROL, "Left Ctrl"}, {KEY_RCONTROL, "Right Ctrl"},
+    {KEY_ALT, "Alt"},           {KEY_ALTGR, "AltGr"},        {KEY_LWIN, "Left Win"},     {KEY_RWIN, "Right Win"},
+    {KEY_MENU, "Menu"},         {KEY_SCRLOCK, "Scroll Lock"}, {KEY_NUMLOCK, "Num Lock"}, {KEY_CAPSLOCK, "Caps Lock"},
+};
+// clang-format on
+
+// The keys the library has no code of its own for (under X11 those of other layouts, such as "ö"):
+// the driver's name, begun with a capital as ours are, or the number where there is none.
+std::string FREMDERTASTENNAME(int32_t TASTE) {
+  // The library asks its keyboard driver for the name and crashes without one.
+  std::string NAME = keyboard_driver != nullptr ? TEXTODERLEER(scancode_to_name(TASTE)) : "";
+  if (NAME.empty()) return "#" + std::to_string(TASTE);
+  if (NAME[0] >= 'a' && NAME[0] <= 'z') NAME[0] = static_cast<char>(NAME[0] - 'a' + 'A');
+  return NAME;
+}
+
+}  // namespace
+
 std::string TASTENNAME(int32_t TASTE) {
   if (!GUELTIGETASTE(TASTE)) return "";
-  // The library asks its keyboard driver for the name and crashes without one.
-  if (keyboard_driver == nullptr) return "#" + std::to_string(TASTE);
-  return TEXTODERLEER(scancode_to_name(TASTE));
+  if (TASTE >= KEY_A && TASTE <= KEY_Z) return std::string(1, static_cast<char>('A' + TASTE - KEY_A));
+  if (TASTE >= KEY_0 && TASTE <= KEY_9) return std::string(1, static_cast<char>('0' + TASTE - KEY_0));
+  if (TASTE >= KEY_0_PAD && TASTE <= KEY_9_PAD) return "Num " + std::to_string(TASTE - KEY_0_PAD);
+  if (TASTE >= KEY_F1 && TASTE <= KEY_F12) return "F" + std::to_string(TASTE - KEY_F1 + 1);
+  for (const TASTENBEZEICHNUNG& B : TASTENNAMEN)
+    if (B.TASTE == TASTE) return B.NAME;
+  return FREMDERTASTENNAME(TASTE);
 }
 
 std::string KNOPFNAME(int32_t KNOPFNR) {

@@ -129,7 +129,7 @@ bool EINGABEUNTERBROCHEN();
 
 // Display names, called by the controls screen when it writes its lines; empty when the number
 // is out of range.
-std::string TASTENNAME(int32_t TASTE);               // a key code
+std::string TASTENNAME(int32_t TASTE);               // a key code, spelt as on the key caps, in English
 std::string KNOPFNAME(int32_t KNOPFNR);              // a button of the chosen gamepad
 std::string STICKNAME(int32_t STICK);                // a stick of the chosen gamepad
 std::string ACHSENNAME(int32_t STICK, int32_t ACHSE);  // an axis of a stick of the chosen gamepad

@@ -204,6 +204,34 @@ constexpr const char* TXTWIEDERGABEREIHEN      = "replaylines";     // replay li
 // clang-format off
 constexpr const char* TXTEIGENETASTEN          = "keysgame";          // controls: every key back as the game came
 constexpr const char* TXTANDERETASTEN          = "keysothers";        // controls: the keys of the genre's other games
+// The keys whose names are words, in the language's own words (the others are letters, digits and signs).
+constexpr const char* TXTTASTEENTER              = "keyenter";        // controls: the key named on its cap "Enter"
+constexpr const char* TXTTASTENUMENTER           = "keypadenter";     // controls: the key named on its cap "Num Enter"
+constexpr const char* TXTTASTEESC                = "keyesc";          // controls: the key named on its cap "Esc"
+constexpr const char* TXTTASTELEER               = "keyspace";        // controls: the key named on its cap "Space"
+constexpr const char* TXTTASTERUECK              = "keybackspace";    // controls: the key named on its cap "Backspace"
+constexpr const char* TXTTASTEEINFG              = "keyinsert";       // controls: the key named on its cap "Insert"
+constexpr const char* TXTTASTEENTF               = "keydelete";       // controls: the key named on its cap "Delete"
+constexpr const char* TXTTASTEPOS1               = "keyhome";         // controls: the key named on its cap "Home"
+constexpr const char* TXTTASTEENDE               = "keyend";          // controls: the key named on its cap "End"
+constexpr const char* TXTTASTEBILDAUF            = "keypageup";       // controls: the key named on its cap "Page Up"
+constexpr const char* TXTTASTEBILDAB             = "keypagedown";     // controls: the key named on its cap "Page Down"
+constexpr const char* TXTTASTELINKS              = "keyleft";         // controls: the key named on its cap "Left"
+constexpr const char* TXTTASTERECHTS             = "keyright";        // controls: the key named on its cap "Right"
+constexpr const char* TXTTASTEHOCH               = "keyup";           // controls: the key named on its cap "Up"
+constexpr const char* TXTTASTERUNTER             = "keydown";         // controls: the key named on its cap "Down"
+constexpr const char* TXTTASTEDRUCK              = "keyprint";        // controls: the key named on its cap "Print Screen"
+constexpr const char* TXTTASTEPAUSE              = "keypause";        // controls: the key named on its cap "Pause"
+constexpr const char* TXTTASTEUMSCHALTLINKS      = "keylshift";       // controls: the key named on its cap "Left Shift"
+constexpr const char* TXTTASTEUMSCHALTRECHTS     = "keyrshift";       // controls: the key named on its cap "Right Shift"
+constexpr const char* TXTTASTESTRGLINKS          = "keylctrl";        // controls: the key named on its cap "Left Ctrl"
+constexpr const char* TXTTASTESTRGRECHTS         = "keyrctrl";        // controls: the key named on its cap "Right Ctrl"
+constexpr const char* TXTTASTEWINLINKS           = "keylwin";         // controls: the key named on its cap "Left Win"
+constexpr const char* TXTTASTEWINRECHTS          = "keyrwin";         // controls: the key named on its cap "Right Win"
+constexpr const char* TXTTASTEMENUE              = "keymenu";         // controls: the key named on its cap "Menu"
+constexpr const char* TXTTASTEROLLEN             = "keyscrolllock";   // controls: the key named on its cap "Scroll Lock"
+constexpr const char* TXTTASTENUM                = "keynumlock";      // controls: the key named on its cap "Num Lock"
+constexpr const char* TXTTASTEFESTSTELL          = "keycapslock";     // controls: the key named on its cap "Caps Lock"
 // clang-format on
 // Every key of the handling and key-preset texts, for the tests that look for them in every language.
 constexpr const char* HANDHABUNGSTEXTE[] = {
@@ -216,6 +244,13 @@ constexpr const char* HANDHABUNGSTEXTE[] = {
     TXTHANDHABUNGHILFEDAS, TXTHANDHABUNGHILFEARR,  TXTHANDHABUNGHILFESOFT, TXTHANDHABUNGHILFEDCD,
     TXTHANDHABUNGHILFELINIE, TXTHANDHABUNGHILFEIRS, TXTHANDHABUNGHILFEIHS, TXTHANDHABUNGHILFEVORLAGE,
     TXTHANDHABUNGHILFESTANDARD, TXTHANDHABUNGHILFEZURUECK};
+// Every key of the keys' names, for the tests that look for them in every language.
+constexpr const char* TASTENNAMENTEXTE[] = {
+    TXTTASTEENTER, TXTTASTENUMENTER, TXTTASTEESC, TXTTASTELEER, TXTTASTERUECK, TXTTASTEEINFG, TXTTASTEENTF,
+    TXTTASTEPOS1, TXTTASTEENDE, TXTTASTEBILDAUF, TXTTASTEBILDAB, TXTTASTELINKS, TXTTASTERECHTS, TXTTASTEHOCH,
+    TXTTASTERUNTER, TXTTASTEDRUCK, TXTTASTEPAUSE, TXTTASTEUMSCHALTLINKS, TXTTASTEUMSCHALTRECHTS, TXTTASTESTRGLINKS,
+    TXTTASTESTRGRECHTS, TXTTASTEWINLINKS, TXTTASTEWINRECHTS, TXTTASTEMENUE, TXTTASTEROLLEN, TXTTASTENUM,
+    TXTTASTEFESTSTELL};
 // Every key of the statistics screens, for the tests that look for them in every language.
 constexpr const char* STATISTIKTEXTE[] = {
     TXTSTATISTIKTITEL, TXTSTATISTIKZEIT, TXTSTATISTIKSTEINE, TXTSTATISTIKSTEINEPROSEKUNDE,

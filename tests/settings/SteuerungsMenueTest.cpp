@@ -26,8 +26,8 @@ const KNOPF STANDARDKNOPF[AKTIONSANZAHL + 1] = {{0, 0, 0, 0},  {0, 0, 0, 0},   {
                                                 {4, 0, 0, 0},  {-1, 0, 0, -1}, {-1, 0, 0, 1}, {-1, 0, 1, -1},
                                                 {-1, 0, 1, 1},  KEINKNOPF};
 
-// A keyboard driver that does nothing but exist: the library then names keys from its own table
-// ("ENTER", "SPACE") and leaves key[] to the test.
+// A keyboard driver that does nothing but exist, as the library's key names need one, and leaves key[]
+// to the test.
 void NICHTS() {}
 KEYBOARD_DRIVER TASTATURATTRAPPE = {AL_ID('A', 'T', 'T', 'K'), "stand-in", "stand-in", "stand-in", 0, nullptr,
                                     nullptr, NICHTS, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
@@ -134,7 +134,7 @@ TEST_F(Steuerung, AufbauZeigtErsteAktionUndFuehrtInsBlaettern) {
   EXPECT_TRUE(TBVORZIEHEN);
   for (const char* NAME : {"SteuerungTitel", "SteuerungHintergrund1", "SteuerungHintergrund2", "SteuerungMenue"})
     EXPECT_NE(OFFENEBOX(NAME), nullptr) << NAME;
-  EXPECT_EQ(WERT(TASTENZEILE), "ENTER");
+  EXPECT_EQ(WERT(TASTENZEILE), "Enter");
   EXPECT_EQ(WERT(GAMEPADZEILE), "0 - none found");
   EXPECT_EQ(WERT(KNOPFZEILE), "no gamepad");
   EXPECT_EQ(WERT(ZURUECKZEILE), "");
@@ -188,9 +188,9 @@ TEST_F(Steuerung, TastennamenMitFesterMenuetasteDavor) {
     const char* WERT;
   };
   const FALL FAELLE[] = {
-      {1, KEY_ENTER, "ENTER"},     {1, KEY_SPACE, "ENTER/SPACE"}, {2, KEY_Q, "ESC/Q"},
-      {3, KEY_SPACE, "SPACE"},     {5, KEY_ESC, "ESC"},           {9, KEY_J, "LEFT/J"},
-      {12, KEY_DOWN, "DOWN"},      {12, KEY_UP, "DOWN"},         {12, KEY_X, "DOWN/X"},
+      {1, KEY_ENTER, "Enter"},     {1, KEY_SPACE, "Enter/Space"}, {2, KEY_Q, "Esc/Q"},
+      {3, KEY_SPACE, "Space"},     {5, KEY_ESC, "Esc"},           {9, KEY_J, "Left/J"},
+      {12, KEY_DOWN, "Down"},      {12, KEY_UP, "Down"},         {12, KEY_X, "Down/X"},
   };
   for (const FALL& F : FAELLE) {
     TASTENKONFIG[F.AKTION] = F.TASTE;
@@ -205,6 +205,43 @@ TEST_F(Steuerung, TastennamenMitFesterMenuetasteDavor) {
   EXPECT_EQ(AKTIONSNAME(NEUSTARTTASTE), "Restart: ");
 }
 
+// The keys whose names are words are named in the screen's language, as the instructions name them;
+// letters and signs alike in every language. In English every key reads as the input layer names it.
+TEST_F(Steuerung, TastennamenInDerSpracheDesBildschirms) {
+  struct FALL {
+    const char* SPRACHE;
+    int32_t AKTION, TASTE;
+    const char* WERT;
+  };
+  const FALL FAELLE[] = {
+      {"DE", 3, KEY_SPACE, "Leertaste"},    {"DE", 1, KEY_SPACE, "Enter/Leertaste"}, {"DE", 6, KEY_DOWN, "Runter"},
+      {"FR", 2, KEY_Q, "Échap/Q"},          {"FR", 3, KEY_BACKSPACE, "Retour arrière"}, {"ES", 1, KEY_ENTER, "Intro"},
+      {"IT", 3, KEY_LCONTROL, "Ctrl sin."}, {"PT", 3, KEY_SPACE, "Espaço"},          {"PT", 3, KEY_Z, "Z"},
+      {"EN", 3, KEY_PGDN, "Page Down"},
+  };
+  for (const FALL& F : FAELLE) {
+    SPRACHE = F.SPRACHE;
+    TBLABBAUEN();
+    SPIELMODUS = MODUSSTEUERUNGAUFBAU;
+    TICK();
+    TASTENKONFIG[F.AKTION] = F.TASTE;
+    DRUECKEN(KEY_RIGHT, F.AKTION - 1);
+    TICK();
+    EXPECT_EQ(WERT(TASTENZEILE), F.WERT) << F.SPRACHE << " action " << F.AKTION;
+    TASTENKONFIG[F.AKTION] = STANDARDTASTEN[F.AKTION];
+  }
+  SPRACHE = "EN";
+  TBLABBAUEN();
+  SPIELMODUS = MODUSSTEUERUNGAUFBAU;
+  TICK();
+  DRUECKEN(KEY_RIGHT, 2);  // turn left, a play action: its key alone is named
+  for (int32_t TASTE = 1; TASTE < KEY_MAX; ++TASTE) {
+    TASTENKONFIG[DREHELINKSTASTE] = TASTE;
+    TICK();
+    EXPECT_EQ(WERT(TASTENZEILE), TASTENNAME(TASTE)) << TASTE;
+  }
+}
+
 // Binding a menu action swaps keys with the menu action that had it; Esc and Enter are taken as keys.
 TEST_F(Steuerung, MenueaktionenTauschenIhreTasten) {
   DRUECKEN(KEY_ENTER);
@@ -217,7 +254,7 @@ TEST_F(Steuerung, MenueaktionenTauschenIhreTasten) {
   EXPECT_EQ(TASTENKONFIG[AUSWAHLTASTE], KEY_ESC);
   EXPECT_EQ(TASTENKONFIG[ABBRUCHTASTE], KEY_ENTER);
   EXPECT_EQ(TASTENKONFIG[PAUSETASTE], KEY_ESC);  // a play action is never part of a swap
-  EXPECT_EQ(WERT(TASTENZEILE), "ENTER");  // Esc keeps cancelling: the binding does nothing, so it goes unnamed
+  EXPECT_EQ(WERT(TASTENZEILE), "Enter");  // Esc keeps cancelling: the binding does nothing, so it goes unnamed
 
   // Left takes the key of down; down gets the old key of left.
   DRUECKEN(KEY_RIGHT, 8);
@@ -226,7 +263,7 @@ TEST_F(Steuerung, MenueaktionenTauschenIhreTasten) {
   EXPECT_EQ(TASTENKONFIG[LINKSTASTE], KEY_DOWN);
   EXPECT_EQ(TASTENKONFIG[RUNTERTASTE], KEY_LEFT);
   EXPECT_EQ(TASTENKONFIG[SOFTDROPTASTE], KEY_DOWN);
-  EXPECT_EQ(WERT(TASTENZEILE), "LEFT");  // the Down arrow stays down's own key
+  EXPECT_EQ(WERT(TASTENZEILE), "Left");  // the Down arrow stays down's own key
 }
 
 TEST_F(Steuerung, SpielaktionenTeilenTasten) {
@@ -512,12 +549,12 @@ TEST_F(Steuerung, SchlimmsteBelegungLaesstDieMenuesBedienbar) {
                                                KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_ENTER, KEY_RIGHT,
                                                KEY_LEFT,  KEY_DOWN,  KEY_UP,    KEY_R};
   for (int N = 1; N <= AKTIONSANZAHL; N++) ASSERT_EQ(TASTENKONFIG[N], ERWARTET[N]) << N;
-  EXPECT_EQ(WERT(TASTENZEILE), "LEFT");  // action 9: its binding to Right does nothing
+  EXPECT_EQ(WERT(TASTENZEILE), "Left");  // action 9: its binding to Right does nothing
 
   DRUECKEN(KEY_LEFT);
-  EXPECT_EQ(WERT(TASTENZEILE), "ENTER");  // action 8, one step back
+  EXPECT_EQ(WERT(TASTENZEILE), "Enter");  // action 8, one step back
   DRUECKEN(KEY_RIGHT, 2);
-  EXPECT_EQ(WERT(TASTENZEILE), "RIGHT");  // action 10
+  EXPECT_EQ(WERT(TASTENZEILE), "Right");  // action 10
   DRUECKEN(KEY_DOWN);
   EXPECT_EQ(MENUEAUSWAHL, EIGENETASTENZEILE);
   DRUECKEN(KEY_UP);

@@ -1,6 +1,8 @@
 // The input counters as a player meets them: keys held over ticks, repeats, gamepad sticks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/RahmenHilfen.h"
@@ -193,6 +195,44 @@ TEST_F(Tasten, UngueltigeTastencodesSindNieGehalten) {
   }
   EXPECT_FALSE(CURSORTASTE(0));
   EXPECT_FALSE(DASTASTE(13));
+}
+
+// Every key has one name, spelt as on its cap, whatever the keyboard driver calls it (under X11 the
+// library says "Return", "BackSpace" and "z"); only a key the library has no code of its own for
+// takes the driver's name, begun with a capital.
+const char* XNAME(int TASTE) {
+  switch (TASTE) {
+    case KEY_ENTER: return "Return";
+    case KEY_BACKSPACE: return "BackSpace";
+    case KEY_Z: return "z";
+    case KEY_UNKNOWN1: return "odiaeresis";
+    default: return nullptr;
+  }
+}
+void TASTATURNICHTS() {}
+
+TEST_F(Tasten, JedeTasteHatEinenNamenInEinerSchreibweise) {
+  ASSERT_EQ(keyboard_driver, nullptr);
+  std::vector<std::string> OHNETREIBER;
+  for (int TASTE = 1; TASTE < KEY_MAX; ++TASTE) OHNETREIBER.push_back(TASTENNAME(TASTE));
+  KEYBOARD_DRIVER XTREIBER = {AL_ID('X', 'T', 'S', 'T'), "x", "x", "x", 0, nullptr, nullptr, TASTATURNICHTS, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, XNAME};
+  keyboard_driver = &XTREIBER;
+  for (int TASTE = 1; TASTE < KEY_MAX; ++TASTE) {
+    const std::string NAME = TASTENNAME(TASTE);
+    ASSERT_FALSE(NAME.empty()) << TASTE;
+    EXPECT_FALSE(NAME[0] >= 'a' && NAME[0] <= 'z') << TASTE << " " << NAME;
+    const bool FREMD = TASTE >= KEY_UNKNOWN1 && TASTE <= KEY_UNKNOWN8;
+    if (!FREMD) {
+      EXPECT_EQ(NAME, OHNETREIBER[TASTE - 1]) << TASTE;
+    }
+  }
+  const std::pair<int, const char*> FAELLE[] = {{KEY_ENTER, "Enter"},  {KEY_BACKSPACE, "Backspace"}, {KEY_Z, "Z"},
+                                                {KEY_5, "5"},          {KEY_5_PAD, "Num 5"},         {KEY_F11, "F11"},
+                                                {KEY_ESC, "Esc"},      {KEY_UNKNOWN1, "Odiaeresis"}};
+  for (const auto& F : FAELLE) EXPECT_EQ(TASTENNAME(F.first), F.second) << F.first;
+  keyboard_driver = nullptr;
+  EXPECT_EQ(TASTENNAME(KEY_UNKNOWN1), "#107") << "without a driver the number stands in";
 }
 
 TEST_F(Tasten, OhneTastaturSchadetDasAbfragenNicht) {

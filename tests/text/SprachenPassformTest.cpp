@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <sstream>
+#include <vector>
 
 #include "platform/Plattform.h"
 #include "text/Ressourcen.h"
@@ -293,11 +294,17 @@ void Passform::STEUERUNG() {
                                                                                            : T(TXTKEINGAMEPADGEWAEHLT));
   PASST(std::string(TXTGAMEPAD) + " with " + TXTKEINGAMEPADGEFUNDEN + "/" + TXTKEINGAMEPADGEWAEHLT, W(GAMEPAD), 249,
         "line width");
-  for (int K = 61; K <= 72; ++K) {
-    const std::string SCHLUESSEL = "str" + std::to_string(K);
-    PASST(SCHLUESSEL, W(T(SCHLUESSEL.c_str()) + "Enter/Space"), 249, "line width");
+  // An action's line: its label with the fixed menu key and a second one, or with the longest key name.
+  const std::string ZWEI = T(TXTTASTEENTER) + "/" + T(TXTTASTELEER);
+  std::string LAENGSTER;
+  for (const char* K : TASTENNAMENTEXTE)
+    if (W(T(K)) > W(LAENGSTER)) LAENGSTER = T(K);
+  std::vector<std::string> AKTIONEN = {TXTAKTIONNEUSTART};
+  for (int K = 61; K <= 72; ++K) AKTIONEN.push_back("str" + std::to_string(K));
+  for (const std::string& K : AKTIONEN) {
+    PASST(K, W(T(K.c_str()) + ZWEI), 249, "line width");
+    PASST(K + " with " + LAENGSTER, W(T(K.c_str()) + LAENGSTER), 249, "line width");
   }
-  PASST(TXTAKTIONNEUSTART, W(T(TXTAKTIONNEUSTART) + "Enter/Space"), 249, "line width");
   // The preset lines are centred in the keyboard panel, whose frame takes 9 on each side.
   for (const char* K : {TXTEIGENETASTEN, TXTANDERETASTEN}) PASST(K, W(T(K)), 320 - 18, "line width");
   PASST(std::string(TXTAKTIONNEUSTART) + " with " + TXTKEINKNOPF, W(T(TXTAKTIONNEUSTART) + T(TXTKEINKNOPF)), 249,
@@ -324,6 +331,7 @@ TEST_P(Passform, EveryKeyTheGameReadsIsThere) {
   for (int N = 0; N <= 89; ++N)
     if (N != 8) SCHLUESSEL.push_back("str" + std::to_string(N));
   for (const char* HANDHABUNG : HANDHABUNGSTEXTE) SCHLUESSEL.push_back(HANDHABUNG);
+  for (const char* TASTE : TASTENNAMENTEXTE) SCHLUESSEL.push_back(TASTE);
   for (const std::string& S : SCHLUESSEL) EXPECT_FALSE(SPRACHENSTRING(SPRACHE, S).empty()) << S;
   for (const char* BILD : {"icon", "namebmp", "font"})
     EXPECT_TRUE(DATEIEXISTIERT(DATENPFAD(SPRACHENSTRING(SPRACHE, BILD)))) << BILD;
