@@ -154,6 +154,18 @@ int64_t NAMENSDATUM(const std::string& PFAD) {
   return static_cast<int64_t>(timegm(&TEILE));
 }
 
+// The ticks of W in which the rules ran: the recorded ones less those the game stood paused in (a
+// held state with the pause bit, as the player takes it).
+int32_t GESPIELTETICKS(const WIEDERGABE& W) {
+  uint32_t PAUSIERT = 0;
+  for (size_t I = 0; I < W.LAEUFE.size(); I++) {
+    if (!(W.LAEUFE[I].WORT & WIEDERGABEPAUSE)) continue;
+    const uint32_t BIS = I + 1 < W.LAEUFE.size() ? W.LAEUFE[I + 1].AB : W.ERGEBNIS.TICKS;
+    PAUSIERT += BIS - W.LAEUFE[I].AB;
+  }
+  return static_cast<int32_t>(W.ERGEBNIS.TICKS - PAUSIERT);
+}
+
 // Read heads by file name: a kept replay never changes, and a name is never given twice.
 std::map<std::string, WIEDERGABEKOPF> GELESENEKOEPFE;
 
@@ -168,14 +180,25 @@ bool KOPFLESEN(const std::string& PFAD, WIEDERGABEKOPF& KOPF) {
   const WIEDERGABEFEHLER FEHLER = WIEDERGABEDATEILESEN(PFAD, W, GRUND);
   if (FEHLER == WIEDERGABEUNLESBAR) return false;
   if (FEHLER == WIEDERGABELESBAR)
-    KOPF = {PFAD, W.DATUM, W.SPIELTYP, W.ERGEBNIS, FEHLER};
+    KOPF = {PFAD, W.DATUM, W.SPIELTYP, W.ERGEBNIS, GESPIELTETICKS(W), W.HANDHABUNG.LINEDELAY, FEHLER};
   else
-    KOPF = {PFAD, NAMENSDATUM(PFAD), -1, WIEDERGABEERGEBNIS{}, FEHLER};
+    KOPF = {PFAD, NAMENSDATUM(PFAD), -1, WIEDERGABEERGEBNIS{}, 0, 0, FEHLER};
   GELESENEKOEPFE[PFAD] = KOPF;
   return true;
 }
 
-// Past the newest BEHALTEN, every replay goes unless a highscore entry stands for its game.
+// Whether K is the game of an entry of the forty-line time table. The table keeps neither score nor
+// date, and two games of one score are not the same run: the clock, the pieces and the line-clear
+// delay must all be the entry's, in a game that reached its goal. Two games equal in all of them
+// cannot be told apart, so both stay.
+bool ZEITTABELLENSPIEL(const WIEDERGABEKOPF& K) {
+  if (K.SPIELTYP != SPIELTYPVIERZIG || K.ERGEBNIS.ENDE != ENDEZIEL) return false;
+  for (const ZEITEINTRAG& E : ZEITTABELLE)
+    if (E.TICKS > 0 && E.TICKS == K.UHR && E.STEINE == K.ERGEBNIS.STEINE && E.LINEDELAY == K.LINEDELAY) return true;
+  return false;
+}
+
+// Past the newest BEHALTEN, every replay goes unless an entry of a table stands for its game.
 void AUFRAEUMEN() {
   const std::vector<WIEDERGABEKOPF> ALLE = WIEDERGABENAUFLISTEN();
   std::vector<std::string> BLEIBEN;
@@ -186,7 +209,7 @@ void AUFRAEUMEN() {
   size_t EIGENE = 0;
   for (const WIEDERGABEKOPF& K : ALLE) {
     if (K.FEHLER != WIEDERGABELESBAR || ++EIGENE <= BEHALTEN) continue;
-    if (std::find(BLEIBEN.begin(), BLEIBEN.end(), K.PFAD) != BLEIBEN.end()) continue;
+    if (std::find(BLEIBEN.begin(), BLEIBEN.end(), K.PFAD) != BLEIBEN.end() || ZEITTABELLENSPIEL(K)) continue;
     DATEILOESCHEN(K.PFAD);
     GELESENEKOEPFE.erase(K.PFAD);
   }

@@ -114,8 +114,10 @@ uint16_t WIEDERGABEWORT(const WIEDERGABE& W, uint32_t TICK);
 // The folder of the replays, a player's file path as SPIELERDATEI gives it, ending in a separator.
 std::string WIEDERGABEORDNER();
 // Writes W as a new file into the replay folder (a new file in full, then renamed into place) and
-// clears out old ones: the newest 100 stay, and every one whose game stands in a highscore table.
-// The path of the new file, empty when it could not be written. Called by the recorder when a game
+// clears out old ones: the newest 100 stay, and every one whose game stands in a table: a points
+// table's entry by type and score, a forty-line time by clock, pieces and line-clear delay. The
+// tables are asked after the new file is written (the game just ended is not in them yet). The
+// path of the new file, empty when it could not be written. Called by the recorder when a game
 // ends.
 std::string WIEDERGABESPEICHERN(const WIEDERGABE& W);
 // What the lists show of a replay file.
@@ -124,6 +126,10 @@ struct WIEDERGABEKOPF {
   int64_t DATUM;
   int32_t SPIELTYP;
   WIEDERGABEERGEBNIS ERGEBNIS;
+  // The game's clock as the rules and the time table count it: the ticks of play, those in which
+  // the game stood paused left out (ERGEBNIS.TICKS counts them too).
+  int32_t UHR;
+  int32_t LINEDELAY;  // the line-clear delay it was played with
   // WIEDERGABELESBAR, or for a replay of another version of the game WIEDERGABENEUESFORMAT or
   // WIEDERGABEANDEREREGELN: then only the date (from the file's name) is known.
   WIEDERGABEFEHLER FEHLER;

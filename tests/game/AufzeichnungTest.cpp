@@ -198,6 +198,15 @@ TEST_P(Aufzeichnung, DieWiedergabeIstInJedemTickDasselbeSpiel) {
   EXPECT_GE(W.ERGEBNIS.STEINE, 10);
   const std::string STATISTIKGESPIELT = STATISTIKTEXT(STATISTIK);
   EXPECT_EQ(STATISTIK.STEINE, W.ERGEBNIS.STEINE);
+  // The folder knows the game by what a time table entry keeps of it (the results screen takes the
+  // rules' clock, pieces and delay): the clock leaves the paused ticks out.
+  const std::vector<WIEDERGABEKOPF> KOEPFE = WIEDERGABENAUFLISTEN();
+  ASSERT_FALSE(KOEPFE.empty());
+  EXPECT_EQ(KOEPFE.front().PFAD, LETZTEWIEDERGABE);
+  EXPECT_EQ(KOEPFE.front().UHR, SPIELUHR);
+  EXPECT_LT(static_cast<uint32_t>(KOEPFE.front().UHR), W.ERGEBNIS.TICKS);
+  EXPECT_EQ(KOEPFE.front().ERGEBNIS.STEINE, STEINANZAHL);
+  EXPECT_EQ(KOEPFE.front().LINEDELAY, HANDHABUNG.LINEDELAY);
   // The player's own settings are put aside while the replay plays with the recorded ones.
   HANDHABUNG = HANDHABUNGKLASSISCH;
   FARBMODUS = 0;

@@ -1,6 +1,6 @@
 // The replay file: what is written reads back as it was, a long game stays small, and a file that
 // is cut off, damaged, too long or of another format or rules version is refused with a reason.
-// The folder keeps the newest hundred and the replays of the highscore entries.
+// The folder keeps the newest hundred and the replays of the tables' entries, points and times.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -233,37 +233,68 @@ TEST_F(WiedergabeOrdner, DieNeuestenHundertUndDieDerHighscoresBleiben) {
     EXPECT_EQ(EINTRAG.path().extension(), ".replay");
 }
 
-// The points table of every game type keeps its entries' replays past the newest hundred, in any
-// place; a game of another type with the same score is not kept for them.
-TEST_F(WiedergabeOrdner, DieReplaysJederPunktetabelleBleiben) {
+// The tables of every game type keep their entries' replays past the newest hundred, in any place:
+// a points table's by type and score, the forty-line time table's by the game's clock (its paused
+// ticks not counted), pieces and line-clear delay. A game of another type with the same score is not
+// kept for them, nor a forty-line game of the time's score that differs from its run in one thing.
+TEST_F(WiedergabeOrdner, DieReplaysJederTabelleBleiben) {
   const struct {
     int32_t TYP, PLATZ, PUNKTE;
+    bool ZEIT;  // the entry is a time (its score stands in no table)
   } FAELLE[] = {
-      {SPIELTYPENDLOS, 0, 5001},       // highscores.dat, first place of the endless table
-      {SPIELTYPVIERZIG, 4, 5002},      // highscores.dat, last place of the forty-line table
-      {SPIELTYPZWEIMINUTEN, 2, 5003},  // records.dat, the two-minute table
+      {SPIELTYPENDLOS, 0, 5001, false},       // highscores.dat, first place of the endless table
+      {SPIELTYPVIERZIG, 4, 5002, false},      // highscores.dat, last place of the forty-line table
+      {SPIELTYPZWEIMINUTEN, 2, 5003, false},  // records.dat, the two-minute table
+      {SPIELTYPVIERZIG, 1, 5004, true},       // records.dat, second place of the time table
+  };
+  const WIEDERGABE MUSTER = BEISPIEL();
+  // The time's run: the sample game stood paused in one of its 5000 ticks, so its clock is 4999; its
+  // pieces make it the only forty-line run of that time here.
+  const WIEDERGABE ZEITLAUF = [&MUSTER] {
+    WIEDERGABE Z = MUSTER;
+    Z.ERGEBNIS.STEINE = 95;
+    return Z;
+  }();
+  const ZEITEINTRAG ZEIT = {4999, 95, ZEITLAUF.HANDHABUNG.LINEDELAY, LEEREREINTRAG.NAME};
+  const struct {
+    const char* WAS;
+    void (*AENDERN)(WIEDERGABE&);
+  } ANDERELAEUFE[] = {
+      {"the paused tick played", [](WIEDERGABE& Z) { Z.LAEUFE[5].WORT = 0; }},
+      {"a piece more", [](WIEDERGABE& Z) { Z.ERGEBNIS.STEINE++; }},
+      {"another line-clear delay", [](WIEDERGABE& Z) { Z.HANDHABUNG.LINEDELAY = STANDARDLINEDELAY; }},
+      {"topped out", [](WIEDERGABE& Z) { Z.ERGEBNIS.ENDE = ENDEAUSGESPIELT; }},
   };
   REKORDELEEREN();
-  WIEDERGABE W = BEISPIEL();
   // One game a second from a day of their own (the folder keeps what it read of a file's name while
   // the program runs, and the test above wrote its names), so that the newest are the last written.
-  W.DATUM = 1830297600;
-  auto SPEICHERN = [&W](int32_t TYP, int32_t PUNKTE) {
-    W.DATUM++;
+  int64_t DATUM = 1830297600;
+  auto SPEICHERN = [&DATUM](WIEDERGABE W, int32_t TYP, int32_t PUNKTE, void (*AENDERN)(WIEDERGABE&) = nullptr) {
+    W.DATUM = ++DATUM;
     W.SPIELTYP = TYP;
     W.ERGEBNIS.PUNKTZAHL = PUNKTE;
+    if (AENDERN) AENDERN(W);
     return WIEDERGABESPEICHERN(W);
   };
-  std::vector<std::string> BLEIBEN, GEHEN;
+  // The files written, each with its case.
+  std::vector<std::pair<std::string, std::string>> BLEIBEN, GEHEN;
   for (const auto& F : FAELLE) {
-    PUNKTETABELLE(F.TYP)[F.PLATZ].PUNKTZAHL = F.PUNKTE;
-    GEHEN.push_back(SPEICHERN((F.TYP + 1) % SPIELTYPANZAHL, F.PUNKTE));
-    BLEIBEN.push_back(SPEICHERN(F.TYP, F.PUNKTE));
+    const std::string FALL = (F.ZEIT ? "time, type " : "points, type ") + std::to_string(F.TYP);
+    const WIEDERGABE& LAUF = F.ZEIT ? ZEITLAUF : MUSTER;
+    if (F.ZEIT)
+      ZEITTABELLE[F.PLATZ] = ZEIT;
+    else
+      PUNKTETABELLE(F.TYP)[F.PLATZ].PUNKTZAHL = F.PUNKTE;
+    GEHEN.push_back({SPEICHERN(LAUF, (F.TYP + 1) % SPIELTYPANZAHL, F.PUNKTE), FALL + ": another type"});
+    for (const auto& A : ANDERELAEUFE)
+      if (F.ZEIT) GEHEN.push_back({SPEICHERN(LAUF, F.TYP, F.PUNKTE, A.AENDERN), FALL + ": " + A.WAS});
+    BLEIBEN.push_back({SPEICHERN(LAUF, F.TYP, F.PUNKTE), FALL});
   }
-  for (int32_t I = 0; I < 100; I++) ASSERT_FALSE(SPEICHERN(SPIELTYPENDLOS, 1).empty());
-  for (size_t I = 0; I < BLEIBEN.size(); I++) {
-    EXPECT_TRUE(DATEIEXISTIERT(BLEIBEN[I])) << "type " << FAELLE[I].TYP;
-    EXPECT_FALSE(DATEIEXISTIERT(GEHEN[I])) << "type " << FAELLE[I].TYP;
+  for (int32_t I = 0; I < 100; I++) ASSERT_FALSE(SPEICHERN(MUSTER, SPIELTYPENDLOS, 1).empty());
+  for (const auto& [PFAD, FALL] : BLEIBEN) EXPECT_TRUE(DATEIEXISTIERT(PFAD)) << FALL;
+  for (const auto& [PFAD, FALL] : GEHEN) {
+    ASSERT_FALSE(PFAD.empty()) << FALL;
+    EXPECT_FALSE(DATEIEXISTIERT(PFAD)) << FALL;
   }
   REKORDELEEREN();
 }
