@@ -67,8 +67,7 @@ void SOUNDINSTALLIEREN() {
   // sounds are made for it: music and three effects at their peaks together stay below full scale).
   set_volume_per_voice(STIMMENANTEIL);
   // Without a sound card the game simply runs silent.
-  if (install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr) != 0)
-    install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
+  if (TONINSTALLIEREN(MIDI_AUTODETECT) != 0) TONINSTALLIEREN(MIDI_NONE);
 }
 
 // HOCHFAHRENGERAETE: everything from the devices to the loaded resources, in one tick.

@@ -11,7 +11,7 @@
 int main() {
   if (ALLEGROSTARTEN() != 0 || !FRAMERATEINSTALLIEREN(SPIELFPS, BILDSCHIRMFPS)) return 1;
   install_keyboard();
-  install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
+  TONINSTALLIEREN(MIDI_NONE);
   set_color_depth(32);
   if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) return 1;
   clear_to_color(screen, makecol(0, 0, 0));

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Measures the real game in a 640 x 480 window.
 
-python3 messungen.py GAMEFOLDER SECONDS STARTHELPER [RUNS] [EMPTYWINDOW]
+python3 messungen.py GAMEFOLDER SECONDS STARTHELPER [RUNS] [EMPTYWINDOW] [CARD]
 
 Time from launch to the window and to the first intro frame, processor time of the game and of the
 X server while idle in the main menu and while a game runs (keys are sent all through the sample, so
 the game really plays), the game's peak resident memory, and the game's threads: processor time and
 wake-ups per second of each. With EMPTYWINDOW (the bench program leeresfenster) the same samples are
 taken of an empty Allegro window that only keeps the game's pace: the floor the library sets.
-The main menu is measured once more with a sound card (ALSA's default device writing into a file), whose
-mixing runs in a thread of the library's. Every figure is the median of RUNS runs (default 3).
+The main menu and a game are measured once more with a sound card (ALSA's default device writing into a
+file), whose mixing runs in a thread of the library's; with CARD (the preloaded stakko_tonkarte) the file
+device is paced like a real card, which takes no more than 44100 frames a second and runs dry when it is
+not fed in time (its underruns are counted). Every figure is the median of RUNS runs (default 3).
 """
 import os
 import subprocess
@@ -116,15 +118,37 @@ def ein_lauf(spielordner, sekunden, helfer, mit_startzeiten):
     return zeiten, menue, im_spiel, speicher
 
 
-def menue_mit_ton(spielordner, sekunden):
-    """The main menu with a sound card: ALSA mixes into a file, in the library's thread."""
+def kartenstand(bericht):
+    return szenarien.kartenstand(bericht) if bericht else (0, 0, time.monotonic())
+
+
+def mit_ton(spielordner, sekunden, karte):
+    """The main menu and a game with a sound card: ALSA mixes into a file, in the library's thread.
+    Each sample with the frames a second the card got and its underruns."""
     with Sitzung(spielordner, szenarien.EINSTELLUNGEN) as spiel:
-        szenarien.alsa_einrichten(spiel, szenarien.ALSA_DATEI % os.path.join(spiel.ordner, "ton.raw"))
+        ton = os.path.join(spiel.ordner, "ton.raw")
+        if karte:
+            szenarien.TONKARTE = karte
+            bericht = szenarien.tonkarte_einrichten(spiel, ton)
+        else:
+            szenarien.alsa_einrichten(spiel, szenarien.ALSA_DATEI % ton)
+            bericht = None
         szenarien.bis_zum_hauptmenue(spiel)
         time.sleep(1)
-        probe = Probe(spiel.spiel.pid, spiel.xvfb.pid)
-        time.sleep(sekunden)
-        return probe.ende()
+        proben = []
+        for phase in ("menu", "game"):
+            vorher = kartenstand(bericht)
+            if phase == "menu":
+                probe = Probe(spiel.spiel.pid, spiel.xvfb.pid)
+                time.sleep(sekunden)
+                ergebnis = probe.ende()
+            else:
+                szenarien.vom_hauptmenue_ins_spiel(spiel)
+                vorher = kartenstand(bericht)
+                ergebnis = spielen_waehrend(spiel, sekunden)
+            nachher = kartenstand(bericht)
+            proben.append(ergebnis + [(nachher[0] - vorher[0]) / (nachher[2] - vorher[2]), nachher[1] - vorher[1]])
+        return proben + [spitzenspeicher_mb(spiel.spiel.pid)]
 
 
 def leeres_fenster(programm, sekunden):
@@ -163,6 +187,7 @@ def main():
     helfer = sys.argv[3]
     runden = int(sys.argv[4]) if len(sys.argv) > 4 else 3
     leer = sys.argv[5] if len(sys.argv) > 5 else None
+    karte = os.path.abspath(sys.argv[6]) if len(sys.argv) > 6 else None
     szenarien.SPIELORDNER = spielordner
     laeufe = [ein_lauf(spielordner, sekunden, helfer, n == 0) for n in range(runden)]
     zeiten = laeufe[0][0]
@@ -175,12 +200,18 @@ def main():
             name, sekunden, " ".join("%5.2f" % p[0] for p in proben), median(p[0] for p in proben),
             " ".join("%5.2f" % p[1] for p in proben), median(p[1] for p in proben)))
         fadentabelle(name, proben)
-    proben = [menue_mit_ton(spielordner, sekunden) for _ in range(runden)]
-    print("main menu with sound (ALSA into a file) %2.0f s: %s -> median %5.2f %%" % (
-        sekunden, " ".join("%5.2f" % p[0] for p in proben), median(p[0] for p in proben)))
-    fadentabelle("with sound", proben)
-    print("peak resident memory: %s -> median %6.1f MB   (goal 80 MB)" % (
-        " ".join("%.1f" % lauf[3] for lauf in laeufe), median(lauf[3] for lauf in laeufe)))
+    mitton = [mit_ton(spielordner, sekunden, karte) for _ in range(runden)]
+    for name, stelle in (("main menu", 0), ("in game", 1)):
+        proben = [lauf[stelle] for lauf in mitton]
+        print("%s with sound (ALSA into a file%s) %2.0f s: %s -> median %5.2f %%" % (
+            name, ", paced like a card" if karte else "", sekunden, " ".join("%5.2f" % p[0] for p in proben),
+            median(p[0] for p in proben)))
+        fadentabelle("with sound", proben)
+        print("    card fed %s frames/s (it plays 44100), underruns %s" % (
+            " ".join("%.0f" % p[3] for p in proben), " ".join("%d" % p[4] for p in proben)))
+    print("peak resident memory: %s -> median %6.1f MB; with sound %s -> median %6.1f MB   (goal 20 MB)" % (
+        " ".join("%.1f" % lauf[3] for lauf in laeufe), median(lauf[3] for lauf in laeufe),
+        " ".join("%.1f" % lauf[2] for lauf in mitton), median(lauf[2] for lauf in mitton)))
     if leer:
         proben = [leeres_fenster(leer, sekunden) for _ in range(runden)]
         print("empty window %2.0f s: %s -> median %5.2f %%; X server median %5.2f %%" % (

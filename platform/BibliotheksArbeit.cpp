@@ -31,10 +31,18 @@ namespace {
 
 // The library's thread sleeps 1 ms at a time (about 900 wake-ups a second) but works only every
 // 10 ms; every wake-up costs the processor far more than the work. Started with this much timer
-// slack it sleeps up to 31 ms (about 35 runs a second, 0.4 % of a core with the music's decoding):
-// the ALSA driver, which mixes in it, keeps about 100 ms of sound queued, and the music's ring a
-// quarter of a second ahead. With 15 ms it ran 60 times a second for twice the cost.
+// slack it sleeps up to 31 ms (about 35 runs a second, 0.4 % of a core with the music's decoding);
+// the music's ring is a quarter of a second ahead. With 15 ms it ran 60 times a second for twice
+// the cost.
 constexpr int64_t FADENSPIELRAUM = 30000000;
+
+// The ALSA driver, which mixes in that thread, writes at most one period to the card each time the
+// thread runs. Its default period of 1024 frames (23 ms) fed the card only 36 000 of the 44 100
+// frames a second it plays at 35 runs a second: a real card ran dry between two runs again and
+// again. A period of 2048 frames (46 ms) is more than a run can need and leaves 15 ms to spare
+// after the longest sleep; two of them (93 ms queued at most) keep a click as close to its key as
+// the library's five periods of 1024 did.
+constexpr char TONPUFFER[] = "[sound]\nalsa_fragsize = 2048\nalsa_numfrags = 2\n";
 
 // The library chooses its background manager inside allegro_init: under X11 with threads always
 // this one. Its functions are replaced by the ones below; the originals are kept here.
@@ -190,6 +198,15 @@ void ERLEDIGENBIS(int64_t ZEITPUNKT) {
     EREIGNISSEDA();
   }
   SCHLAFENBIS(ZEITPUNKT);
+}
+
+int TONINSTALLIEREN(int MIDI) {
+  // The driver reads its buffer from the configuration: given for the moment of the start only, so
+  // that nothing of it reaches the settings file.
+  override_config_data(TONPUFFER, static_cast<int>(sizeof(TONPUFFER) - 1));
+  const int ERGEBNIS = install_sound(DIGI_AUTODETECT, MIDI, nullptr);
+  override_config_file(nullptr);
+  return ERGEBNIS;
 }
 
 bool HINTERGRUNDARBEITANMELDEN(void (*FUNKTION)(int)) {

@@ -30,6 +30,10 @@ void BILDSENDEN();
 // The library reports every focus change of its windows as losing the keyboard, also one from its
 // full-screen window to the picture inside it. Called by the input layer after such a report.
 bool FENSTERHATTASTATUR();
+// Installs the sound driver (install_sound with DIGI_AUTODETECT and the MIDI driver MIDI) with a
+// sound card's buffer fitted to the pace of the library's thread; its result. Called by the
+// start-up and the empty-window benchmark.
+int TONINSTALLIEREN(int MIDI);
 // Adds FUNKTION to the work of the library's background thread, beside the sound driver's mixing,
 // when that thread runs (it does once a sound card mixes); false when there is none. FUNKTION then
 // runs about every 10 to 16 ms with the manager's lock held. Called by the music's player once a

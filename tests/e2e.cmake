@@ -21,6 +21,11 @@ add_library(stakko_fremdarbeit MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/Fremdarbei
 target_compile_options(stakko_fremdarbeit PRIVATE ${STAKKO_WARNUNGEN})
 target_link_libraries(stakko_fremdarbeit PRIVATE X11::X11 ${CMAKE_DL_LIBS})
 
+# Preloaded by the sound scenarios and the benchmark: ALSA's file device paced like a real card.
+add_library(stakko_tonkarte MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/Tonkarte.cpp)
+target_compile_options(stakko_tonkarte PRIVATE ${STAKKO_WARNUNGEN})
+target_link_libraries(stakko_tonkarte PRIVATE ${CMAKE_DL_LIBS})
+
 foreach(SZENARIO erster_start vollbild ganzes_spiel startreihen fehlende_datei schliessknopf eigene_medien
                  kaputtes_bild einstellungen_behalten fenstergroesse einstellungen_verwerfen
                  fremde_sprachdatei fremde_einstellungen endesignale steuerung_harddrop verdeckt tonkarte
@@ -29,6 +34,7 @@ foreach(SZENARIO erster_start vollbild ganzes_spiel startreihen fehlende_datei s
                  statistik_im_menue zwei_minuten neustart)
   add_test(NAME e2e_${SZENARIO}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/szenarien.py ${SZENARIO} ${SPIELORDNER}
-            $<TARGET_FILE:stakko_schliessknopf> $<TARGET_FILE:stakko_tondatei> $<TARGET_FILE:stakko_fremdarbeit>)
+            $<TARGET_FILE:stakko_schliessknopf> $<TARGET_FILE:stakko_tondatei> $<TARGET_FILE:stakko_fremdarbeit>
+            $<TARGET_FILE:stakko_tonkarte>)
   set_tests_properties(e2e_${SZENARIO} PROPERTIES LABELS e2e TIMEOUT 180)
 endforeach()

@@ -21,6 +21,7 @@ SPIELORDNER = None
 SCHLIESSKNOPF = None
 TONDATEI = None
 FREMDARBEIT = None
+TONKARTE = None
 
 # The game-mode menu's lines, as app/Menues.h names them.
 SPIELMODUSWIEDERGABEN = 4
@@ -1033,10 +1034,26 @@ def verschiedene_werte(pfad, sekunden=1.0):
     return len(set(struct.unpack("<%dh" % (len(daten) // 2), daten[:len(daten) // 2 * 2])))
 
 
+def tonkarte_einrichten(spiel, ton):
+    """ALSA's file device at TON, paced like a real card by the preloaded TONKARTE; gives the file in
+    which the card reports the frames it got and its underruns."""
+    alsa_einrichten(spiel, ALSA_DATEI % ton)
+    bericht = os.path.join(spiel.ordner, "karte.txt")
+    spiel.zusatzumgebung.update({"LD_PRELOAD": TONKARTE, "STAKKO_TONKARTE": bericht})
+    return bericht
+
+
+def kartenstand(bericht):
+    with open(bericht) as datei:
+        frames, leer = datei.read().split()
+    return int(frames), int(leer), time.monotonic()
+
+
 def tonkarte():
     """Without a sound card the game is one thread: the X events are read by its own loop. With one,
-    the library mixes the music in a thread of its own that sleeps between its runs, and the game
-    still ends cleanly."""
+    the library mixes the music in a thread of its own that sleeps between its runs, feeds a card that
+    plays in real time its 44100 frames a second without running dry (each run of the thread writes
+    one period of the driver's), and the game still ends cleanly."""
     with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
         alsa_einrichten(spiel, ALSA_KEINE)
         bis_zum_hauptmenue(spiel)
@@ -1045,13 +1062,22 @@ def tonkarte():
         beenden_ueber_menue(spiel)
     with Sitzung(SPIELORDNER, EINSTELLUNGEN) as spiel:
         ton = os.path.join(spiel.ordner, "ton.raw")
-        alsa_einrichten(spiel, ALSA_DATEI % ton)
+        bericht = tonkarte_einrichten(spiel, ton)
         bis_zum_hauptmenue(spiel)
-        faeden = aufwachen_je_sekunde(spiel)
+        vorher = kartenstand(bericht)
+        faeden = aufwachen_je_sekunde(spiel, 4.0)
+        nachher = kartenstand(bericht)
         pruefen(len(faeden) == 2, "%d threads with a sound card" % len(faeden))
         mischen = [wach for faden, wach in faeden.items() if faden != spiel.spiel.pid][0]
         pruefen(mischen < 250, "the mixing thread wakes %.0f times a second" % mischen)
+        rate = (nachher[0] - vorher[0]) / (nachher[2] - vorher[2])
+        pruefen(rate > 0.95 * 44100, "the card got %.0f frames a second, it plays 44100" % rate)
+        # A late run on a loaded machine may let the card run dry once; too short periods did so at
+        # every run, some thirty times a second.
+        pruefen(nachher[1] - vorher[1] <= 2, "the card ran dry %d times in 4 s" % (nachher[1] - vorher[1]))
         pruefen(verschiedene_werte(ton) > 100, "no music reaches the sound card")
+        pruefen("[sound]" not in open(os.path.join(spiel.spielpfad, "settings.ini")).read(),
+                "the sound card's buffer was written into the settings")
         beenden_ueber_menue(spiel)
 
 
@@ -1570,6 +1596,7 @@ if __name__ == "__main__":
     SCHLIESSKNOPF = sys.argv[3] if len(sys.argv) > 3 else None
     TONDATEI = sys.argv[4] if len(sys.argv) > 4 else None
     FREMDARBEIT = sys.argv[5] if len(sys.argv) > 5 else None
+    TONKARTE = sys.argv[6] if len(sys.argv) > 6 else None
     try:
         SZENARIEN[sys.argv[1]]()
     except Fehlschlag as fehler:
