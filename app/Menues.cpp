@@ -19,6 +19,7 @@
 #include "settings/EinstellungsMenue.h"
 #include "settings/Einstellungen.h"
 #include "settings/TastenAbfragen.h"
+#include "settings/TastenHilfe.h"
 #include "text/Medien.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
@@ -102,6 +103,26 @@ const char* const ANLEITUNGSSCHLUESSEL[SPIELMODUSWAHLEN] = {TXTANLEITUNGENDLOS, 
 constexpr int32_t ANLEITUNGSLUECKE = 2;
 constexpr int32_t SPIELMODUSMITTE = 195;
 int32_t ANLEITUNGOBEN = 0, ANLEITUNGHOEHE = 0;
+
+// The instructions of each line; a game type's end with the play keys as they are bound now, in
+// rows of their own under the text. Where the keys and the whole text do not fit the frame (long
+// names of keys a player chose), the text gives way to the keys and only its first row, the title,
+// stays: the keys must be true and whole.
+void ANLEITUNGENSCHREIBEN() {
+  const int32_t BREITE = 320 - 18, HOEHE = ANLEITUNGHOEHE - 20;
+  const std::string TASTEN = TASTENHILFE(HAUPTFONT, BREITE), UMBRUCH = "[break]";
+  for (int32_t I = 0; I < SPIELMODUSWAHLEN; ++I) {
+    const std::string TEXT = SPRACHTEXT(ANLEITUNGSSCHLUESSEL[I]);
+    SPIELMODUSTEXT[I] = TEXT + "[halt]";
+    if (I >= SPIELTYPANZAHL || TASTEN.empty()) continue;
+    SPIELMODUSTEXT[I] = TEXT + UMBRUCH + TASTEN + "[halt]";
+    TEXTFORMATIEREN(HAUPTFONT, SPIELMODUSTEXT[I], BREITE, INT32_MAX, 0);
+    if (VERWENDETEHOEHE <= HOEHE) continue;
+    const size_t TITELENDE = TEXT.find(UMBRUCH);
+    SPIELMODUSTEXT[I] =
+        (TITELENDE == std::string::npos ? "" : TEXT.substr(0, TITELENDE + UMBRUCH.size())) + TASTEN + "[halt]";
+  }
+}
 
 void ANLEITUNGERSTELLEN(int32_t OPTION) {
   MENUEBOXERSTELLEN("Anleitung", SPIELMODUSTEXT[OPTION],
@@ -435,7 +456,6 @@ void SPIELMODUSAUFBAUSC() {
                     {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, MENUEOBEN, SOUNDEFFEKTE[CURSORSOUND], nullptr,
                      WEISS(), SCHWARZ()});
   AUSWAHLERGEBNIS.assign(SPIELMODUSWAHLEN, SPIELMODUSMENUE);
-  for (int32_t I = 0; I < SPIELMODUSWAHLEN; ++I) SPIELMODUSTEXT[I] = SPRACHTEXT(ANLEITUNGSSCHLUESSEL[I]) + "[halt]";
   GEMESSENEBOX("SpielmodusTitel", SPRACHTEXT(TXTSPIELMODUSTITEL) + "[halt]", 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND],
                nullptr);
   TITELHOEHE = VERWENDETEHOEHE;
@@ -443,6 +463,7 @@ void SPIELMODUSAUFBAUSC() {
   MENUEBOXGROESSE(0, TITELHOEHE, W, TITELBOX);
   ANLEITUNGOBEN = TITELBOX + ANLEITUNGSLUECKE;
   ANLEITUNGHOEHE = MENUEOBEN - ANLEITUNGSLUECKE - ANLEITUNGOBEN;
+  ANLEITUNGENSCHREIBEN();
   MENUEBOXERSTELLEN("AnleitungHintergrund", "[halt]",
                     {GLOBALEGRAFIKEN[RAHMENBILD], 320, ANLEITUNGHOEHE, 0, ANLEITUNGOBEN, nullptr, nullptr, WEISS(),
                      SCHWARZ()});

@@ -10,6 +10,7 @@
 #include "app/SpielMain.h"
 #include "settings/EinstellungsMenue.h"
 #include "settings/TastenAbfragen.h"
+#include "settings/TastenHilfe.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
@@ -67,46 +68,13 @@ std::string ZEILENLABEL(int32_t ZEILE) {
 
 std::string ZEILENTEXT(int32_t ZEILE) { return ZEILENLABEL(ZEILE) + MENUEPOS[ZEILE].STATUS; }
 
-// The keys whose names are words go by the language's words for them, as the instructions name them;
-// the others (letters, digits, signs, function keys) by the input layer's names.
-struct TASTENWORT {
-  int32_t TASTE;
-  const char* SCHLUESSEL;
-};
-const TASTENWORT TASTENWOERTER[] = {
-    {KEY_ENTER, TXTTASTEENTER}, {KEY_ENTER_PAD, TXTTASTENUMENTER}, {KEY_ESC, TXTTASTEESC}, {KEY_SPACE, TXTTASTELEER},
-    {KEY_BACKSPACE, TXTTASTERUECK}, {KEY_INSERT, TXTTASTEEINFG}, {KEY_DEL, TXTTASTEENTF}, {KEY_HOME, TXTTASTEPOS1},
-    {KEY_END, TXTTASTEENDE}, {KEY_PGUP, TXTTASTEBILDAUF}, {KEY_PGDN, TXTTASTEBILDAB}, {KEY_LEFT, TXTTASTELINKS},
-    {KEY_RIGHT, TXTTASTERECHTS}, {KEY_UP, TXTTASTEHOCH}, {KEY_DOWN, TXTTASTERUNTER}, {KEY_PRTSCR, TXTTASTEDRUCK},
-    {KEY_PAUSE, TXTTASTEPAUSE}, {KEY_LSHIFT, TXTTASTEUMSCHALTLINKS}, {KEY_RSHIFT, TXTTASTEUMSCHALTRECHTS},
-    {KEY_LCONTROL, TXTTASTESTRGLINKS}, {KEY_RCONTROL, TXTTASTESTRGRECHTS}, {KEY_LWIN, TXTTASTEWINLINKS},
-    {KEY_RWIN, TXTTASTEWINRECHTS}, {KEY_MENU, TXTTASTEMENUE}, {KEY_SCRLOCK, TXTTASTEROLLEN},
-    {KEY_NUMLOCK, TXTTASTENUM}, {KEY_CAPSLOCK, TXTTASTEFESTSTELL},
-};
-
-constexpr size_t WORTANZAHL = sizeof TASTENWOERTER / sizeof TASTENWOERTER[0];
-// The words in the screen's language, fetched when it is built: the key line is written anew every tick.
-std::string WOERTER[WORTANZAHL];
-
-void WOERTERHOLEN() {
-  for (size_t I = 0; I < WORTANZAHL; ++I) WOERTER[I] = SPRACHTEXT(TASTENWOERTER[I].SCHLUESSEL);
-}
-
-std::string TASTENBEZEICHNUNG(int32_t TASTE) {
-  for (size_t I = 0; I < WORTANZAHL; ++I)
-    if (TASTENWOERTER[I].TASTE == TASTE) return WOERTER[I];
-  return TASTENNAME(TASTE);
-}
-
 // The menu actions' fixed keys always work too, so they are named first where the binding differs.
 // A binding onto another menu action's fixed key does nothing and is not named.
 std::string TASTENWERT(int32_t AKTION) {
-  const uint8_t NR = static_cast<uint8_t>(AKTION);
-  const int32_t FEST = FESTEMENUETASTE(NR);
-  const std::string NAME = TASTENBEZEICHNUNG(TASTENKONFIG[AKTION]);
-  if (FEST == 0 || FEST == TASTENKONFIG[AKTION]) return NAME;
-  if (!BINDUNGWIRKT(NR)) return TASTENBEZEICHNUNG(FEST);
-  return TASTENBEZEICHNUNG(FEST) + "/" + NAME;
+  std::string WERT;
+  for (int32_t TASTE : WIRKENDETASTEN(static_cast<uint8_t>(AKTION)))
+    WERT += (WERT.empty() ? "" : "/") + TASTENBEZEICHNUNG(TASTE);
+  return WERT;
 }
 
 std::string GAMEPADWERT() {
@@ -340,7 +308,7 @@ void STEUERUNGAUFBAUSC() {
   for (int32_t I = 0; I < STRINGLISTENLAENGE; ++I) STRINGLISTE[I] = SPRACHTEXT(TEXTSCHLUESSEL[I]);
   VORGABELABEL[0] = SPRACHTEXT(TXTEIGENETASTEN);
   VORGABELABEL[1] = SPRACHTEXT(TXTANDERETASTEN);
-  WOERTERHOLEN();
+  TASTENWOERTERHOLEN();
   MENUEPOS[EIGENETASTENZEILE].STATUS.clear();
   MENUEPOS[ANDERETASTENZEILE].STATUS.clear();
   MENUEPOS[ZURUECKZEILE].STATUS.clear();

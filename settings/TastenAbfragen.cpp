@@ -378,6 +378,14 @@ bool BINDUNGWIRKT(uint8_t AKTION) {
   return true;
 }
 
+std::vector<int32_t> WIRKENDETASTEN(uint8_t AKTION) {
+  const int32_t FEST = FESTEMENUETASTE(AKTION);
+  const int32_t BINDUNG = TASTENKONFIG[AKTION];
+  if (FEST == 0) return {BINDUNG};
+  if (FEST == BINDUNG || !BINDUNGWIRKT(AKTION)) return {FEST};
+  return {FEST, BINDUNG};
+}
+
 int32_t GAMEPADANZAHL() { return num_joysticks < MAX_JOYSTICKS ? num_joysticks : MAX_JOYSTICKS; }
 
 bool GAMEPADGEWAEHLT() { return GEWAEHLTESGAMEPAD() != nullptr; }

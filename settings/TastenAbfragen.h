@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr uint8_t AUSWAHLTASTE = 1;
 constexpr uint8_t ABBRUCHTASTE = 2;
@@ -88,6 +89,10 @@ int32_t FESTEMENUETASTE(uint8_t AKTION);
 // False when the key bound to a menu action is another menu action's fixed key: that key keeps its
 // own meaning and the binding does nothing. Called by the controls screen, which then leaves it unnamed.
 bool BINDUNGWIRKT(uint8_t AKTION);
+// The keys that hold the action (1..13): a menu action's fixed key first, then its binding where that
+// works and differs. Called by the controls screen, which names them, and by the game-mode menu's
+// instructions, which name the play keys.
+std::vector<int32_t> WIRKENDETASTEN(uint8_t AKTION);
 // Detected gamepads (at most 8), and whether GAMEPADNR names one of them. Called by the controls screen.
 int32_t GAMEPADANZAHL();
 bool GAMEPADGEWAEHLT();

@@ -233,6 +233,23 @@ constexpr const char* TXTTASTEROLLEN             = "keyscrolllock";   // control
 constexpr const char* TXTTASTENUM                = "keynumlock";      // controls: the key named on its cap "Num Lock"
 constexpr const char* TXTTASTEFESTSTELL          = "keycapslock";     // controls: the key named on its cap "Caps Lock"
 // clang-format on
+// The play keys of the game-mode menu's instructions, named from the keys bound now.
+// clang-format off
+constexpr const char* TXTTASTENHILFEPFEILE         = "keyshelparrows";    // instructions: the arrow keys, when they move
+constexpr const char* TXTTASTENHILFESCHIEBENFALLEN = "keyshelpmovedrop";  // instructions: what the arrows do with Up as hard drop
+constexpr const char* TXTTASTENHILFESCHIEBEN       = "keyshelpmove";      // instructions: move (left, right, soft drop)
+constexpr const char* TXTTASTENHILFEFALLEN         = "keyshelpdrop";      // instructions: hard drop
+constexpr const char* TXTTASTENHILFEDREHEN         = "keyshelpturn";      // instructions: turn
+constexpr const char* TXTTASTENHILFEHALTEN         = "keyshelphold";      // instructions: hold
+constexpr const char* TXTTASTENHILFEPAUSE          = "keyshelppause";     // instructions: pause
+constexpr const char* TXTTASTENHILFENEUSTART       = "keyshelprestart";   // instructions: restart
+constexpr const char* TXTTASTENHILFEDOPPELPUNKT    = "keyshelpcolon";     // instructions: between the keys and what they do
+// clang-format on
+// Every key of the instructions' play keys, for the tests that look for them in every language.
+constexpr const char* TASTENHILFETEXTE[] = {
+    TXTTASTENHILFEPFEILE, TXTTASTENHILFESCHIEBENFALLEN, TXTTASTENHILFESCHIEBEN, TXTTASTENHILFEFALLEN,
+    TXTTASTENHILFEDREHEN, TXTTASTENHILFEHALTEN,         TXTTASTENHILFEPAUSE,    TXTTASTENHILFENEUSTART,
+    TXTTASTENHILFEDOPPELPUNKT};
 // Every key of the handling and key-preset texts, for the tests that look for them in every language.
 constexpr const char* HANDHABUNGSTEXTE[] = {
     TXTEIGENETASTEN,       TXTANDERETASTEN,

@@ -243,6 +243,35 @@ TEST_F(Menue, InstructionsFollowTheCursorWithWrapAround) {
   EXPECT_TRUE(ANLEITUNGZEIGT(SPIELMODUSENDLOS)) << "down from the last option shows the first";
 }
 
+// The instructions of every game type name the keys bound now: the controls screen's preset of the
+// genre's other games puts the hard drop on Space and hold on C, and the instructions say so.
+TEST_F(Menue, InstructionsNameTheKeysBoundNow) {
+  const std::string A = TASTENNAME(KEY_A), S = TASTENNAME(KEY_S), Z = TASTENNAME(KEY_Z), C = TASTENNAME(KEY_C);
+  const struct {
+    const int32_t* TASTEN;
+    std::vector<std::string> STEHT, FEHLT;
+  } FAELLE[] = {
+      {TASTENVORGABE, {"Arrows: move and drop", A + "/" + S + ": turn", "Space: hold", "Esc: pause"}, {}},
+      {TASTENANDERERSPIELE,
+       {"Arrows: move", "Space: drop", Z + "/Up: turn", C + ": hold", "Esc: pause"},
+       {"Space: hold", "move and drop", A + "/" + S}},
+  };
+  for (const auto& FALL : FAELLE) {
+    for (int32_t N = 0; N <= AKTIONSANZAHL; N++) TASTENKONFIG[N] = FALL.TASTEN[N];
+    TBLABBAUEN();
+    SPIELMODUS = MODUSSPIELMODUSAUFBAU;
+    TICK();
+    for (int32_t TYP = SPIELTYPENDLOS; TYP < SPIELTYPANZAHL; TYP++) {
+      const std::string TEXT = SICHTBAR(SPIELMODUSTEXT[TYP]);
+      for (const std::string& T : FALL.STEHT) EXPECT_NE(TEXT.find(T), std::string::npos) << T << " in " << TEXT;
+      for (const std::string& T : FALL.FEHLT) EXPECT_EQ(TEXT.find(T), std::string::npos) << T << " in " << TEXT;
+    }
+    EXPECT_EQ(SICHTBAR(SPIELMODUSTEXT[SPIELMODUSANPASSEN]).find("Esc: pause"), std::string::npos)
+        << "the keys are for the game types alone";
+  }
+  for (int32_t N = 0; N <= AKTIONSANZAHL; N++) TASTENKONFIG[N] = TASTENVORGABE[N];
+}
+
 TEST_F(Menue, ReturningFromTheLevelSelectOpensOnTheSameGameType) {
   STARTAUSWAHL = SPIELMODUSVIERZIG;
   SPIELMODUS = MODUSSPIELMODUSAUFBAU;
@@ -286,7 +315,8 @@ TEST_F(Menue, TwoMinutesComeRightAfterFortyLinesAndOpenTheirOwnLevelSelect) {
   DRUECKEN(RUNTERTASTE);
   DRUECKEN(RUNTERTASTE);
   EXPECT_TRUE(ANLEITUNGZEIGT(SPIELTYPZWEIMINUTEN));
-  EXPECT_NE(SPIELMODUSTEXT[SPIELTYPZWEIMINUTEN].find("two minutes"), std::string::npos);
+  // Its title: in the built-in font of this test the keys leave no room for the text below it.
+  EXPECT_NE(SPIELMODUSTEXT[SPIELTYPZWEIMINUTEN].find("Two minutes"), std::string::npos);
   TICK({AUSWAHLTASTE});
   EXPECT_EQ(SPIELTYP, SPIELTYPZWEIMINUTEN);
   EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHLAUFBAU);
@@ -653,22 +683,39 @@ TEST_P(Layout, LevelSelectOfEveryGameType) {
   }
 }
 
-// The title, the instructions of every line, typed out in full, and the menu of the game types.
+// The title, the instructions of every line, typed out in full, and the menu of the game types; with
+// the game's own keys and with the keys of other games, whose names the game types' instructions give.
 TEST_P(Layout, GameModeMenuWithTheInstructionsOfEveryLine) {
-  SPIELMODUS = MODUSSPIELMODUSAUFBAU;
-  for (int32_t I = 0; I < 4; ++I) TICK();
-  ASSERT_EQ(SPIELMODUS, MODUSSPIELMODUS);
-  for (int32_t ZEILE = SPIELMODUSENDLOS; ZEILE <= SPIELMODUSZURUECK; ZEILE++) {
-    if (ZEILE > SPIELMODUSENDLOS) DRUECKEN(RUNTERTASTE);
-    for (int32_t I = 0; I < 300; ++I) TICK();
-    PRUEFEN(std::string(GetParam()) + " game-mode menu line " + std::to_string(ZEILE),
-            [] { TEXTBOXLISTE(SPIELBILDSCHIRM, 1); });
-    // The instructions' own box lies inside their frame.
-    TBTYPZEIGER TEXT = TEXTBOXPRUEFEN("Anleitung"), RAHMEN = TEXTBOXPRUEFEN("AnleitungHintergrund");
-    ASSERT_TRUE(TEXT != nullptr && RAHMEN != nullptr);
-    EXPECT_TRUE(TEXT->YZIEL >= RAHMEN->YZIEL && TEXT->YZIEL + TEXT->HOEHE <= RAHMEN->YZIEL + RAHMEN->HOEHE)
-        << GetParam() << " line " << ZEILE;
+  for (const int32_t* TASTEN : {TASTENVORGABE, TASTENANDERERSPIELE}) {
+    for (int32_t N = 0; N <= AKTIONSANZAHL; N++) TASTENKONFIG[N] = TASTEN[N];
+    const std::string WO = std::string(GetParam()) + (TASTEN == TASTENVORGABE ? " " : " other games' keys ");
+    TBLABBAUEN();
+    SPIELMODUS = MODUSSPIELMODUSAUFBAU;
+    for (int32_t I = 0; I < 4; ++I) TICK();
+    ASSERT_EQ(SPIELMODUS, MODUSSPIELMODUS);
+    for (int32_t ZEILE = SPIELMODUSENDLOS; ZEILE <= SPIELMODUSZURUECK; ZEILE++) {
+      if (ZEILE > SPIELMODUSENDLOS) DRUECKEN(RUNTERTASTE);
+      for (int32_t I = 0; I < 300; ++I) TICK();
+      PRUEFEN(WO + "game-mode menu line " + std::to_string(ZEILE), [] { TEXTBOXLISTE(SPIELBILDSCHIRM, 1); });
+      // The instructions' own box lies inside their frame, and their whole text inside the box, on
+      // one page: the description and, for a game type, the keys under it.
+      TBTYPZEIGER TEXT = TEXTBOXPRUEFEN("Anleitung"), RAHMEN = TEXTBOXPRUEFEN("AnleitungHintergrund");
+      ASSERT_TRUE(TEXT != nullptr && RAHMEN != nullptr);
+      EXPECT_TRUE(TEXT->YZIEL >= RAHMEN->YZIEL && TEXT->YZIEL + TEXT->HOEHE <= RAHMEN->YZIEL + RAHMEN->HOEHE)
+          << WO << "line " << ZEILE;
+      const std::string GANZ = TEXTFORMATIEREN(TEXT->FONT_, SPIELMODUSTEXT[ZEILE], TEXT->BREITE - 18, 10000, 0);
+      EXPECT_LE(VERWENDETEHOEHE, TEXT->HOEHE - 20) << WO << "line " << ZEILE << ": " << LESBAR(GANZ);
+      if (ZEILE < SPIELTYPANZAHL) {
+        const std::string BESCHREIBUNG = SPRACHTEXT(ZEILE == SPIELMODUSENDLOS    ? TXTANLEITUNGENDLOS
+                                                    : ZEILE == SPIELMODUSVIERZIG ? TXTANLEITUNGVIERZIG
+                                                                                 : TXTANLEITUNGZWEIMINUTEN);
+        EXPECT_EQ(SPIELMODUSTEXT[ZEILE].rfind(BESCHREIBUNG, 0), 0u) << WO << "line " << ZEILE << ": the text is whole";
+        EXPECT_NE(SPIELMODUSTEXT[ZEILE].find(SPRACHTEXT(TXTTASTENHILFEPAUSE)), std::string::npos)
+            << WO << "line " << ZEILE << ": the keys are named";
+      }
+    }
   }
+  for (int32_t N = 0; N <= AKTIONSANZAHL; N++) TASTENKONFIG[N] = TASTENVORGABE[N];
 }
 
 // The title, the two columns of lines with their values and the keep-or-discard box, the cursor on

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/Plattform.h"
+#include "settings/TastenAbfragen.h"
+#include "settings/TastenHilfe.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionenHilfe.h"
@@ -108,11 +110,24 @@ void Passform::MENUETEXTE() {
   PASST(std::string(TXTSPIELMODUSMENUE) + " over the instructions", 160 - RAHMEN, 195 - MENUE.BOXH() / 2,
         "instructions text bottom vs menu top");
   PASST(std::string(TXTSPIELMODUSMENUE) + " bottom", 195 - MENUE.BOXH() / 2 + MENUE.BOXH(), 240, "box bottom");
-  for (const char* K : {TXTANLEITUNGENDLOS, TXTANLEITUNGVIERZIG, TXTANLEITUNGZWEIMINUTEN, TXTANLEITUNGANPASSEN,
-                        TXTANLEITUNGWIEDERGABEN, TXTANLEITUNGZURUECK}) {
-    const MASS MS = M(T(K) + "[halt]", 320 - 18, 146 - TITEL - 20);
+  // The instructions' frame fills the room from 2 px under the title's box to 2 px over the menu's;
+  // the game types' instructions end with their keys, here those of the game and of other games.
+  const int32_t MENUEOBEN = std::min(195 - MENUE.BOXH() / 2, 240 - 2 - MENUE.BOXH());
+  const int32_t ANLEITUNGSTEXT = MENUEOBEN - 2 - (((TITEL + 19) | 1) + 2) - 20;
+  for (const int32_t* TASTEN : {TASTENVORGABE, TASTENANDERERSPIELE}) {
+    for (int32_t N = 0; N <= AKTIONSANZAHL; N++) TASTENKONFIG[N] = TASTEN[N];
+    const std::string KEYS = "[break]" + TASTENHILFE(HAUPTFONT, 320 - 18);
+    for (const char* K : {TXTANLEITUNGENDLOS, TXTANLEITUNGVIERZIG, TXTANLEITUNGZWEIMINUTEN}) {
+      const MASS MS = M(T(K) + KEYS + "[halt]", 320 - 18, ANLEITUNGSTEXT);
+      KEINSEITENUMBRUCH(K, MS);
+      PASST(K, MS.HOEHE, ANLEITUNGSTEXT, "instructions height with the keys");
+    }
+  }
+  for (int32_t N = 0; N <= AKTIONSANZAHL; N++) TASTENKONFIG[N] = TASTENVORGABE[N];
+  for (const char* K : {TXTANLEITUNGANPASSEN, TXTANLEITUNGWIEDERGABEN, TXTANLEITUNGSTATISTIK, TXTANLEITUNGZURUECK}) {
+    const MASS MS = M(T(K) + "[halt]", 320 - 18, ANLEITUNGSTEXT);
     KEINSEITENUMBRUCH(K, MS);
-    PASST(K, MS.HOEHE, 146 - TITEL - 20, "instructions height");
+    PASST(K, MS.HOEHE, ANLEITUNGSTEXT, "instructions height");
   }
   EINFUEGESTRING = {T("translation")};
   const MASS CREDITS = M(T(TXTCREDITS) + "[halt]", 220, INT_MAX);
@@ -332,6 +347,7 @@ TEST_P(Passform, EveryKeyTheGameReadsIsThere) {
     if (N != 8) SCHLUESSEL.push_back("str" + std::to_string(N));
   for (const char* HANDHABUNG : HANDHABUNGSTEXTE) SCHLUESSEL.push_back(HANDHABUNG);
   for (const char* TASTE : TASTENNAMENTEXTE) SCHLUESSEL.push_back(TASTE);
+  for (const char* TASTEN : TASTENHILFETEXTE) SCHLUESSEL.push_back(TASTEN);
   for (const std::string& S : SCHLUESSEL) EXPECT_FALSE(SPRACHENSTRING(SPRACHE, S).empty()) << S;
   for (const char* BILD : {"icon", "namebmp", "font"})
     EXPECT_TRUE(DATEIEXISTIERT(DATENPFAD(SPRACHENSTRING(SPRACHE, BILD)))) << BILD;
