@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/BildschirmFunktionen.h"
 #include "app/MenueWerkzeug.h"
@@ -161,6 +166,39 @@ std::string ENGLISCH(const std::string& ID) {
   const std::string DATEI((std::istreambuf_iterator<char>(EIN)), std::istreambuf_iterator<char>());
   const size_t ANFANG = DATEI.find("[" + ID + "]=") + ID.size() + 3;
   return DATEI.substr(ANFANG, DATEI.find('\r', ANFANG) - ANFANG);
+}
+
+// The words of a language file of the source tree, in lower case (its letters beyond ASCII, the
+// accented ones, are kept as they are and count as letters).
+std::vector<std::string> WOERTER(const std::string& CODE) {
+  std::ifstream EIN(std::string(STAKKO_QUELLORDNER) + "data/language/lang" + CODE + ".lng", std::ios::binary);
+  const std::string DATEI((std::istreambuf_iterator<char>(EIN)), std::istreambuf_iterator<char>());
+  std::vector<std::string> LISTE(1);
+  for (char C : DATEI) {
+    const unsigned char B = static_cast<unsigned char>(C);
+    if (B >= 0x80 || std::isalnum(B))
+      LISTE.back() += static_cast<char>(std::tolower(B));
+    else if (!LISTE.back().empty())
+      LISTE.emplace_back();
+  }
+  return LISTE;
+}
+
+// The Portuguese texts speak to the player in one way, as most of them always did: European
+// Portuguese in the polite forms (Prima, Escolha, o seu nome), never the familiar tu (Vê os teus
+// totais) beside them, and with the European words where the Brazilian ones differ.
+TEST(SprachDateien, PortugueseAddressesThePlayerInOneWay) {
+  const std::vector<std::string> WORTE = WOERTER("PT");
+  ASSERT_GT(WORTE.size(), 1000u);
+  const std::set<std::string> DUFORMEN = {"tu", "te",    "ti",   "contigo", "teu",     "tua",   "teus", "tuas",
+                                          "vê", "podes", "tens", "queres",  "escolhe", "prime", "joga", "escreve"};
+  const std::map<std::string, std::string> EUROPAEISCH = {{"arquivo", "ficheiro"},   {"tela", "ecrã"},
+                                                          {"salvar", "guardar"},     {"controle", "controlo"},
+                                                          {"usuário", "utilizador"}, {"tick", "tique"}};
+  for (const std::string& W : WORTE) {
+    EXPECT_EQ(DUFORMEN.count(W), 0u) << "the familiar \"" << W << "\"";
+    EXPECT_EQ(EUROPAEISCH.count(W), 0u) << "\"" << W << "\" where the file says \"" << EUROPAEISCH.at(W) << "\"";
+  }
 }
 
 // A language file that lacks keys the game reads (an old or a hand-made one) once left a main menu
