@@ -16,8 +16,8 @@
 #include "app/Setup.h"
 #include "app/SpielMain.h"
 #include "game/Highscores.h"
-#include "game/SpielAblauf.h"
 #include "game/Rekorde.h"
+#include "game/SpielAblauf.h"
 #include "game/SpielLogik.h"
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
@@ -25,6 +25,7 @@
 #include "settings/HandhabungsMenue.h"
 #include "settings/SteuerungsMenue.h"
 #include "settings/TastenAbfragen.h"
+#include "settings/TastenHilfe.h"
 #include "text/Ressourcen.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
@@ -270,6 +271,33 @@ TEST_F(Menue, InstructionsNameTheKeysBoundNow) {
         << "the keys are for the game types alone";
   }
   for (int32_t N = 0; N <= AKTIONSANZAHL; N++) TASTENKONFIG[N] = TASTENVORGABE[N];
+}
+
+// Where a game type's text and its keys do not fit the frame together (here in the built-in font,
+// twice as wide as the game's), the text gives way under its title and the keys stay whole.
+TEST_F(Menue, KeysThatLeaveNoRoomForTheTextStayWholeUnderItsTitle) {
+  SPIELMODUS = MODUSSPIELMODUSAUFBAU;
+  TICK();
+  TBTYPZEIGER BOX = OFFENEBOX("Anleitung");
+  ASSERT_NE(BOX, nullptr);
+  const std::string TASTEN = TASTENHILFE(BOX->FONT_, BOX->BREITE - 18);
+  int32_t GEWICHEN = 0;
+  for (const char* SCHLUESSEL : {TXTANLEITUNGENDLOS, TXTANLEITUNGVIERZIG, TXTANLEITUNGZWEIMINUTEN}) {
+    const int32_t TYP = SCHLUESSEL == TXTANLEITUNGENDLOS    ? SPIELTYPENDLOS
+                        : SCHLUESSEL == TXTANLEITUNGVIERZIG ? SPIELTYPVIERZIG
+                                                            : SPIELTYPZWEIMINUTEN;
+    const std::string TEXT = SPRACHTEXT(SCHLUESSEL);
+    TEXTFORMATIEREN(BOX->FONT_, TEXT + "[break]" + TASTEN + "[halt]", BOX->BREITE - 18, 10000, 0);
+    if (VERWENDETEHOEHE > BOX->HOEHE - 20) {
+      GEWICHEN++;
+      EXPECT_EQ(SPIELMODUSTEXT[TYP], TEXT.substr(0, TEXT.find("[break]") + 7) + TASTEN + "[halt]") << SCHLUESSEL;
+    } else {
+      EXPECT_EQ(SPIELMODUSTEXT[TYP], TEXT + "[break]" + TASTEN + "[halt]") << SCHLUESSEL;
+    }
+    TEXTFORMATIEREN(BOX->FONT_, SPIELMODUSTEXT[TYP], BOX->BREITE - 18, 10000, 0);
+    EXPECT_LE(VERWENDETEHOEHE, BOX->HOEHE - 20) << SCHLUESSEL;
+  }
+  EXPECT_GT(GEWICHEN, 0) << "no text gave way: the case is not tried";
 }
 
 TEST_F(Menue, ReturningFromTheLevelSelectOpensOnTheSameGameType) {
