@@ -190,6 +190,14 @@ std::string NURUTF8(const std::string& INHALT) {
   return SAUBER;
 }
 
+// Editors that save UTF-8 with a byte order mark put it before the first section's header, which
+// then no longer starts with "[": its entries would be read as lying before any section and lost to
+// the game at the next save.
+std::string OHNEBYTEREIHENFOLGE(const std::string& INHALT) {
+  static const std::string MARKE = "\xEF\xBB\xBF";
+  return INHALT.compare(0, MARKE.size(), MARKE) == 0 ? INHALT.substr(MARKE.size()) : INHALT;
+}
+
 }  // namespace
 
 // The file is read here, whole and before the library starts, so that nothing in it can stop the game
@@ -203,7 +211,7 @@ void SETTINGSDATEISETZEN(const std::string& PFAD) {
   std::string INHALT;
   const DATEILAGE LAGE = DATEILESEN(PFAD, GROESSTEDATEI, INHALT);
   UNLESBAR = LAGE == DATEIUNLESBAR;
-  const std::string SAUBER = NURUTF8(INHALT);
+  const std::string SAUBER = OHNEBYTEREIHENFOLGE(NURUTF8(INHALT));
   EINTRAEGELESEN(SAUBER);
   if (BIBLIOTHEKLAEUFT())
     BIBLIOTHEKUEBERGEBEN();

@@ -385,7 +385,8 @@ std::string VIELEEINTRAEGE(int ANZAHL) {
 
 // Files that once crashed the start (bytes that are not UTF-8 anywhere: the library was handed them
 // in memory before it ran, SIGSEGV), aborted it (a folder: an exception from the read), held it for
-// a minute (32000 entries: the save took time with the square of the entries), lost the old file (it
+// a minute (32000 entries: the save took time with the square of the entries), lost the first section
+// (a byte order mark before its header, as some editors write), lost the old file (it
 // could not be read, and the save replaced it) or put new entries into the wrong section (after an
 // empty section or a blank last value, so that the display-mode question came again).
 TEST_F(Einstellungen, JedeDateiLaesstDasSpielStartenUndSpeichern) {
@@ -404,6 +405,9 @@ TEST_F(Einstellungen, JedeDateiLaesstDasSpielStartenUndSpeichern) {
       {"Latin-1 at the start", "\xF6[game]\nbgmvolume = 40\n", DATEIART, 40, true},
       {"Latin-1 in a comment", "# Gr\xF6\xDF" "e\n[game]\nbgmvolume = 40\n", DATEIART, 40, true},
       {"Latin-1 in a value", "[system]\nlanguage = D\xD6\n[game]\nbgmvolume = 40\n", DATEIART, 40, true},
+      {"a byte order mark", "\xEF\xBB\xBF[game]\nbgmvolume = 40\n", DATEIART, 40, true},
+      {"a byte order mark and CR LF", "\xEF\xBB\xBF[game]\r\nbgmvolume = 40\r\n[screen]\r\nfps = 60\r\n", DATEIART, 40,
+       true},
       {"random bytes", ZUFALL, DATEIART, 100, true},
       {"empty", "", DATEIART, 100, true},
       {"a folder", "", ORDNERART, 100, false},
