@@ -148,21 +148,18 @@ bool MITSTARTHOEHE() { return SPIELTYP == SPIELTYPVIERZIG; }
 int32_t WERTZEILEN() { return MITSTARTHOEHE() ? 2 : 1; }
 int32_t STARTZEILE() { return WERTZEILEN(); }
 int32_t LETZTEZEILE() { return WERTZEILEN() + 1; }
-// Below back the cursor reaches the highscore entries that have a replay, in table order: their
-// places (0..4) and files, found when the screen is built.
+// The replays of the places of the points table and of the time table (empty: none), found when
+// the screen is built.
+std::string PUNKTEPFADE[REKORDPLAETZE], ZEITPFADE[REKORDPLAETZE];
+// Below back the cursor reaches the places of the table shown that have a replay, in table order.
 std::vector<int32_t> WIEDERGABEPLAETZE;
-std::vector<std::string> WIEDERGABEPFADE;
 int32_t UNTERSTEZEILE() { return LETZTEZEILE() + static_cast<int32_t>(WIEDERGABEPLAETZE.size()); }
 
 void WIEDERGABENSUCHEN() {
-  WIEDERGABEPLAETZE.clear();
-  WIEDERGABEPFADE.clear();
   const int32_t TYP = std::clamp<int32_t>(SPIELTYP, 0, SPIELTYPANZAHL - 1);
-  for (int32_t PLATZ = 0; PLATZ < 5; PLATZ++) {
-    const std::string PFAD = HIGHSCOREWIEDERGABE(TYP, PUNKTETABELLE(TYP)[PLATZ].PUNKTZAHL);
-    if (PFAD.empty()) continue;
-    WIEDERGABEPLAETZE.push_back(PLATZ);
-    WIEDERGABEPFADE.push_back(PFAD);
+  for (int32_t PLATZ = 0; PLATZ < REKORDPLAETZE; PLATZ++) {
+    PUNKTEPFADE[PLATZ] = PUNKTEWIEDERGABE(TYP, PLATZ);
+    ZEITPFADE[PLATZ] = TYP == SPIELTYPVIERZIG ? ZEITWIEDERGABE(PLATZ) : "";
   }
 }
 
@@ -174,6 +171,19 @@ constexpr int32_t TABELLENWECHSEL = 300;
 int32_t TABELLENTIMER = 0;
 int32_t TABELLENBREITE = 0;  // inner width of the table box, measured when it is built
 bool ZEITTABELLE_ = false;
+// Set when a replay is opened from the table: the screen comes back on the same table, with the
+// cursor on the entry just watched.
+bool TABELLEBEHALTEN = false;
+
+// The replays of the table shown.
+const std::string* GEZEIGTEPFADE() { return ZEITTABELLE_ ? ZEITPFADE : PUNKTEPFADE; }
+
+// The cursor's lines below back follow the table shown.
+void WIEDERGABEZEILENSETZEN() {
+  WIEDERGABEPLAETZE.clear();
+  for (int32_t PLATZ = 0; PLATZ < REKORDPLAETZE; PLATZ++)
+    if (!GEZEIGTEPFADE()[PLATZ].empty()) WIEDERGABEPLAETZE.push_back(PLATZ);
+}
 
 void LEVELTITELAUFBAU() {
   const std::string STR = SPRACHTEXT(LEVELTITEL[std::clamp<int32_t>(SPIELTYP, 0, SPIELTYPANZAHL - 1)]) + "[halt]";
@@ -233,9 +243,12 @@ std::string TABELLENTEXT() {
 // edge. The heading gets a line of its own in the template: the table lines are spaced wider than
 // text lines, and a template that shared the heading's line cut the last entry off.
 void HIGHSCOREAUFBAU() {
-  // The forty-line game is a race: its times come first.
-  ZEITTABELLE_ = SPIELTYP == SPIELTYPVIERZIG;
-  TABELLENTIMER = 0;
+  // The forty-line game is a race: its times come first, unless the player comes back from a replay.
+  if (!TABELLEBEHALTEN) {
+    ZEITTABELLE_ = SPIELTYP == SPIELTYPVIERZIG;
+    TABELLENTIMER = 0;
+  }
+  TABELLEBEHALTEN = false;
   TEXTFORMATIEREN(HAUPTFONT, STRINGLISTE[0] + "[break]" + HIGHSCOREMUSTER(), 320, 240, 0);
   const int32_t INNENBREITE = VERWENDETEBREITE + 100;
   const int32_t INNENHOEHE = VERWENDETEHOEHE + 8;
@@ -258,11 +271,13 @@ void BOXTEXTERSETZEN(TBTYP& BOX, const std::string& TEXT) {
   BOX.STATUS = BOXLAEUFT;
 }
 
-// Every TABELLENWECHSEL ticks the forty-line game's other table.
+// Every TABELLENWECHSEL ticks the forty-line game's other table, with the cursor's lines of its
+// replays. Not while the cursor stands on an entry: the line under it would become another game.
 void TABELLEWECHSELN() {
-  if (SPIELTYP != SPIELTYPVIERZIG || ++TABELLENTIMER < TABELLENWECHSEL) return;
+  if (SPIELTYP != SPIELTYPVIERZIG || MENUEAUSWAHL > LETZTEZEILE() || ++TABELLENTIMER < TABELLENWECHSEL) return;
   TABELLENTIMER = 0;
   ZEITTABELLE_ = !ZEITTABELLE_;
+  WIEDERGABEZEILENSETZEN();
   if (TBTYPZEIGER KOPF = TEXTBOXPRUEFEN("LevelauswahlHighscoreHintergrund")) BOXTEXTERSETZEN(*KOPF, TABELLENKOPF());
   if (TBTYPZEIGER TABELLE = TEXTBOXPRUEFEN("LevelauswahlHighscore")) BOXTEXTERSETZEN(*TABELLE, TABELLENTEXT());
 }
@@ -524,6 +539,7 @@ void LEVELAUSWAHLAUFBAUSC() {
       LEVELZEILENAUFBAU();
       HIGHSCOREAUFBAU();
       WIEDERGABENSUCHEN();
+      WIEDERGABEZEILENSETZEN();
       if (MENUEAUSWAHL > UNTERSTEZEILE()) MENUEAUSWAHL = 0;
       PFEILTIMER = 26;
       TBVORZIEHEN = true;
@@ -549,10 +565,12 @@ void LEVELAUSWAHLSC() {
   CURSORBEWEGEN(UNTERSTEZEILE(), CURSORSOUND, 26);
   LEVELWERTZEIGEN();
   if (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL > LETZTEZEILE() && MENUEAUSWAHL <= UNTERSTEZEILE()) {
-    // A highscore entry's replay: watched, then the level select comes back.
+    // The replay of the entry the arrows point at, in the table shown: watched, then the level
+    // select comes back.
     SOUNDSPIELEN(AUSWAHLSOUND);
-    const std::string PFAD = WIEDERGABEPFADE[static_cast<size_t>(MENUEAUSWAHL - LETZTEZEILE() - 1)];
+    const std::string PFAD = GEZEIGTEPFADE()[WIEDERGABEPLAETZE[static_cast<size_t>(MENUEAUSWAHL - LETZTEZEILE() - 1)]];
     LEVELAUSWAHLSCHLIESSEN();
+    TABELLEBEHALTEN = true;
     ANSICHTOEFFNEN(PFAD, MODUSLEVELAUSWAHLAUFBAU);
   } else if (MENUETASTE(ABBRUCHTASTE) || (MENUETASTE(AUSWAHLTASTE) && MENUEAUSWAHL == LETZTEZEILE())) {
     LEVELAUSWAHLSCHLIESSEN();

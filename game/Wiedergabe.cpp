@@ -187,29 +187,78 @@ bool KOPFLESEN(const std::string& PFAD, WIEDERGABEKOPF& KOPF) {
   return true;
 }
 
-// Whether K is the game of an entry of the forty-line time table. The table keeps neither score nor
-// date, and two games of one score are not the same run: the clock, the pieces and the line-clear
-// delay must all be the entry's, in a game that reached its goal. Two games equal in all of them
-// cannot be told apart, so both stay.
-bool ZEITTABELLENSPIEL(const WIEDERGABEKOPF& K) {
-  if (K.SPIELTYP != SPIELTYPVIERZIG || K.ERGEBNIS.ENDE != ENDEZIEL) return false;
+// Whether a game of type TYP that ended with ENDE came to the results screen, and so could enter a
+// table: the goal reached, or in the endless game topping out. A topped-out forty-line or two-minute
+// game goes back to the level select, a game quit to the menu.
+bool TABELLENENDE(int32_t TYP, int32_t ENDE) {
+  return ENDE == ENDEZIEL || (TYP == SPIELTYPENDLOS && ENDE == ENDEAUSGESPIELT);
+}
+
+// Whether K can be the game of entry E of the points table of type TYP. The record keeps only the
+// score (and the name, typed after the game), so every game of that type and score that came to the
+// results screen can be it.
+bool PUNKTESPIEL(const WIEDERGABEKOPF& K, int32_t TYP, const SCOREEINTRAG& E) {
+  return E.PUNKTZAHL > 0 && K.FEHLER == WIEDERGABELESBAR && K.SPIELTYP == TYP && TABELLENENDE(TYP, K.ERGEBNIS.ENDE) &&
+         K.ERGEBNIS.PUNKTZAHL == E.PUNKTZAHL;
+}
+
+// Whether K can be the game of entry E of the forty-line time table. The table keeps neither score
+// nor date, and two games of one score are not the same run: the clock, the pieces and the
+// line-clear delay must all be the entry's, in a game that reached its goal.
+bool ZEITSPIEL(const WIEDERGABEKOPF& K, const ZEITEINTRAG& E) {
+  return E.TICKS > 0 && K.FEHLER == WIEDERGABELESBAR && K.SPIELTYP == SPIELTYPVIERZIG && K.ERGEBNIS.ENDE == ENDEZIEL &&
+         E.TICKS == K.UHR && E.STEINE == K.ERGEBNIS.STEINE && E.LINEDELAY == K.LINEDELAY;
+}
+
+// Two entries that the same games can be: one score, or one clock, pieces and delay.
+bool GLEICHESSPIEL(const SCOREEINTRAG& A, const SCOREEINTRAG& B) { return A.PUNKTZAHL == B.PUNKTZAHL; }
+bool GLEICHESSPIEL(const ZEITEINTRAG& A, const ZEITEINTRAG& B) {
+  return A.TICKS == B.TICKS && A.STEINE == B.STEINE && A.LINEDELAY == B.LINEDELAY;
+}
+
+// The replay of place PLATZ of TABELLE, of the games IST(K, entry) takes for the entry. A table
+// puts a new entry below the older ones of its score (or time) and takes it only when it beats the
+// fifth place, which never gets worse; the fifth that drops out is the newest of its score. So the
+// entries of one score are always the oldest games of that score that came to the results screen,
+// in the table's order, and the n-th of them from the top is the n-th oldest. That holds while the
+// folder has kept all of them; fewer games than entries say some are lost (older versions cleared
+// out all but the newest of a score), and which entry they belong to cannot be told: the newest,
+// as the game always showed.
+template <typename EINTRAG, typename SPIELPRUEFUNG>
+std::string PLATZWIEDERGABE(const EINTRAG* TABELLE, int32_t PLATZ, SPIELPRUEFUNG IST) {
+  if (PLATZ < 0 || PLATZ >= REKORDPLAETZE) return "";
+  size_t DAVOR = 0, GLEICHE = 0;
+  for (int32_t I = 0; I < REKORDPLAETZE; I++) {
+    if (!GLEICHESSPIEL(TABELLE[I], TABELLE[PLATZ])) continue;
+    GLEICHE++;
+    if (I < PLATZ) DAVOR++;
+  }
+  std::vector<std::string> AELTESTEZUERST;
+  const std::vector<WIEDERGABEKOPF> ALLE = WIEDERGABENAUFLISTEN();
+  for (auto K = ALLE.rbegin(); K != ALLE.rend(); ++K)
+    if (IST(*K, TABELLE[PLATZ])) AELTESTEZUERST.push_back(K->PFAD);
+  if (AELTESTEZUERST.empty()) return "";
+  return AELTESTEZUERST.size() >= GLEICHE ? AELTESTEZUERST[DAVOR] : AELTESTEZUERST.back();
+}
+
+// Whether K can be the game of any entry of any table.
+bool TABELLENSPIEL(const WIEDERGABEKOPF& K) {
+  for (int32_t TYP = 0; TYP < SPIELTYPANZAHL; TYP++)
+    for (int32_t PLATZ = 0; PLATZ < REKORDPLAETZE; PLATZ++)
+      if (PUNKTESPIEL(K, TYP, PUNKTETABELLE(TYP)[PLATZ])) return true;
   for (const ZEITEINTRAG& E : ZEITTABELLE)
-    if (E.TICKS > 0 && E.TICKS == K.UHR && E.STEINE == K.ERGEBNIS.STEINE && E.LINEDELAY == K.LINEDELAY) return true;
+    if (ZEITSPIEL(K, E)) return true;
   return false;
 }
 
-// Past the newest BEHALTEN, every replay goes unless an entry of a table stands for its game.
+// Past the newest BEHALTEN, every replay goes that no entry of a table can stand for. All of a
+// score's games stay, not only the one the level select shows: which one is an entry's cannot be
+// told for sure, and a game thrown away cannot come back.
 void AUFRAEUMEN() {
-  const std::vector<WIEDERGABEKOPF> ALLE = WIEDERGABENAUFLISTEN();
-  std::vector<std::string> BLEIBEN;
-  for (int32_t TYP = 0; TYP < SPIELTYPANZAHL; TYP++)
-    for (int32_t PLATZ = 0; PLATZ < 5; PLATZ++)
-      BLEIBEN.push_back(HIGHSCOREWIEDERGABE(TYP, PUNKTETABELLE(TYP)[PLATZ].PUNKTZAHL));
   // Another version's replays belong to that version.
   size_t EIGENE = 0;
-  for (const WIEDERGABEKOPF& K : ALLE) {
-    if (K.FEHLER != WIEDERGABELESBAR || ++EIGENE <= BEHALTEN) continue;
-    if (std::find(BLEIBEN.begin(), BLEIBEN.end(), K.PFAD) != BLEIBEN.end() || ZEITTABELLENSPIEL(K)) continue;
+  for (const WIEDERGABEKOPF& K : WIEDERGABENAUFLISTEN()) {
+    if (K.FEHLER != WIEDERGABELESBAR || ++EIGENE <= BEHALTEN || TABELLENSPIEL(K)) continue;
     DATEILOESCHEN(K.PFAD);
     GELESENEKOEPFE.erase(K.PFAD);
   }
@@ -369,11 +418,10 @@ std::vector<WIEDERGABEKOPF> WIEDERGABENAUFLISTEN() {
   return KOEPFE;
 }
 
-std::string HIGHSCOREWIEDERGABE(int32_t TYP, int32_t PUNKTZAHL) {
-  if (PUNKTZAHL <= 0) return "";
-  for (const WIEDERGABEKOPF& K : WIEDERGABENAUFLISTEN())
-    if (K.FEHLER == WIEDERGABELESBAR && K.SPIELTYP == TYP && K.ERGEBNIS.PUNKTZAHL == PUNKTZAHL &&
-        K.ERGEBNIS.ENDE != ENDEAUFGEGEBEN)
-      return K.PFAD;
-  return "";
+std::string PUNKTEWIEDERGABE(int32_t TYP, int32_t PLATZ) {
+  if (TYP < 0 || TYP >= SPIELTYPANZAHL) return "";
+  return PLATZWIEDERGABE(PUNKTETABELLE(TYP), PLATZ,
+                         [TYP](const WIEDERGABEKOPF& K, const SCOREEINTRAG& E) { return PUNKTESPIEL(K, TYP, E); });
 }
+
+std::string ZEITWIEDERGABE(int32_t PLATZ) { return PLATZWIEDERGABE(ZEITTABELLE, PLATZ, ZEITSPIEL); }

@@ -114,8 +114,9 @@ uint16_t WIEDERGABEWORT(const WIEDERGABE& W, uint32_t TICK);
 // The folder of the replays, a player's file path as SPIELERDATEI gives it, ending in a separator.
 std::string WIEDERGABEORDNER();
 // Writes W as a new file into the replay folder (a new file in full, then renamed into place) and
-// clears out old ones: the newest 100 stay, and every one whose game stands in a table: a points
-// table's entry by type and score, a forty-line time by clock, pieces and line-clear delay. The
+// clears out old ones: the newest 100 stay, and every one that can be the game of a table's entry
+// (the games PUNKTEWIEDERGABE and ZEITWIEDERGABE choose from: of two entries with one score or one
+// time, neither loses its replay, nor does an entry to a later game of its score). The
 // tables are asked after the new file is written (the game just ended is not in them yet). The
 // path of the new file, empty when it could not be written. Called by the recorder when a game
 // ends.
@@ -139,6 +140,14 @@ struct WIEDERGABEKOPF {
 // is read once while the program runs (a kept replay never changes). Called by the replay list, the
 // level select and the clearing out.
 std::vector<WIEDERGABEKOPF> WIEDERGABENAUFLISTEN();
-// The newest replay of a finished game of type TYP that ended with PUNKTZAHL points (a highscore
-// entry's replay), empty when there is none. Called by the level select and the clearing out.
-std::string HIGHSCOREWIEDERGABE(int32_t TYP, int32_t PUNKTZAHL);
+// The replay of place PLATZ (0..4) of the points table of game type TYP, empty when there is none:
+// a game of that type and score that ended the way that brings it to the results screen (the goal
+// reached, or topped out in the endless game). Entries of one score are told apart by their
+// age alone: the n-th of them from the top gets the n-th oldest such game, as long as the folder
+// holds at least one per entry; with fewer, every one of them gets the newest. Called by the level
+// select.
+std::string PUNKTEWIEDERGABE(int32_t TYP, int32_t PLATZ);
+// The replay of place PLATZ (0..4) of the forty-line time table, empty when there is none: a
+// forty-line game that reached its goal with the entry's clock, pieces and line-clear delay; entries
+// equal in all three are told apart as those of one score are. Called by the level select.
+std::string ZEITWIEDERGABE(int32_t PLATZ);

@@ -15,10 +15,13 @@
 #include "app/Menues.h"
 #include "app/Setup.h"
 #include "app/SpielMain.h"
+#include "game/ArbeitsordnerHilfe.h"
 #include "game/Highscores.h"
 #include "game/Rekorde.h"
 #include "game/SpielAblauf.h"
 #include "game/SpielLogik.h"
+#include "game/WiedergabeAnsicht.h"
+#include "game/WiedergabeBeispiel.h"
 #include "platform/Plattform.h"
 #include "settings/Einstellungen.h"
 #include "settings/EinstellungsMenue.h"
@@ -385,6 +388,128 @@ TEST_F(Menue, FortyLinesShowTheirTimesAndTheirPointsInTurn) {
   EXPECT_NE(TABELLE().find("P777"), std::string::npos) << TABELLE();
   for (int32_t I = 0; I < 300; I++) TICK();
   EXPECT_NE(KOPF().find("Best times"), std::string::npos) << KOPF();
+}
+
+// ---- Watching a table entry's replay from the level select ----
+
+// The level select with replays of the tables' entries in a folder of its own.
+class LevelauswahlWiedergabe : public Menue {
+ protected:
+  void SetUp() override {
+    Menue::SetUp();
+    ORDNER.BETRETEN("levelauswahl");
+    REKORDELEEREN();
+  }
+  void TearDown() override {
+    REKORDELEEREN();
+    for (SCOREEINTRAG& EINTRAG : HIGHSCORES) EINTRAG = LEEREREINTRAG;
+    ORDNER.VERLASSEN();
+    Menue::TearDown();
+  }
+  // A finished game of type TYP with PUNKTE points, STEINE pieces and a clock of UHR ticks (the
+  // sample stands paused in one tick), told apart by its start level, a second after the one before.
+  void SPIELSPEICHERN(int32_t TYP, int32_t PUNKTE, int32_t STEINE, int32_t STARTLEVEL, int32_t UHR = 4999) {
+    WIEDERGABE W = BEISPIEL();
+    W.DATUM = 1893456000 + ++GESPEICHERT;
+    W.SPIELTYP = TYP;
+    W.STARTLEVEL = STARTLEVEL;
+    W.ERGEBNIS.PUNKTZAHL = PUNKTE;
+    W.ERGEBNIS.STEINE = STEINE;
+    W.ERGEBNIS.TICKS = static_cast<uint32_t>(UHR + 1);
+    W.ERGEBNIS.ENDE = TYP == SPIELTYPENDLOS ? ENDEAUSGESPIELT : ENDEZIEL;
+    ASSERT_FALSE(WIEDERGABESPEICHERN(W).empty());
+  }
+  // Select on the line under the cursor: the start level of the replay the viewer opened; then the
+  // viewer is left and the level select is built again.
+  int32_t ANGESEHEN() {
+    TICK({AUSWAHLTASTE});
+    EXPECT_EQ(SPIELMODUS, MODUSANSICHTSTART);
+    if (SPIELMODUS != MODUSANSICHTSTART) return -1;
+    ANSICHTSTARTSC();
+    EXPECT_EQ(SPIELMODUS, MODUSANSICHT);
+    const int32_t STUFE = LEVEL;
+    ANSICHTVERLASSEN();
+    EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHLAUFBAU);
+    for (int I = 0; I < 4; ++I) TICK();
+    EXPECT_EQ(SPIELMODUS, MODUSLEVELAUSWAHL);
+    return STUFE;
+  }
+  bool ZEITENGEZEIGT() {
+    return SICHTBAR(OFFENEBOX("LevelauswahlHighscoreHintergrund")->TEXT).find("Best times") != std::string::npos;
+  }
+  void NACH(int32_t ZEILE) {
+    for (int32_t I = 0; I < 10 && MENUEAUSWAHL != ZEILE; I++) DRUECKEN(MENUEAUSWAHL < ZEILE ? RUNTERTASTE : HOCHTASTE);
+    ASSERT_EQ(MENUEAUSWAHL, ZEILE);
+  }
+  EIGENERORDNER ORDNER;
+  int32_t GESPEICHERT = 0;
+};
+
+// The forty-line level select shows its times and its points in turn, and the cursor's lines below
+// back are the entries of the table shown that have a replay: with the times shown, select opens the
+// time's own game (found by its clock, pieces and line-clear delay, not by a score), with the points
+// shown the points entry's. A time whose replay is gone has no line. While the cursor stands on an
+// entry the table does not turn, and after watching the screen comes back on the same table and
+// line.
+TEST_F(LevelauswahlWiedergabe, FortyLinesWatchTheLineTheArrowsPointAt) {
+  const int32_t DELAY = BEISPIEL().HANDHABUNG.LINEDELAY;
+  ZEITEINFUEGEN({4999, 95, DELAY, std::string("F\0\0\0", 4)});  // the fastest, scored 300
+  ZEITEINFUEGEN({6000, 95, DELAY, std::string("G\0\0\0", 4)});  // its replay is gone
+  ZEITEINFUEGEN({8000, 97, DELAY, std::string("S\0\0\0", 4)});  // the slowest, scored 200
+  HIGHSCORES[5] = {9000, std::string("P\0\0\0", 4)};
+  HIGHSCORES[6] = {8000, std::string("Q\0\0\0", 4)};
+  HIGHSCORES[7] = {300, std::string("F\0\0\0", 4)};  // the fastest game entered both tables
+  SPIELSPEICHERN(SPIELTYPVIERZIG, 300, 95, 3);
+  SPIELSPEICHERN(SPIELTYPVIERZIG, 9000, 90, 5);
+  SPIELSPEICHERN(SPIELTYPVIERZIG, 8000, 90, 6);
+  SPIELSPEICHERN(SPIELTYPVIERZIG, 200, 97, 7, 8000);
+  SPIELSPEICHERN(SPIELTYPVIERZIG, 300, 90, 4);  // a later game of that score, in no table
+  LEVELAUSWAHLOEFFNEN(SPIELTYPVIERZIG);
+  ASSERT_TRUE(ZEITENGEZEIGT());
+  // Level, height, start, back, then the fastest and the slowest time.
+  NACH(4);
+  for (int32_t I = 0; I < 400; I++) TICK();
+  EXPECT_TRUE(ZEITENGEZEIGT()) << "the table turned under the cursor";
+  EXPECT_EQ(ANGESEHEN(), 3) << "the fastest time's own game";
+  EXPECT_TRUE(ZEITENGEZEIGT());
+  EXPECT_EQ(MENUEAUSWAHL, 4);
+  NACH(5);
+  EXPECT_EQ(ANGESEHEN(), 7) << "the slowest time";
+  DRUECKEN(RUNTERTASTE);
+  EXPECT_EQ(MENUEAUSWAHL, 0) << "two times have a replay";
+  // On back the table turns again; then the lines are the points entries'.
+  NACH(3);
+  for (int32_t I = 0; I < 300 && ZEITENGEZEIGT(); I++) TICK();
+  ASSERT_FALSE(ZEITENGEZEIGT());
+  const struct {
+    int32_t ZEILE, STARTLEVEL;
+  } PUNKTE[] = {{4, 5}, {5, 6}, {6, 3}};  // 300 points: the oldest game of that score
+  for (const auto& P : PUNKTE) {
+    NACH(P.ZEILE);
+    EXPECT_EQ(ANGESEHEN(), P.STARTLEVEL) << "line " << P.ZEILE;
+    EXPECT_FALSE(ZEITENGEZEIGT());
+  }
+  DRUECKEN(RUNTERTASTE);
+  EXPECT_EQ(MENUEAUSWAHL, 0);
+}
+
+// The endless and the two-minute level select show their points table alone: the lines below back
+// are its entries with a replay, and the table never turns.
+TEST_F(LevelauswahlWiedergabe, EndlessAndTwoMinutesWatchTheirPointsEntries) {
+  for (int32_t TYP : {SPIELTYPENDLOS, SPIELTYPZWEIMINUTEN}) {
+    PUNKTETABELLE(TYP)[0] = {500, std::string("A\0\0\0", 4)};  // no replay
+    PUNKTETABELLE(TYP)[1] = {400, std::string("B\0\0\0", 4)};
+    SPIELSPEICHERN(TYP, 400, 90, 8 + TYP);
+    LEVELAUSWAHLOEFFNEN(TYP);
+    NACH(3);  // level, start, back, the second place
+    for (int32_t I = 0; I < 400; I++) TICK();
+    EXPECT_FALSE(ZEITENGEZEIGT());
+    EXPECT_EQ(ANGESEHEN(), 8 + TYP) << "type " << TYP;
+    EXPECT_EQ(MENUEAUSWAHL, 3);
+    DRUECKEN(RUNTERTASTE);
+    EXPECT_EQ(MENUEAUSWAHL, 0) << "type " << TYP;
+    TBLABBAUEN();
+  }
 }
 
 // ---- Level select ----

@@ -7,38 +7,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "game/ArbeitsordnerHilfe.h"
 #include "game/Rekorde.h"
 #include "game/SpielLogik.h"
 #include "game/Wiedergabe.h"
+#include "game/WiedergabeBeispiel.h"
 #include "platform/Plattform.h"
 
 namespace {
-
-constexpr uint16_t LINKS = 1u << 8, RECHTS = 1u << 9, DREHEN = 1u << 3, FALLEN = 1u << 5, RUNTER = 1u << 11;
-
-WIEDERGABE BEISPIEL() {
-  WIEDERGABE W{};
-  W.FORMAT = WIEDERGABEFORMAT;
-  W.REGELN = REGELVERSION;
-  W.VERSION = "1.1.0";
-  W.DATUM = 1798675200;
-  W.SPIELTYP = 1;
-  W.STARTLEVEL = 7;
-  W.STARTHOEHE = 3;
-  W.HANDHABUNG = {7, 0, 1200, 1, 40, 1, 0};
-  W.FARBMODUS = 1;
-  W.HARDDROPAUS = 0;
-  W.SAAT = 0x0123456789ABCDEFull;
-  W.ERGEBNIS = {123456, 17, 9, 5000, 88, ENDEZIEL};
-  W.ABGLEICHE.push_back({0, {0, 5, 0, 0, 0, 2, 0, 0, 40, 0, 0, 0}});
-  W.ABGLEICHE.push_back({3000, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 2147483647}});
-  // One bit, two bits in one tick (soft drop and menu down share a key), three bits, the pause.
-  W.LAEUFE = {{0, LINKS},           {9, 0},       {10, FALLEN | RUNTER}, {40, 0},
-              {41, DREHEN | LINKS | RECHTS}, {2999, WIEDERGABEPAUSE}, {3000, RECHTS}, {4999, 0}};
-  return W;
-}
 
 void GLEICH(const WIEDERGABE& A, const WIEDERGABE& B) {
   EXPECT_EQ(A.VERSION, B.VERSION);
@@ -224,9 +202,10 @@ TEST_F(WiedergabeOrdner, DieNeuestenHundertUndDieDerHighscoresBleiben) {
   EXPECT_EQ(DA[1].PFAD, PFADE[104]);
   EXPECT_EQ(DA[99].PFAD, PFADE[6]);
   EXPECT_EQ(DA[100].PFAD, PFADE[3]);
-  EXPECT_EQ(HIGHSCOREWIEDERGABE(0, 1003), PFADE[3]);
-  EXPECT_EQ(HIGHSCOREWIEDERGABE(1, 1003), "");
-  EXPECT_EQ(HIGHSCOREWIEDERGABE(0, 1000), "");
+  EXPECT_EQ(PUNKTEWIEDERGABE(0, 2), PFADE[3]);
+  EXPECT_EQ(PUNKTEWIEDERGABE(0, 0), "");  // an empty place
+  HIGHSCORES[7].PUNKTZAHL = 1003;
+  EXPECT_EQ(PUNKTEWIEDERGABE(1, 2), "");  // the score in the table of another type
   for (int32_t I : {0, 1, 2, 4, 5}) EXPECT_FALSE(DATEIEXISTIERT(PFADE[I])) << I;
   // Written in full and renamed: nothing half-written is left beside them.
   for (const auto& EINTRAG : std::filesystem::directory_iterator(WIEDERGABEORDNER()))
@@ -235,17 +214,25 @@ TEST_F(WiedergabeOrdner, DieNeuestenHundertUndDieDerHighscoresBleiben) {
 
 // The tables of every game type keep their entries' replays past the newest hundred, in any place:
 // a points table's by type and score, the forty-line time table's by the game's clock (its paused
-// ticks not counted), pieces and line-clear delay. A game of another type with the same score is not
-// kept for them, nor a forty-line game of the time's score that differs from its run in one thing.
+// ticks not counted), pieces and line-clear delay. Two entries of one score keep both their games,
+// and a later game of an entry's score that did not enter the table does not take the entry's
+// place. A game of another type with the same score is not kept for them, nor one that could not
+// have entered (a forty-line or two-minute game topped out, a game quit), nor a forty-line game of
+// the time's score that differs from its run in one thing.
 TEST_F(WiedergabeOrdner, DieReplaysJederTabelleBleiben) {
   const struct {
     int32_t TYP, PLATZ, PUNKTE;
-    bool ZEIT;  // the entry is a time (its score stands in no table)
+    bool ZEIT;          // the entry is a time (its score stands in no table)
+    int32_t EINTRAEGE;  // places from PLATZ on that hold it: one a game
+    int32_t SPIELE;     // its games, the entries' and those that came later and did not enter
   } FAELLE[] = {
-      {SPIELTYPENDLOS, 0, 5001, false},       // highscores.dat, first place of the endless table
-      {SPIELTYPVIERZIG, 4, 5002, false},      // highscores.dat, last place of the forty-line table
-      {SPIELTYPZWEIMINUTEN, 2, 5003, false},  // records.dat, the two-minute table
-      {SPIELTYPVIERZIG, 1, 5004, true},       // records.dat, second place of the time table
+      {SPIELTYPENDLOS, 0, 5001, false, 1, 1},       // highscores.dat, first place of the endless table
+      {SPIELTYPVIERZIG, 4, 5002, false, 1, 1},      // highscores.dat, last place of the forty-line table
+      {SPIELTYPZWEIMINUTEN, 2, 5003, false, 1, 1},  // records.dat, the two-minute table
+      {SPIELTYPVIERZIG, 1, 5004, true, 1, 1},       // records.dat, second place of the time table
+      {SPIELTYPENDLOS, 3, 5005, false, 2, 2},       // two entries of one score
+      {SPIELTYPZWEIMINUTEN, 0, 5006, false, 1, 3},  // two later games of the entry's score
+      {SPIELTYPVIERZIG, 0, 5007, false, 2, 3},      // both
   };
   const WIEDERGABE MUSTER = BEISPIEL();
   // The time's run: the sample game stood paused in one of its 5000 ticks, so its clock is 4999; its
@@ -278,23 +265,112 @@ TEST_F(WiedergabeOrdner, DieReplaysJederTabelleBleiben) {
   };
   // The files written, each with its case.
   std::vector<std::pair<std::string, std::string>> BLEIBEN, GEHEN;
+  // Games of an entry's type and score that never came to the results screen.
+  const struct {
+    const char* WAS;
+    void (*AENDERN)(WIEDERGABE&);
+    bool AUCHENDLOS;  // the endless game too (it ends only by topping out or being quit)
+  } NIEINDERTABELLE[] = {
+      {"topped out", [](WIEDERGABE& Z) { Z.ERGEBNIS.ENDE = ENDEAUSGESPIELT; }, false},
+      {"quit", [](WIEDERGABE& Z) { Z.ERGEBNIS.ENDE = ENDEAUFGEGEBEN; }, true},
+  };
   for (const auto& F : FAELLE) {
-    const std::string FALL = (F.ZEIT ? "time, type " : "points, type ") + std::to_string(F.TYP);
+    const std::string FALL =
+        (F.ZEIT ? "time, type " : "points, type ") + std::to_string(F.TYP) + ", place " + std::to_string(F.PLATZ);
     const WIEDERGABE& LAUF = F.ZEIT ? ZEITLAUF : MUSTER;
-    if (F.ZEIT)
-      ZEITTABELLE[F.PLATZ] = ZEIT;
-    else
-      PUNKTETABELLE(F.TYP)[F.PLATZ].PUNKTZAHL = F.PUNKTE;
+    for (int32_t PLATZ = F.PLATZ; PLATZ < F.PLATZ + F.EINTRAEGE; PLATZ++)
+      if (F.ZEIT)
+        ZEITTABELLE[PLATZ] = ZEIT;
+      else
+        PUNKTETABELLE(F.TYP)[PLATZ].PUNKTZAHL = F.PUNKTE;
     GEHEN.push_back({SPEICHERN(LAUF, (F.TYP + 1) % SPIELTYPANZAHL, F.PUNKTE), FALL + ": another type"});
     for (const auto& A : ANDERELAEUFE)
       if (F.ZEIT) GEHEN.push_back({SPEICHERN(LAUF, F.TYP, F.PUNKTE, A.AENDERN), FALL + ": " + A.WAS});
-    BLEIBEN.push_back({SPEICHERN(LAUF, F.TYP, F.PUNKTE), FALL});
+    for (const auto& N : NIEINDERTABELLE)
+      if (!F.ZEIT && (N.AUCHENDLOS || F.TYP != SPIELTYPENDLOS))
+        GEHEN.push_back({SPEICHERN(LAUF, F.TYP, F.PUNKTE, N.AENDERN), FALL + ": " + N.WAS});
+    for (int32_t SPIEL = 0; SPIEL < F.SPIELE; SPIEL++)
+      BLEIBEN.push_back({SPEICHERN(LAUF, F.TYP, F.PUNKTE), FALL + ", game " + std::to_string(SPIEL)});
   }
   for (int32_t I = 0; I < 100; I++) ASSERT_FALSE(SPEICHERN(MUSTER, SPIELTYPENDLOS, 1).empty());
   for (const auto& [PFAD, FALL] : BLEIBEN) EXPECT_TRUE(DATEIEXISTIERT(PFAD)) << FALL;
   for (const auto& [PFAD, FALL] : GEHEN) {
     ASSERT_FALSE(PFAD.empty()) << FALL;
     EXPECT_FALSE(DATEIEXISTIERT(PFAD)) << FALL;
+  }
+  REKORDELEEREN();
+}
+
+// What the level select opens for a place. A table takes a game only when it beats the fifth place
+// (which never gets worse) and puts it below the older entries of its score, so the entries of one
+// score are the oldest games of that score that came to the results screen: the n-th of them from
+// the top gets the n-th oldest, a later game that did not enter is no entry's. With fewer games
+// than entries (some were lost) every one of them gets the newest, as before.
+TEST_F(WiedergabeOrdner, JederPlatzZeigtSeinSpiel) {
+  REKORDELEEREN();
+  const WIEDERGABE MUSTER = BEISPIEL();  // a forty-line goal whose clock is 4999 (one paused tick)
+  int64_t DATUM = 1861920000;            // a day of its own, one game a second
+  std::map<std::string, std::string> PFAD;
+  auto SPEICHERN = [&](const std::string& NAME, int32_t TYP, int32_t PUNKTE, int32_t ENDE, int32_t STEINE = 95) {
+    WIEDERGABE W = MUSTER;
+    W.DATUM = ++DATUM;
+    W.SPIELTYP = TYP;
+    W.ERGEBNIS.PUNKTZAHL = PUNKTE;
+    W.ERGEBNIS.ENDE = static_cast<WIEDERGABEENDE>(ENDE);
+    W.ERGEBNIS.STEINE = STEINE;
+    PFAD[NAME] = WIEDERGABESPEICHERN(W);
+    ASSERT_FALSE(PFAD[NAME].empty()) << NAME;
+  };
+  // Oldest first. The forty-line points games are runs of their own (90 pieces), no time's.
+  SPEICHERN("endless quit", SPIELTYPENDLOS, 5000, ENDEAUFGEGEBEN);
+  SPEICHERN("endless A", SPIELTYPENDLOS, 5000, ENDEAUSGESPIELT);
+  SPEICHERN("endless B", SPIELTYPENDLOS, 5010, ENDEAUSGESPIELT);
+  SPEICHERN("endless C", SPIELTYPENDLOS, 5000, ENDEAUSGESPIELT);
+  SPEICHERN("forty topped out", SPIELTYPVIERZIG, 6000, ENDEAUSGESPIELT, 90);
+  SPEICHERN("forty X", SPIELTYPVIERZIG, 6000, ENDEZIEL, 90);
+  SPEICHERN("two minutes P", SPIELTYPZWEIMINUTEN, 7000, ENDEZIEL);
+  SPEICHERN("time T1", SPIELTYPVIERZIG, 1, ENDEZIEL);
+  SPEICHERN("time T2", SPIELTYPVIERZIG, 2, ENDEZIEL);
+  SPEICHERN("time topped out", SPIELTYPVIERZIG, 3, ENDEAUSGESPIELT, 96);
+  SPEICHERN("time T3", SPIELTYPVIERZIG, 4, ENDEZIEL, 96);
+  SPEICHERN("endless D", SPIELTYPENDLOS, 5000, ENDEAUSGESPIELT);
+  SPEICHERN("forty Y", SPIELTYPVIERZIG, 6000, ENDEZIEL, 90);
+  // Later games of the entries' scores and times that did not enter their tables.
+  SPEICHERN("endless E", SPIELTYPENDLOS, 5000, ENDEAUSGESPIELT);
+  SPEICHERN("two minutes Q", SPIELTYPZWEIMINUTEN, 7000, ENDEZIEL);
+  SPEICHERN("time T4", SPIELTYPVIERZIG, 5, ENDEZIEL);
+  for (int32_t PLATZ = 0; PLATZ < REKORDPLAETZE; PLATZ++)
+    PUNKTETABELLE(SPIELTYPENDLOS)[PLATZ].PUNKTZAHL = PLATZ == 0 ? 5010 : 5000;
+  PUNKTETABELLE(SPIELTYPENDLOS)[4].PUNKTZAHL = 4000;  // no game of its own
+  for (int32_t PLATZ = 0; PLATZ < 3; PLATZ++) PUNKTETABELLE(SPIELTYPVIERZIG)[PLATZ].PUNKTZAHL = 6000;
+  PUNKTETABELLE(SPIELTYPZWEIMINUTEN)[0].PUNKTZAHL = 7000;
+  const ZEITEINTRAG ZEIT = {4999, 95, MUSTER.HANDHABUNG.LINEDELAY, LEEREREINTRAG.NAME};
+  ZEITTABELLE[0] = ZEITTABELLE[1] = ZEIT;
+  ZEITTABELLE[2] = {4999, 96, MUSTER.HANDHABUNG.LINEDELAY, LEEREREINTRAG.NAME};
+  const struct {
+    int32_t TYP, PLATZ;  // TYP -1: the time table
+    const char* SPIEL;   // "" for none
+  } FAELLE[] = {
+      {SPIELTYPENDLOS, 0, "endless B"},
+      {SPIELTYPENDLOS, 1, "endless A"},
+      {SPIELTYPENDLOS, 2, "endless C"},
+      {SPIELTYPENDLOS, 3, "endless D"},
+      {SPIELTYPENDLOS, 4, ""},
+      // Three entries, two games: which entry lost its game cannot be told.
+      {SPIELTYPVIERZIG, 0, "forty Y"},
+      {SPIELTYPVIERZIG, 1, "forty Y"},
+      {SPIELTYPVIERZIG, 2, "forty Y"},
+      {SPIELTYPVIERZIG, 3, ""},
+      {SPIELTYPZWEIMINUTEN, 0, "two minutes P"},
+      {SPIELTYPZWEIMINUTEN, 1, ""},
+      {-1, 0, "time T1"},
+      {-1, 1, "time T2"},
+      {-1, 2, "time T3"},
+      {-1, 3, ""},
+  };
+  for (const auto& F : FAELLE) {
+    const std::string GEFUNDEN = F.TYP < 0 ? ZEITWIEDERGABE(F.PLATZ) : PUNKTEWIEDERGABE(F.TYP, F.PLATZ);
+    EXPECT_EQ(GEFUNDEN, *F.SPIEL ? PFAD[F.SPIEL] : "") << "type " << F.TYP << ", place " << F.PLATZ;
   }
   REKORDELEEREN();
 }
