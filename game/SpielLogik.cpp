@@ -486,9 +486,13 @@ void SCHIEBEPAUSESETZEN() { SCHIEBEPAUSE = HANDHABUNG.DCD; }
 
 // The first tick of a game deals: the queue is filled and its first piece comes into play.
 void ERSTERTICK() {
-  // Keys still held from the menus count as held, not as fresh presses.
-  for (uint8_t TASTE : {LINKSTASTE, RECHTSTASTE, HARDDROPTASTE, SOFTDROPTASTE, DREHELINKSTASTE, DREHERECHTSTASTE})
-    TASTENLAENGE[TASTE] = 2;
+  // Keys still held from the menus count as held, not as fresh presses. With a shift delay of one
+  // tick a count of 2 is already the first repeat: a shift key that is not held stays let go there,
+  // or every first piece would shift to both walls in this tick and end at the right one.
+  for (uint8_t TASTE : {LINKSTASTE, RECHTSTASTE, HARDDROPTASTE, SOFTDROPTASTE, DREHELINKSTASTE, DREHERECHTSTASTE}) {
+    const bool SCHIEBETASTE = TASTE == LINKSTASTE || TASTE == RECHTSTASTE;
+    if (!SCHIEBETASTE || HANDHABUNG.DAS > 1 || TASTENLAENGE[TASTE] > 0) TASTENLAENGE[TASTE] = 2;
+  }
   FOLGEINITIALISIEREN();
   FOLGENACHRUECKEN();
   UNTERMODUS = PHASEFALLEN;

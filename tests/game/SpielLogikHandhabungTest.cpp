@@ -104,6 +104,25 @@ TEST_F(Handhabung, SchiebenNachVerzoegerungUndRate) {
   }
 }
 
+// With no key held the first piece stays where it came in, at every shift delay and rate (with a
+// delay of one tick the keys the game start counts as held shifted it to both walls and left it at
+// the right one, or left and back again, which also cost it the first piece's longer lock delay).
+TEST_F(Handhabung, DerErsteSteinBleibtOhneTasteStehen) {
+  NEUESSPIEL();
+  const double SPALTE = AKTUELLERSTEIN.XPOS;  // where the classic game's first piece comes in
+  for (int32_t DAS = 1; DAS <= 30; DAS++) {
+    for (int32_t ARR = 0; ARR <= 10; ARR++) {
+      for (int32_t N = 0; N < KEY_MAX; N++) key[N] = 0;
+      TASTENAKTUALISIEREN();
+      HANDHABUNG = MIT(DAS, ARR);
+      NEUESSPIEL();
+      EXPECT_TRUE(ERSTERSTEIN) << DAS << "/" << ARR << ": the first piece was moved";
+      for (int T = 0; T < 3; T++) ECHTERTICK();
+      EXPECT_EQ(AKTUELLERSTEIN.XPOS, SPALTE) << DAS << "/" << ARR;
+    }
+  }
+}
+
 // An ARR of 0 stops at the stack, not only at the wall, and plays the move sound once.
 TEST_F(Handhabung, ArrNullHaeltAmStapel) {
   SPIELMIT(MIT(4, 0), TSTEIN, 2, 19);
