@@ -11,8 +11,8 @@ LEVELEINSTELLUNGTYP LEVELEINSTELLUNG = {320, 240, 0, 0, 0, 0};
 
 namespace {
 
-// Counts every change of the scene: a layer added or removed, a picture layer's frame moved on. A
-// remembered blend is valid only at the count it was made at.
+// Counts every change of the scene: a layer added or removed, a frame step of a picture layer or of
+// a tile. A remembered blend is valid only at the count it was made at.
 uint64_t SZENENSTAND = 0;
 
 // The overlay's alpha blend over a still background gives the same picture every frame, and costs
@@ -74,6 +74,7 @@ void LAYERFREIGEBEN(LAYERLISTELEM* ELEM) {
 // One frame step of an animation entry; the marker is read anew so a changed marker takes effect.
 void ANIMATIONSCHRITT(ANIMFRAME& A, int32_t ROT, int32_t GRUEN) {
   BILDGEAENDERT();
+  SZENENSTAND++;
   A.WARTEN = GRUEN;
   A.FRAME++;
   if (ROT < A.FRAME) A.FRAME = 0;
@@ -411,6 +412,8 @@ void LEVELANZEIGEN() {
     }
   }
 }
+
+uint64_t SZENENAENDERUNGEN() { return SZENENSTAND; }
 
 void TILEZUPOS(uint16_t TILENR, int32_t& XPOS, int32_t& YPOS) {
   XPOS = (TILENR % TILESETBREITE) * (TILEBREITE + 1) + 1;

@@ -63,6 +63,10 @@ void LAYERABBAUEN();
 void LEVELVERARBEITEN();
 // Display step of the scene: called once per frame, first thing after the picture is cleared.
 void LEVELANZEIGEN();
+// The count of the scene's changes: a layer added or removed, a frame step of a picture layer or a
+// tile. While it and the view (LEVELEINSTELLUNG's BILDPOSX, BILDPOSY) stay, LEVELANZEIGEN draws the
+// same over a picture cleared alike. Read by the play screen, which keeps the scene with its labels.
+uint64_t SZENENAENDERUNGEN();
 // Position of a tile in its tile set. Called by the scene engine and its tests.
 void TILEZUPOS(uint16_t TILENR, int32_t& XPOS, int32_t& YPOS);
 // Replaces the layer "Hintergrund" by a masked picture layer of BILD (priority 1). Called by every

@@ -224,6 +224,7 @@ void SPIELSTARTSC() {
 }
 
 void SPIELBUEHNEAUFBAUEN() {
+  STEHENDESVERGESSEN();
   LABELSHOLEN();
   DATEIABBRUCH(SPIELHINTERGRUNDSETZEN());
   // Every way out of a game removes the overlay; removing it here too means two can never stack up.
@@ -234,6 +235,7 @@ void SPIELBUEHNEAUFBAUEN() {
 }
 
 void SPIELBUEHNEABBAUEN() {
+  STEHENDESVERGESSEN();
   MUSIKWECHSELN(MENUEMUSIK);
   HINTERGRUNDERSETZEN(STANDARDLAYER);
   EINBLENDEN(SZENENBLENDE);
@@ -401,6 +403,7 @@ void SIEGESANIMATION() {
       // A replay never enters a highscore table: its viewer goes back to where it was opened from,
       // after the statistics as a game does.
       if (!RUECKWEGNEHMEN()) {
+        STEHENDESVERGESSEN();
         LAYERENTFERNEN("Vordergrund");
         UNTERMODUS = MODUSANFANG;
         SPIELMODUS = MODUSHIGHSCOREAUFBAU;

@@ -221,18 +221,91 @@ int32_t UHRZEIGT() {
   return std::max(ZWEIMINUTENTICKS - SPIELUHR, 0);
 }
 
-void LABELSZEICHNEN() {
+// The labels that stay the same for a whole game. None of them touches a number or another label.
+void FESTELABELSZEICHNEN() {
   TEXTMITTIG(LAGERNAME, 68, 36, WEISS(), SCHWARZ());
   TEXTMITTIG(FOLGENAME, 68, 100, WEISS(), SCHWARZ());
   TEXTLINKS(PUNKTENAME, 218, 44, WEISS(), SCHWARZ());
-  ZAHLANZEIGEN(PUNKTZAHL, ZAHLRECHTS, 70);
   TEXTLINKS(LEVELNAME, 218, 84, WEISS(), SCHWARZ());
-  ZAHLANZEIGEN(LEVEL, ZAHLRECHTS, 110);
   TEXTLINKS(REIHENNAME, 218, 124, WEISS(), SCHWARZ());
+}
+
+void LABELSZEICHNEN() {
+  ZAHLANZEIGEN(PUNKTZAHL, ZAHLRECHTS, 70);
+  ZAHLANZEIGEN(LEVEL, ZAHLRECHTS, 110);
   ZAHLANZEIGEN(REIHEN, ZAHLRECHTS, 150);
   PULSLABEL(TSPINNAME, 164, TSPINTIMER, GRAU(), TSPINTON());
   PULSLABEL(BTBNAME, 188, BTBTIMER, BTBAKTIV ? WEISS() : GRAU(), BTBTON());
   TEXTMITTIG(UHRNAME + " " + UHRTEXT(UHRZEIGT()), UHRMITTE, UHRY, WEISS(), SCHWARZ());
+}
+
+// ---- What stays ----
+
+// The scene (the background and the overlay with the labels' boxes) and the fixed labels over it
+// do not change while a game runs, and drawing them cost a sixth of a game's frame: they are drawn
+// once into a picture of their own, which each frame starts from. What it was made of is kept with
+// it; a change of any of it (a layer, an animation step, the view, the labels' language and font,
+// the colour the frame is cleared to, the window's buffers) makes it anew.
+struct STEHENDESBILD {
+  BITMAP* BILD = nullptr;
+  const BITMAP* FUER = nullptr;  // the picture it was made for
+  uint64_t SZENE = 0;
+  double X = 0, Y = 0;
+  int32_t GRUND = 0;
+  const FONT* SCHRIFT = nullptr;
+  std::string LABELS;
+  bool GUELTIG = false;
+};
+STEHENDESBILD STEHEND;
+
+std::string FESTELABELS() {
+  return LAGERNAME + '\n' + FOLGENAME + '\n' + PUNKTENAME + '\n' + LEVELNAME + '\n' + REIHENNAME;
+}
+
+STEHENDESBILD STEHENDESBILDJETZT() {
+  STEHENDESBILD S;
+  S.FUER = SPIELBILDSCHIRM;
+  S.SZENE = SZENENAENDERUNGEN();
+  S.X = LEVELEINSTELLUNG.BILDPOSX;
+  S.Y = LEVELEINSTELLUNG.BILDPOSY;
+  S.GRUND = HINTERGRUNDFARBE;
+  S.SCHRIFT = HAUPTSCHRIFT();
+  S.LABELS = FESTELABELS();
+  return S;
+}
+
+bool GLEICHERSTAND(const STEHENDESBILD& A, const STEHENDESBILD& B) {
+  return A.FUER == B.FUER && A.SZENE == B.SZENE && A.X == B.X && A.Y == B.Y && A.GRUND == B.GRUND &&
+         A.SCHRIFT == B.SCHRIFT && A.LABELS == B.LABELS;
+}
+
+bool PASSENDESBILD(BITMAP* A, BITMAP* B) {
+  return A && B && A->w == B->w && A->h == B->h && bitmap_color_depth(A) == bitmap_color_depth(B);
+}
+
+// The picture as it stands after the scene and the fixed labels, from what stays or drawn anew
+// (and then kept). The frame is cleared already, as the scene expects.
+void STEHENDESZEICHNEN() {
+  if (!SCHNELLERWEG) {
+    LEVELANZEIGEN();
+    FESTELABELSZEICHNEN();
+    return;
+  }
+  STEHENDESBILD JETZT = STEHENDESBILDJETZT();
+  if (STEHEND.GUELTIG && GLEICHERSTAND(STEHEND, JETZT) && PASSENDESBILD(STEHEND.BILD, SPIELBILDSCHIRM)) {
+    blit(STEHEND.BILD, SPIELBILDSCHIRM, 0, 0, 0, 0, SPIELBILDSCHIRM->w, SPIELBILDSCHIRM->h);
+    return;
+  }
+  LEVELANZEIGEN();
+  FESTELABELSZEICHNEN();
+  JETZT.BILD = STEHEND.BILD;
+  if (!PASSENDESBILD(JETZT.BILD, SPIELBILDSCHIRM)) {
+    if (JETZT.BILD) destroy_bitmap(JETZT.BILD);
+    JETZT.BILD = create_bitmap_ex(bitmap_color_depth(SPIELBILDSCHIRM), SPIELBILDSCHIRM->w, SPIELBILDSCHIRM->h);
+  }
+  STEHEND = JETZT;
+  STEHEND.GUELTIG = STEHEND.BILD != nullptr;
+  if (STEHEND.GUELTIG) blit(SPIELBILDSCHIRM, STEHEND.BILD, 0, 0, 0, 0, SPIELBILDSCHIRM->w, SPIELBILDSCHIRM->h);
 }
 
 // ---- What a clear gave, on the well ----
@@ -297,7 +370,7 @@ void ABRAUMZEICHNEN() {
 
 void STAKKOANZEIGE() {
   if (!SPIELBILDSCHIRM) return;
-  LEVELANZEIGEN();
+  STEHENDESZEICHNEN();
   LABELSZEICHNEN();
   VORSCHAUZEICHNEN(RESERVESTEIN, RESERVEPLATZ);
   for (int32_t I = 0; I < 3; I++) VORSCHAUZEICHNEN(STEINFOLGE[I], FOLGEPLAETZE[I]);
@@ -305,4 +378,9 @@ void STAKKOANZEIGE() {
   SCHATTENZEICHNEN();
   STEINZEICHNEN();
   ABRAUMZEICHNEN();
+}
+
+void STEHENDESVERGESSEN() {
+  if (STEHEND.BILD) destroy_bitmap(STEHEND.BILD);
+  STEHEND = STEHENDESBILD();
 }

@@ -10,3 +10,8 @@ extern std::string ABRAUMNAMEN[4];
 // Draws one frame of a running game into SPIELBILDSCHIRM. Display step of MODUSSPIELEN, and called by the
 // display step of MODUSGEWONNEN and MODUSVERLOREN under the end-of-game animation.
 void STAKKOANZEIGE();
+// Lets go of the picture that keeps the scene and the fixed labels between frames; the next frame
+// of a game draws it anew. Called as a game's stage is built and taken down (SPIELBUEHNEAUFBAUEN,
+// SPIELBUEHNEABBAUEN, and on the way from a game to the highscore table), so that a game never
+// starts from the last one's picture and the menus do not hold it.
+void STEHENDESVERGESSEN();

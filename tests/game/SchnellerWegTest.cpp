@@ -214,6 +214,57 @@ TEST_F(SchnellerWeg, BeschaeftigterSpielbildschirmGleichDemAltenWeg) {
   SPIELENDE();
 }
 
+// The scene and the fixed labels are drawn once and kept; each frame starts from them. Every change
+// of what they are made of must draw them anew: after each, two frames (the first made anew, the
+// second from what was kept) must look as the library draws them all.
+BITMAP* FLIESEN = nullptr;  // two tiles, the first animated onto the second each tick
+
+void FLIESENSCHICHT() {
+  FLIESEN = create_bitmap(2 * (TILEBREITE + 1), TILEHOEHE);
+  clear_to_color(FLIESEN, makecol(0, 0, 0));
+  rectfill(FLIESEN, 1, 0, TILEBREITE, TILEHOEHE - 1, makecol(250, 30, 30));
+  rectfill(FLIESEN, TILEBREITE + 2, 0, 2 * TILEBREITE + 1, TILEHOEHE - 1, makecol(30, 30, 250));
+  putpixel(FLIESEN, 0, 0, makecol(1, 0, 0));  // tile 0: frames 0 and 1, no wait
+  LAYERHINZUFUEGEN(FLIESEN, "Fliesen", 1, 1, 1, 0, 0, 100, 1, TILEMAPTYP());
+}
+
+TEST_F(SchnellerWeg, StehenderTeilDesSpielbildschirmsFolgtJederAenderung) {
+  BESCHAEFTIGTESSPIEL();
+  FLIESENSCHICHT();
+  struct FALL {
+    const char* NAME;
+    void (*AENDERN)();
+  };
+  const FALL FAELLE[] = {
+      {"nothing", [] {}},
+      {"a tile's animation step", [] { LEVELVERARBEITEN(); }},
+      {"a label in another language", [] { PUNKTENAME = "Punkte"; }},
+      {"another font", [] { HAUPTFONT = nullptr; }},
+      {"the view moved", [] { LEVELEINSTELLUNG.BILDPOSX = 5; }},
+      {"the overlay taken away", [] { LAYERENTFERNEN("Vordergrund"); }},
+      {"the background taken away", [] { LAYERENTFERNEN("Hintergrund"); }},
+      {"another colour to clear to", [] { HINTERGRUNDFARBE = makecol(0, 0, 90); }},
+      {"a new stage", [] {
+         STEHENDESVERGESSEN();
+         HINTERGRUNDFARBE = makecol(0, 0, 0);
+       }},
+  };
+  FONT* SCHRIFT = HAUPTFONT;
+  for (const FALL& F : FAELLE) {
+    F.AENDERN();
+    clear_to_color(VORHER, HINTERGRUNDFARBE);
+    for (int32_t MAL = 0; MAL < 2; MAL++) {
+      BEIDEWEGE(VORHER, BIBLIOTHEK, EIGEN, [] { STAKKOANZEIGE(); });
+      EXPECT_TRUE(GLEICHEPIXEL(EIGEN, BIBLIOTHEK)) << F.NAME << ", frame " << MAL;
+    }
+  }
+  HAUPTFONT = SCHRIFT;
+  HINTERGRUNDFARBE = makecol(0, 0, 0);
+  LEVELEINSTELLUNG.BILDPOSX = 0;
+  SPIELENDE();
+  destroy_bitmap(FLIESEN);
+}
+
 // The window picture frame by frame: the game's output sends only the rows that changed since the
 // last frame, the library's sends all; after every frame the two windows must look the same.
 TEST_F(SchnellerWeg, FensterbildGleichWennNurGeaenderteZeilenGehen) {
