@@ -107,7 +107,7 @@ void CURSORBEWEGEN(int32_t LETZTE, int32_t SOUND, int32_t PFEILSTART) {
 
 void PFEILEZEICHNEN(int32_t LINKS, int32_t RECHTS, int32_t MITTE) {
   BITMAP* PFEIL = GLOBALEGRAFIKEN[PFEILBILD];
-  if (PFEIL == nullptr || SPIELBILDSCHIRM == nullptr || PFEILTIMER <= 25) return;
+  if (PFEIL == nullptr || SPIELBILDSCHIRM == nullptr || PFEILTIMER <= PFEILHELL) return;
   const int32_t Y = MITTE - PFEIL->h / 2 - 1;
   draw_sprite(SPIELBILDSCHIRM, PFEIL, LINKS - PFEIL->w, Y);
   draw_sprite_h_flip(SPIELBILDSCHIRM, PFEIL, RECHTS, Y);

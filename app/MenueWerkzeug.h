@@ -11,6 +11,7 @@
 // State the menu screens share; each screen sets it up for itself when it is entered.
 extern int32_t MENUEAUSWAHL;         // selected line of the open screen
 extern int32_t PFEILTIMER;           // blink counter of the screens' choice arrows
+constexpr int32_t PFEILHELL = 25;    // the arrows show while PFEILTIMER is above this
 extern int32_t TITELHOEHE;           // height of the current screen's title box
 // Scratch list of texts, filled by each screen for itself; the controls screen needs the most.
 constexpr int32_t STRINGLISTENLAENGE = 21;

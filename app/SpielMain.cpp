@@ -5,6 +5,7 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/FrameSteuerung.h"
 #include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
 #include "app/Menues.h"
 #include "app/Setup.h"
 #include "app/Testzugang.h"
@@ -37,62 +38,92 @@ std::string DATEIFEHLER;
 
 namespace {
 
+// A screen is quiet when every writer of what it draws says when it changed: the scene, its boxes,
+// the fade, the keys, the menu state below and the screen's own marks. There a frame that cannot look
+// different is not composed. A loud screen composes every frame: a game in play and its end sequence
+// change nearly every frame anyway, the start-up and the intro are passed once, and a screen that is
+// set up (its mode ending in AUFBAU or START) lasts a few ticks.
+enum RUHE : bool { LAUT = false, RUHIG = true };
+
 struct MODUS {
   MODUSSCHRITT LOGIK;
   MODUSSCHRITT ANZEIGE;
+  RUHE STILL;
 };
 
 constexpr int32_t HOECHSTERRUECKSTAND = 30;  // half a second of catch-up after a stall
 
-// The screens whose every writer of what is drawn sets the change mark (BILDGEAENDERT): there a
-// frame that cannot look different is not composed. Every other screen composes every frame; a game
-// in play changes nearly every frame anyway.
-bool RUHIGERMODUS(int32_t MODUS) { return MODUS == MODUSHAUPTMENUE; }
-
 int32_t GEZEICHNETERMODUS = -1;  // the mode of the last composed frame
 bool TASTEGEHALTEN = true;       // a key was down at the last tick
 
-// The mode table: logic step and display step of every screen, in the order of the mode names.
+// The mode table: logic step, display step and quiet or not of every screen, in the order of the
+// mode names.
 MODUS MODUSTABELLE[MODUSANZAHL] = {
-    /* MODUSHOCHFAHREN         */ {EINSTELLUNGENSC, EINSTELLUNGENBC},
-    /* MODUSINTRO              */ {INTROLOGOVERARBEITEN, INTROLOGOANZEIGEN},
-    /* MODUSHAUPTMENUEAUFBAU   */ {HAUPTMENUEAUFBAUSC, LEVELANZEIGEN},
-    /* MODUSHAUPTMENUE         */ {HAUPTMENUESC, HAUPTMENUEBC},
-    /* MODUSSPIELMODUSAUFBAU   */ {SPIELMODUSAUFBAUSC, LEVELANZEIGEN},
-    /* MODUSSPIELMODUS         */ {SPIELMODUSSC, LEVELANZEIGEN},
-    /* MODUSANPASSENAUFBAU     */ {ANPASSENAUFBAUSC, LEVELANZEIGEN},
-    /* MODUSANPASSEN           */ {ANPASSENSC, ANPASSENBC},
-    /* MODUSLEVELAUSWAHLAUFBAU */ {LEVELAUSWAHLAUFBAUSC, LEVELANZEIGEN},
-    /* MODUSLEVELAUSWAHL       */ {LEVELAUSWAHLSC, LEVELAUSWAHLBC},
-    /* MODUSSPIELSTART         */ {SPIELSTARTSC, LEVELANZEIGEN},
-    /* MODUSSPIELEN            */ {SPIELENSC, STAKKOANZEIGE},
-    /* MODUSPAUSE              */ {PAUSESC, LEVELANZEIGEN},
-    /* MODUSGEWONNEN           */ {GEWONNENSC, SPIELENDEBC},
-    /* MODUSVERLOREN           */ {VERLORENSC, SPIELENDEBC},
-    /* MODUSCREDITSAUFBAU      */ {CREDITSAUFBAUSC, nullptr},
-    /* MODUSCREDITS            */ {CREDITSSC, nullptr},
-    /* MODUSOPTIONENAUFBAU     */ {OPTIONENAUFBAUSC, LEVELANZEIGEN},
-    /* MODUSOPTIONEN           */ {OPTIONENSC, OPTIONENBC},
-    /* MODUSHIGHSCOREAUFBAU    */ {HIGHSCOREAUFBAUSC, LEVELANZEIGEN},
-    /* MODUSHIGHSCORE          */ {HIGHSCORESC, HIGHSCOREBC},
-    /* MODUSHINWEIS            */ {HINWEISSC, LEVELANZEIGEN},
-    /* MODUSSPRACHE            */ {SPRACHMENUESC, SPRACHAUSWAHLBC},
-    /* MODUSSTEUERUNGAUFBAU    */ {STEUERUNGAUFBAUSC, LEVELANZEIGEN},
-    /* MODUSSTEUERUNG          */ {STEUERUNGSC, STEUERUNGBC},
-    /* MODUSHANDHABUNGAUFBAU   */ {HANDHABUNGAUFBAUSC, LEVELANZEIGEN},
-    /* MODUSHANDHABUNG         */ {HANDHABUNGSC, HANDHABUNGBC},
-    /* MODUSANSICHTSTART       */ {ANSICHTSTARTSC, LEVELANZEIGEN},
-    /* MODUSANSICHT            */ {ANSICHTSC, ANSICHTBC},
-    /* MODUSWIEDERGABENAUFBAU  */ {WIEDERGABENAUFBAUSC, LEVELANZEIGEN},
-    /* MODUSWIEDERGABEN        */ {WIEDERGABENSC, WIEDERGABENBC},
-    /* MODUSSTATISTIKAUFBAU    */ {STATISTIKAUFBAUSC, LEVELANZEIGEN},
-    /* MODUSSTATISTIK          */ {STATISTIKSC, STATISTIKBC},
-    /* MODUSGESAMTSTATISTIKAUFBAU */ {GESAMTSTATISTIKAUFBAUSC, LEVELANZEIGEN},
-    /* MODUSGESAMTSTATISTIK    */ {GESAMTSTATISTIKSC, GESAMTSTATISTIKBC},
+    /* MODUSHOCHFAHREN         */ {EINSTELLUNGENSC, EINSTELLUNGENBC, LAUT},
+    /* MODUSINTRO              */ {INTROLOGOVERARBEITEN, INTROLOGOANZEIGEN, LAUT},
+    /* MODUSHAUPTMENUEAUFBAU   */ {HAUPTMENUEAUFBAUSC, LEVELANZEIGEN, LAUT},
+    /* MODUSHAUPTMENUE         */ {HAUPTMENUESC, HAUPTMENUEBC, RUHIG},
+    /* MODUSSPIELMODUSAUFBAU   */ {SPIELMODUSAUFBAUSC, LEVELANZEIGEN, LAUT},
+    /* MODUSSPIELMODUS         */ {SPIELMODUSSC, LEVELANZEIGEN, RUHIG},
+    /* MODUSANPASSENAUFBAU     */ {ANPASSENAUFBAUSC, LEVELANZEIGEN, LAUT},
+    /* MODUSANPASSEN           */ {ANPASSENSC, ANPASSENBC, RUHIG},
+    /* MODUSLEVELAUSWAHLAUFBAU */ {LEVELAUSWAHLAUFBAUSC, LEVELANZEIGEN, LAUT},
+    /* MODUSLEVELAUSWAHL       */ {LEVELAUSWAHLSC, LEVELAUSWAHLBC, RUHIG},
+    /* MODUSSPIELSTART         */ {SPIELSTARTSC, LEVELANZEIGEN, LAUT},
+    /* MODUSSPIELEN            */ {SPIELENSC, STAKKOANZEIGE, LAUT},
+    /* MODUSPAUSE              */ {PAUSESC, LEVELANZEIGEN, RUHIG},
+    /* MODUSGEWONNEN           */ {GEWONNENSC, SPIELENDEBC, LAUT},
+    /* MODUSVERLOREN           */ {VERLORENSC, SPIELENDEBC, LAUT},
+    /* MODUSCREDITSAUFBAU      */ {CREDITSAUFBAUSC, nullptr, LAUT},
+    /* MODUSCREDITS            */ {CREDITSSC, nullptr, RUHIG},
+    /* MODUSOPTIONENAUFBAU     */ {OPTIONENAUFBAUSC, LEVELANZEIGEN, LAUT},
+    /* MODUSOPTIONEN           */ {OPTIONENSC, OPTIONENBC, RUHIG},
+    /* MODUSHIGHSCOREAUFBAU    */ {HIGHSCOREAUFBAUSC, LEVELANZEIGEN, LAUT},
+    /* MODUSHIGHSCORE          */ {HIGHSCORESC, HIGHSCOREBC, RUHIG},
+    /* MODUSHINWEIS            */ {HINWEISSC, LEVELANZEIGEN, RUHIG},
+    /* MODUSSPRACHE            */ {SPRACHMENUESC, SPRACHAUSWAHLBC, RUHIG},
+    /* MODUSSTEUERUNGAUFBAU    */ {STEUERUNGAUFBAUSC, LEVELANZEIGEN, LAUT},
+    /* MODUSSTEUERUNG          */ {STEUERUNGSC, STEUERUNGBC, RUHIG},
+    /* MODUSHANDHABUNGAUFBAU   */ {HANDHABUNGAUFBAUSC, LEVELANZEIGEN, LAUT},
+    /* MODUSHANDHABUNG         */ {HANDHABUNGSC, HANDHABUNGBC, RUHIG},
+    /* MODUSANSICHTSTART       */ {ANSICHTSTARTSC, LEVELANZEIGEN, LAUT},
+    /* MODUSANSICHT            */ {ANSICHTSC, ANSICHTBC, LAUT},
+    /* MODUSWIEDERGABENAUFBAU  */ {WIEDERGABENAUFBAUSC, LEVELANZEIGEN, LAUT},
+    /* MODUSWIEDERGABEN        */ {WIEDERGABENSC, WIEDERGABENBC, RUHIG},
+    /* MODUSSTATISTIKAUFBAU    */ {STATISTIKAUFBAUSC, LEVELANZEIGEN, LAUT},
+    /* MODUSSTATISTIK          */ {STATISTIKSC, STATISTIKBC, RUHIG},
+    /* MODUSGESAMTSTATISTIKAUFBAU */ {GESAMTSTATISTIKAUFBAUSC, LEVELANZEIGEN, LAUT},
+    /* MODUSGESAMTSTATISTIK    */ {GESAMTSTATISTIKSC, GESAMTSTATISTIKBC, RUHIG},
 };
 static_assert(sizeof(MODUSTABELLE) / sizeof(MODUSTABELLE[0]) == MODUSANZAHL, "one line per mode name");
 
 bool GUELTIGERMODUS() { return SPIELMODUS >= MODUSHOCHFAHREN && SPIELMODUS < MODUSANZAHL; }
+
+bool RUHIGERMODUS(int32_t MODUS) { return MODUS >= 0 && MODUS < MODUSANZAHL && MODUSTABELLE[MODUS].STILL == RUHIG; }
+
+// What the menu screens draw from the state they share, besides the scene and their boxes: the
+// chosen line, whether the choice arrows show (the menus' and the language screen's own), the height
+// of the title, the boxes drawn under the lines or over them. Their timers step every tick; only a
+// step that changes what shows counts. (A screen's sub-state is not in it: those that draw it change
+// it on a key, and the credits, which step it every tick, draw only their moving box.)
+struct MENUESTAND {
+  int32_t AUSWAHL, TITEL;
+  bool PFEIL, SPRACHPFEIL, VORGEZOGEN;
+  bool operator==(const MENUESTAND& B) const {
+    return AUSWAHL == B.AUSWAHL && TITEL == B.TITEL && PFEIL == B.PFEIL && SPRACHPFEIL == B.SPRACHPFEIL &&
+           VORGEZOGEN == B.VORGEZOGEN;
+  }
+};
+MENUESTAND GESEHENERSTAND = {};
+
+// Whether the menu state changed since the last tick.
+bool MENUESTANDBEWEGT() {
+  const MENUESTAND JETZT = {MENUEAUSWAHL, TITELHOEHE, PFEILTIMER > PFEILHELL, SPRACHEN::PFEILTIMER > PFEILHELL,
+                            TBVORZIEHEN};
+  const bool BEWEGT = !(JETZT == GESEHENERSTAND);
+  GESEHENERSTAND = JETZT;
+  return BEWEGT;
+}
 
 // Any key or action down, now or at the last tick: the screens may answer it in any way they draw.
 bool TASTEBEWEGT() {
@@ -111,6 +142,7 @@ void LOGIKTICK() {
   if (GUELTIGERMODUS() && MODUSTABELLE[SPIELMODUS].LOGIK != nullptr) MODUSTABELLE[SPIELMODUS].LOGIK();
   TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
   if (TEXTBOXENGEAENDERT()) BILDGEAENDERT();
+  if (MENUESTANDBEWEGT()) BILDGEAENDERT();
   BILDSCHIRMBLENDEN();
   SPIELTICKS = SPIELTICKS - 1;
   if (SPIELTICKS > HOECHSTERRUECKSTAND) SPIELTICKS = HOECHSTERRUECKSTAND;
@@ -191,7 +223,8 @@ bool PASSFAELLIG() { return SPIELTICKS > 0 || FRAMEFAELLIG(); }
 
 void MODUSSCHRITTEERSETZEN(int32_t MODUSNR, MODUSSCHRITT LOGIK, MODUSSCHRITT ANZEIGE) {
   if (MODUSNR < 0 || MODUSNR >= MODUSANZAHL) return;
-  MODUSTABELLE[MODUSNR] = {LOGIK, ANZEIGE};
+  MODUSTABELLE[MODUSNR].LOGIK = LOGIK;
+  MODUSTABELLE[MODUSNR].ANZEIGE = ANZEIGE;
 }
 
 void DATEIABBRUCH(const std::string& NACHRICHT) {

@@ -170,10 +170,19 @@ bool NAMELEER(const std::string& NAME) {
   return true;
 }
 
+// The name's cursor shows in the second half of its turn.
+constexpr int32_t NAMENCURSORTAKT = 16;
+constexpr int32_t NAMENCURSORDUNKEL = 8;
+
+// A typed character may come from the key buffer after its key is up again, and the cursor blinks
+// by itself: both say when they change what shows.
 void NAMENEINGEBEN() {
-  PFEILTIMER = (PFEILTIMER + 1) % 16;
+  const std::string VORHER = NAMENEINGABE;
+  const bool CURSORVORHER = PFEILTIMER > NAMENCURSORDUNKEL;
+  PFEILTIMER = (PFEILTIMER + 1) % NAMENCURSORTAKT;
   ZEICHENANHAENGEN(keypressed() ? ureadkey(nullptr) : 0);
   clear_keybuf();
+  if (NAMENEINGABE != VORHER || (PFEILTIMER > NAMENCURSORDUNKEL) != CURSORVORHER) BILDGEAENDERT();
   // An empty name is refused: the cursor stays until a name is typed.
   if (!MENUETASTE(AUSWAHLTASTE) || NAMELEER(NAMENEINGABE)) return;
   SOUNDSPIELEN(AUSWAHLSOUND);
@@ -223,7 +232,7 @@ void NAMENZEICHNEN() {
   const int32_t X = 160;
   if (NAMENEINGABE.size() >= NAMENLAENGE)
     TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTSCHRIFT(), NAME, 1, X, NAMENPOS, WEISS(), DUNKELROT());
-  else if (PFEILTIMER > 8)
+  else if (PFEILTIMER > NAMENCURSORDUNKEL)
     TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTSCHRIFT(), NAME + "_", 1, X, NAMENPOS, WEISS(), DUNKELROT());
   else
     TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTSCHRIFT(), NAME, 1, X - text_length(HAUPTSCHRIFT(), "_") / 2, NAMENPOS, WEISS(),

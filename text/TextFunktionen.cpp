@@ -940,34 +940,54 @@ void TEXTBOXERSTELLEN(const std::string& INNAME, const std::string& INTEXT, FONT
 
 namespace {
 
-// What of a box shows on screen, besides the pictures its steps draw from these values.
+// What of a box shows on screen, besides the pictures its steps draw from these values (and mark
+// when they do).
 struct BOXBILDSTAND {
-  int32_t STATUS, TEXTPOS, OPTION, OPTIONH, OPTIONV, XZIEL, YZIEL, BREITE, HOEHE, VERTMITTE, WARTEN;
+  const TBTYP* BOX;
+  int32_t STATUS, TEXTPOS, OPTION, OPTIONH, OPTIONV, XZIEL, YZIEL, BREITE, HOEHE, VERTMITTE, RAENDER, WARTEN;
   bool PFEIL;
   const BITMAP* TEXTBITMAP;
   const BITMAP* BOXBITMAP;
+  const BITMAP* PFEILGRAFIK;
   std::string TEXT;
-  bool operator==(const BOXBILDSTAND& B) const {
-    return STATUS == B.STATUS && TEXTPOS == B.TEXTPOS && OPTION == B.OPTION && OPTIONH == B.OPTIONH &&
-           OPTIONV == B.OPTIONV && XZIEL == B.XZIEL && YZIEL == B.YZIEL && BREITE == B.BREITE && HOEHE == B.HOEHE &&
-           VERTMITTE == B.VERTMITTE && WARTEN == B.WARTEN && PFEIL == B.PFEIL && TEXTBITMAP == B.TEXTBITMAP &&
-           BOXBITMAP == B.BOXBITMAP && TEXT == B.TEXT;
-  }
 };
 
+bool WIEGESEHEN(const BOXBILDSTAND& A, const TBTYP& B) {
+  return A.BOX == &B && A.STATUS == B.STATUS && A.TEXTPOS == B.TEXTPOS && A.OPTION == B.OPTION &&
+         A.OPTIONH == B.OPTIONH && A.OPTIONV == B.OPTIONV && A.XZIEL == B.XZIEL && A.YZIEL == B.YZIEL &&
+         A.BREITE == B.BREITE && A.HOEHE == B.HOEHE && A.VERTMITTE == B.VERTMITTE && A.RAENDER == B.RAENDER &&
+         A.WARTEN == B.WARTEN && A.PFEIL == (B.PFEILTIMER > PFEILDUNKEL) && A.TEXTBITMAP == B.TEXTBITMAP &&
+         A.BOXBITMAP == B.BOXBITMAP && A.PFEILGRAFIK == B.PFEILGRAFIK && A.TEXT == B.TEXT;
+}
+
 BOXBILDSTAND BILDSTANDVON(const TBTYP& TB) {
-  return {TB.STATUS, TB.TEXTPOS, TB.OPTION, TB.OPTIONH, TB.OPTIONV, TB.XZIEL, TB.YZIEL, TB.BREITE, TB.HOEHE,
-          TB.VERTMITTE, TB.WARTEN, TB.PFEILTIMER > PFEILDUNKEL, TB.TEXTBITMAP, TB.BOXBITMAP, TB.TEXT};
+  return {&TB,          TB.STATUS,  TB.TEXTPOS,    TB.OPTION,      TB.OPTIONH,
+          TB.OPTIONV,   TB.XZIEL,   TB.YZIEL,      TB.BREITE,      TB.HOEHE,
+          TB.VERTMITTE, TB.RAENDER, TB.WARTEN,     TB.PFEILTIMER > PFEILDUNKEL,
+          TB.TEXTBITMAP, TB.BOXBITMAP, TB.PFEILGRAFIK, TB.TEXT};
+}
+
+// The boxes as they stood after the last step of the list. The screens write their boxes too (a
+// credits roll moves its box, a table gets its other text, a box is closed or dropped) in their own
+// step, before the boxes' step: whatever wrote it, a box that does not stand as it was seen changes
+// the picture.
+std::vector<BOXBILDSTAND> GESEHEN;
+
+void BOXENANSEHEN() {
+  size_t N = 0;
+  bool GLEICH = true;
+  for (TBZEIGER E = TBKOPF; E && GLEICH; E = E->NAECHSTE, N++)
+    GLEICH = N < GESEHEN.size() && WIEGESEHEN(GESEHEN[N], E->TEXTBOX);
+  if (GLEICH && N == GESEHEN.size()) return;
+  BOXENGEAENDERT = true;
+  GESEHEN.clear();
+  for (TBZEIGER E = TBKOPF; E; E = E->NAECHSTE) GESEHEN.push_back(BILDSTANDVON(E->TEXTBOX));
 }
 
 }  // namespace
 
 void TEXTBOXANZEIGEN(BITMAP* ZIEL, TBTYP& TEXTBOX, int32_t FRAME) {
-  if (FRAME == 0) {
-    const BOXBILDSTAND VORHER = BILDSTANDVON(TEXTBOX);
-    BOXLOGIK(TEXTBOX);
-    if (!(BILDSTANDVON(TEXTBOX) == VORHER)) BOXENGEAENDERT = true;
-  }
+  if (FRAME == 0) BOXLOGIK(TEXTBOX);
   if (FRAME == 1) BOXZEICHNEN(ZIEL, TEXTBOX);
 }
 
@@ -990,6 +1010,7 @@ void TEXTBOXLISTE(BITMAP* ZIEL, int32_t FRAME) {
       GLIED = &(*GLIED)->NAECHSTE;
     }
   }
+  if (FRAME == 0) BOXENANSEHEN();
 }
 
 TBTYPZEIGER TEXTBOXPRUEFEN(const std::string& NAME) {

@@ -137,8 +137,9 @@ void TEXTBOXERSTELLEN(const std::string& INNAME, const std::string& INTEXT, FONT
 void TEXTBOXANZEIGEN(BITMAP* ZIEL, TBTYP& TEXTBOX, int32_t FRAME);
 // Steps (FRAME 0) or draws (FRAME 1) every box. Called by the main loop once per tick and per frame.
 void TEXTBOXLISTE(BITMAP* ZIEL, int32_t FRAME);
-// Whether a box was made or removed, or took a step that shows (a typed character, a status, the
-// arrow's blink, the cursor, a value), since the last call; the answer starts anew. Called by the
+// Whether a box was made or removed, or changed what shows of it (a typed character, a status, the
+// arrow's blink, the cursor, a value, its place, its text), by its own step or by a screen, since the
+// last call; the answer starts anew. Called by the
 // main loop after the boxes' step, for its change mark.
 bool TEXTBOXENGEAENDERT();
 // The first box named NAME, or none. Called by screens to find, read or close their boxes.

@@ -10,11 +10,15 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/FrameSteuerung.h"
 #include "app/LevelVerarbeitung.h"
+#include "app/MenueWerkzeug.h"
 #include "app/RahmenHilfen.h"
 #include "app/SpielMain.h"
 #include "app/Testzugang.h"
+#include "game/Rekorde.h"
+#include "game/SpielLogik.h"
 #include "settings/TastenAbfragen.h"
 #include "text/Medien.h"
+#include "text/Ressourcen.h"
 #include "platform/Plattform.h"
 #include "text/Sprachen.h"
 #include "text/TextFunktionen.h"
@@ -111,11 +115,15 @@ class BildAenderung : public ::testing::Test {
   // One pass with a tick and a frame due; true when it composed the frame. Then a frame composed
   // on purpose must leave the window as it was: no change went undrawn.
   static bool DURCHLAUF(const char* FALL, int32_t N) {
+    // The real screens' display steps count nothing: a frame composed clears the picture, and with
+    // it a mark no screen draws.
     const int32_t VORHER = BILDER;
+    const int32_t MARKE = makecol(1, 2, 3);
+    if (SPIELBILDSCHIRM) putpixel(SPIELBILDSCHIRM, 0, 0, MARKE);
     SPIELTICKS = 1;
     BILDSCHIRMTICKS = 1;
     SPIELSCHLEIFE();
-    const bool GEZEICHNET = BILDER != VORHER;
+    const bool GEZEICHNET = BILDER != VORHER || getpixel(SPIELBILDSCHIRM, 0, 0) != MARKE;
     const std::vector<uint32_t> GESEHEN = FENSTERINHALT();
     BILDGEAENDERT();
     BILDSCHIRMTICKS = 1;
@@ -177,6 +185,90 @@ TEST_F(BildAenderung, OhneZeichenHoechstensEineSekundeOhneBild) {
   }
   EXPECT_GE(BILDER, 3);
   EXPECT_LE(BILDER, 6);
+}
+
+// ---- The real screens ----
+
+// Every screen the player stays on, run by the real loop from its set-up on, with keys pressed now
+// and then: each kind of change its writers make must be drawn, and passes that change nothing
+// compose nothing.
+class Bildschirme : public BildAenderung {
+ protected:
+  void SetUp() override {
+    BildAenderung::SetUp();
+    PROGRAMMORDNERSETZEN(STAKKO_SPIELORDNER);
+    for (int32_t N = 0; N <= GFXANZAHL; N++)
+      if (!GLOBALEGRAFIKEN[N]) GLOBALEGRAFIKEN[N] = load_bitmap(DATENPFAD(GFXDATEIEN[N]).c_str(), nullptr);
+    SPRACHE = "EN";
+    HAUPTFONT = font;
+    STANDARDWAHLSETZEN();
+    HINTERGRUNDERSETZEN(STANDARDLAYER);
+    for (int32_t N = 1; N <= AKTIONSANZAHL; N++) TASTENKONFIG[N] = TASTENVORGABE[N];
+    MENUEAUSWAHL = 0;
+    STARTAUSWAHL = 0;
+    // A small window: the rule does not depend on its size, and each pass stays cheap.
+    destroy_bitmap(screen);
+    screen = create_bitmap(SPIELBREITE, SPIELHOEHE);
+  }
+};
+
+struct TASTENDRUCK {
+  int32_t DURCHLAUF;
+  int TASTE;
+};
+
+TEST_F(Bildschirme, JedeAenderungDerBildschirmeWirdGezeichnet) {
+  struct FALL {
+    const char* NAME;  // the kind of change the case brings
+    int32_t AUFBAU, MODUS;
+    int32_t DURCHLAEUFE;
+    std::vector<TASTENDRUCK> TASTEN;
+    bool SPARSAM;  // most passes change nothing
+  };
+  // clang-format off
+  const FALL FAELLE[] = {
+      {"the game-mode menu's instructions follow the cursor", MODUSSPIELMODUSAUFBAU, MODUSSPIELMODUS, 120,
+       {{30, KEY_DOWN}, {70, KEY_UP}}, true},
+      {"the level select's arrows blink, its value steps and its two tables take turns", MODUSLEVELAUSWAHLAUFBAU,
+       MODUSLEVELAUSWAHL, 340, {{40, KEY_RIGHT}, {90, KEY_DOWN}}, true},
+      {"the settings' volume box, its arrows and its value", MODUSOPTIONENAUFBAU, MODUSOPTIONEN, 200,
+       {{10, KEY_UP}, {20, KEY_UP}, {30, KEY_UP}, {40, KEY_UP}, {50, KEY_ENTER}, {100, KEY_RIGHT}, {160, KEY_ENTER}},
+       true},
+      {"the customise screen's preview of a background and its arrows", MODUSANPASSENAUFBAU, MODUSANPASSEN, 150,
+       {{20, KEY_ENTER}, {80, KEY_RIGHT}}, true},
+      {"the controls' key capture, ended by its time-out", MODUSSTEUERUNGAUFBAU, MODUSSTEUERUNG, 400,
+       {{20, KEY_ENTER}}, true},
+      {"the handling screen's values", MODUSHANDHABUNGAUFBAU, MODUSHANDHABUNG, 120, {{30, KEY_RIGHT}, {60, KEY_DOWN}},
+       true},
+      {"the name's cursor blinks on the results screen", MODUSHIGHSCOREAUFBAU, MODUSHIGHSCORE, 120, {}, true},
+      {"the statistics of all games turn to another game type", MODUSGESAMTSTATISTIKAUFBAU, MODUSGESAMTSTATISTIK, 120,
+       {{40, KEY_RIGHT}}, true},
+      {"the replay list", MODUSWIEDERGABENAUFBAU, MODUSWIEDERGABEN, 90, {{30, KEY_DOWN}}, true},
+      {"the credits roll moves its box", MODUSCREDITSAUFBAU, MODUSCREDITS, 120, {{60, KEY_DOWN}}, true},
+  };
+  // clang-format on
+  for (const FALL& F : FAELLE) {
+    TearDown();
+    SetUp();
+    SPIELTYP = SPIELTYPVIERZIG;
+    PUNKTZAHL = 500000;  // a new best score: the results screen asks for a name
+    SPIELMODUS = F.AUFBAU;
+    UNTERMODUS = MODUSANFANG;
+    int32_t GEZEICHNET = 0, AUSGELASSEN = 0, IMMODUS = 0;
+    for (int32_t N = 0; N < F.DURCHLAEUFE; N++) {
+      for (const TASTENDRUCK& T : F.TASTEN) key[T.TASTE] = 0;
+      for (const TASTENDRUCK& T : F.TASTEN)
+        if (N == T.DURCHLAUF) key[T.TASTE] = 1;
+      if (SPIELMODUS == F.MODUS) IMMODUS++;
+      (DURCHLAUF(F.NAME, N) ? GEZEICHNET : AUSGELASSEN)++;
+    }
+    EXPECT_EQ(SPIELMODUS, F.MODUS) << F.NAME;
+    EXPECT_GT(IMMODUS, F.DURCHLAEUFE / 2) << F.NAME;
+    if (F.SPARSAM) {
+      EXPECT_GT(AUSGELASSEN, F.DURCHLAEUFE / 3) << F.NAME;
+    }
+    TBLABBAUEN();
+  }
 }
 
 }  // namespace
