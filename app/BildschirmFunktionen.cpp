@@ -63,38 +63,48 @@ constexpr AUSSCHNITT VOLLERAUSSCHNITT = {0, 0, SPIELBREITE - 1, SPIELHOEHE - 1};
 constexpr int32_t HOECHSTEAUSSCHNITTE = 8;
 constexpr int32_t ZEILENLUECKE = 8;
 
-// Whole-number enlargement of part A of a 32-bit picture, drawn X pixels from ZIEL's left edge: each
-// pixel becomes a FAKTOR x FAKTOR square. The window is nearly always a whole multiple of 320 x 240
-// (640 x 480 by default), and this costs a fraction of the library's general stretch. Gives the same
-// pixels.
-bool GANZZAHLIGVERGROESSERN(BITMAP* QUELLE, BITMAP* ZIEL, int32_t X, int32_t FAKTOR, const AUSSCHNITT& A) {
+// Whole-number enlargement of part A of a 32-bit picture, drawn X pixels from ZIEL's left edge and Y0
+// from its top: each pixel becomes a FAKTOR x FAKTOR square. The window is nearly always a whole
+// multiple of 320 x 240 (640 x 480 by default), and this costs a fraction of the library's general
+// stretch. Gives the same pixels.
+bool GANZZAHLIGVERGROESSERN(BITMAP* QUELLE, BITMAP* ZIEL, int32_t X, int32_t Y0, int32_t FAKTOR,
+                             const AUSSCHNITT& A) {
   if (FAKTOR < 2 || bitmap_color_depth(QUELLE) != 32 || bitmap_color_depth(ZIEL) != 32) return false;
   if (!is_memory_bitmap(QUELLE) || !is_memory_bitmap(ZIEL)) return false;
-  if (X < 0 || X + QUELLE->w * FAKTOR > ZIEL->w || QUELLE->h * FAKTOR > ZIEL->h) return false;
+  if (X < 0 || Y0 < 0 || X + QUELLE->w * FAKTOR > ZIEL->w || Y0 + QUELLE->h * FAKTOR > ZIEL->h) return false;
   const size_t ZEILENBYTES = static_cast<size_t>(A.RECHTS - A.LINKS + 1) * FAKTOR * sizeof(uint32_t);
   const int32_t LINKS = X + A.LINKS * FAKTOR;
   for (int32_t Y = A.OBEN; Y <= A.UNTEN; Y++) {
     const uint32_t* QUELLPUNKT = reinterpret_cast<const uint32_t*>(QUELLE->line[Y]);
-    uint32_t* NACH = reinterpret_cast<uint32_t*>(ZIEL->line[Y * FAKTOR]) + LINKS;
+    const int32_t ZEILE = Y0 + Y * FAKTOR;
+    uint32_t* NACH = reinterpret_cast<uint32_t*>(ZIEL->line[ZEILE]) + LINKS;
     for (int32_t SPALTE = A.LINKS; SPALTE <= A.RECHTS; SPALTE++)
       for (int32_t K = 0; K < FAKTOR; K++) *NACH++ = QUELLPUNKT[SPALTE];
     for (int32_t K = 1; K < FAKTOR; K++)
-      std::memcpy(reinterpret_cast<uint32_t*>(ZIEL->line[Y * FAKTOR + K]) + LINKS,
-                  reinterpret_cast<const uint32_t*>(ZIEL->line[Y * FAKTOR]) + LINKS, ZEILENBYTES);
+      std::memcpy(reinterpret_cast<uint32_t*>(ZIEL->line[ZEILE + K]) + LINKS,
+                  reinterpret_cast<const uint32_t*>(ZIEL->line[ZEILE]) + LINKS, ZEILENBYTES);
   }
   return true;
 }
 
-// The picture fills the screen's height at 4:3; wider screens keep black bars left and right.
+// The picture fills the screen's height at 4:3; wider screens keep black bars left and right. A
+// screen narrower than 4:3 (a 5:4 monitor's own size, a window edited by hand) would cut the sides
+// off: there the picture fills the width instead, with bars above and below.
 struct FENSTERMASS {
-  int32_t X, BREITE, FAKTOR;
+  int32_t X, Y, BREITE, HOEHE, FAKTOR;
   bool GANZZAHLIG;
 };
 FENSTERMASS FENSTERMASSE() {
-  const int32_t H = DUNKELBUFFER->h;
-  const int32_t BREITE = static_cast<int32_t>(static_cast<double>(H) / SPIELHOEHE * SPIELBREITE);
-  const int32_t FAKTOR = H / SPIELHOEHE;
-  return {DUNKELBUFFER->w / 2 - BREITE / 2, BREITE, FAKTOR, H % SPIELHOEHE == 0 && BREITE == FAKTOR * SPIELBREITE};
+  const int32_t W = DUNKELBUFFER->w, H = DUNKELBUFFER->h;
+  int32_t BREITE = static_cast<int32_t>(static_cast<double>(H) / SPIELHOEHE * SPIELBREITE);
+  int32_t HOEHE = H;
+  if (BREITE > W) {
+    BREITE = W;
+    HOEHE = static_cast<int32_t>(static_cast<double>(W) / SPIELBREITE * SPIELHOEHE);
+  }
+  const int32_t FAKTOR = HOEHE / SPIELHOEHE;
+  return {W / 2 - BREITE / 2, H / 2 - HOEHE / 2, BREITE, HOEHE, FAKTOR,
+          HOEHE == FAKTOR * SPIELHOEHE && BREITE == FAKTOR * SPIELBREITE};
 }
 
 // The whole picture, scaled, with its bars, to the window.
@@ -103,8 +113,11 @@ void ALLESZEIGEN() {
   const int32_t W = DUNKELBUFFER->w, H = DUNKELBUFFER->h;
   if (M.X > 0) rectfill(DUNKELBUFFER, 0, 0, M.X - 1, H - 1, makecol(0, 0, 0));
   if (M.X + M.BREITE < W) rectfill(DUNKELBUFFER, M.X + M.BREITE, 0, W - 1, H - 1, makecol(0, 0, 0));
-  if (!M.GANZZAHLIG || !GANZZAHLIGVERGROESSERN(SPIELBILDSCHIRM, DUNKELBUFFER, M.X, M.FAKTOR, VOLLERAUSSCHNITT))
-    stretch_blit(SPIELBILDSCHIRM, DUNKELBUFFER, 0, 0, SPIELBREITE, SPIELHOEHE, M.X, 0, M.BREITE, H);
+  if (M.Y > 0) rectfill(DUNKELBUFFER, 0, 0, W - 1, M.Y - 1, makecol(0, 0, 0));
+  if (M.Y + M.HOEHE < H) rectfill(DUNKELBUFFER, 0, M.Y + M.HOEHE, W - 1, H - 1, makecol(0, 0, 0));
+  if (!M.GANZZAHLIG ||
+      !GANZZAHLIGVERGROESSERN(SPIELBILDSCHIRM, DUNKELBUFFER, M.X, M.Y, M.FAKTOR, VOLLERAUSSCHNITT))
+    stretch_blit(SPIELBILDSCHIRM, DUNKELBUFFER, 0, 0, SPIELBREITE, SPIELHOEHE, M.X, M.Y, M.BREITE, M.HOEHE);
   blit(DUNKELBUFFER, screen, 0, 0, 0, 0, W, H);
 }
 
@@ -115,8 +128,8 @@ bool TEILEZEIGEN(const AUSSCHNITT* TEILE, int32_t ANZAHL) {
   if (!M.GANZZAHLIG) return false;
   for (int32_t N = 0; N < ANZAHL; N++) {
     const AUSSCHNITT& A = TEILE[N];
-    if (!GANZZAHLIGVERGROESSERN(SPIELBILDSCHIRM, DUNKELBUFFER, M.X, M.FAKTOR, A)) return false;
-    const int32_t X = M.X + A.LINKS * M.FAKTOR, Y = A.OBEN * M.FAKTOR;
+    if (!GANZZAHLIGVERGROESSERN(SPIELBILDSCHIRM, DUNKELBUFFER, M.X, M.Y, M.FAKTOR, A)) return false;
+    const int32_t X = M.X + A.LINKS * M.FAKTOR, Y = M.Y + A.OBEN * M.FAKTOR;
     blit(DUNKELBUFFER, screen, X, Y, X, Y, (A.RECHTS - A.LINKS + 1) * M.FAKTOR, (A.UNTEN - A.OBEN + 1) * M.FAKTOR);
   }
   return true;

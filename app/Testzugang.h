@@ -1,7 +1,7 @@
 #pragma once
-// Seams through which the tests watch and steer the main loop, the start-up and the gamepad search.
-// Only the tests and the three modules that define them (SpielMain, Setup, TastenAbfragen) include
-// this header; no other module of the game may depend on a stand-in.
+// Seams through which the tests watch and steer the main loop, the start-up, the gamepad search and
+// the desktop. Only the tests and the four modules that define them (SpielMain, Setup, TastenAbfragen,
+// Einstellungen) include this header; no other module of the game may depend on a stand-in.
 #include <cstdint>
 
 // A step of the mode table: a mode's logic step or display step.
@@ -16,3 +16,7 @@ extern int (*GRAFIKMODUSAUFRUF)(int KARTE, int BREITE, int HOEHE, int VIRTUELLBR
 // The gamepad search itself (defined by TastenAbfragen): removes the library's gamepads and installs
 // them again; 0 on success. Tests put stand-in pads in its place: no machine here has a pad to plug in.
 extern int (*GAMEPADSUCHLAUF)();
+
+// The library's get_desktop_resolution, through which the settings learn the largest window the
+// player can see (defined by Einstellungen). Tests of the window sizes put a desktop of their own here.
+extern int (*DESKTOPGROESSEAUFRUF)(int* BREITE, int* HOEHE);

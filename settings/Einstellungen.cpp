@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -11,6 +12,7 @@
 
 #include "app/BildschirmFunktionen.h"
 #include "app/FrameSteuerung.h"
+#include "app/Testzugang.h"
 #include "platform/Plattform.h"
 #include "settings/EinstellungsDatei.h"
 #include "settings/Handhabung.h"
@@ -21,6 +23,17 @@
 #include "text/TextFunktionen.h"
 
 int32_t VOLLBILD = 0;
+
+const FENSTERGROESSE AUFLOESUNGEN[AUFLOESUNGSANZAHL] = {
+    /*  0 */ {320, 240},   /*  1 */ {640, 480},
+    /*  2 */ {800, 600},   /*  3 */ {1024, 768},
+    /*  4 */ {1280, 720},  /*  5 */ {1280, 960},
+    /*  6 */ {1360, 768},  /*  7 */ {1366, 768},
+    /*  8 */ {1600, 900},  /*  9 */ {1920, 1080},
+    /* 10 */ {1600, 1200},
+};
+
+int (*DESKTOPGROESSEAUFRUF)(int* BREITE, int* HOEHE) = get_desktop_resolution;
 
 namespace {
 
@@ -88,16 +101,46 @@ void SPIELLESEN() {
   SOUNDVOL = BEGRENZT(ZAHLLESEN("game", "soundvolume", 100), 0, 100);
 }
 
+// The largest window the player sees whole: the desktop, and never more than the library can make.
+// Without a desktop to ask (no display driver, or one that cannot tell) only the library's limit.
+FENSTERGROESSE GROESSTESFENSTER() {
+  FENSTERGROESSE GROESSTES = {GROESSTEFENSTERSEITE, GROESSTEFENSTERSEITE};
+  int BREITE = 0, HOEHE = 0;
+  if (DESKTOPGROESSEAUFRUF(&BREITE, &HOEHE) != 0 || BREITE < 1 || HOEHE < 1) return GROESSTES;
+  return {std::min(GROESSTES.BREITE, BREITE), std::min(GROESSTES.HOEHE, HOEHE)};
+}
+
+bool ANGEBOTEN(int32_t BREITE, int32_t HOEHE) {
+  return std::any_of(std::begin(AUFLOESUNGEN), std::end(AUFLOESUNGEN),
+                     [&](const FENSTERGROESSE& G) { return G.BREITE == BREITE && G.HOEHE == HOEHE; });
+}
+
+// A size edited into the file by hand that no screen could show whole (not positive, larger than the
+// desktop or than the library can make) is taken as a missing one: the standard window. A size of the
+// settings screen's list stands as it is, on any desktop, as the screen sets it. The aspect rule widens
+// a screen taller than 4:3, but never past the widest window the player sees: a 5:4 monitor's own
+// size keeps its width and the output shows the whole picture with bars above and below.
+void FENSTERGROESSELESEN() {
+  int32_t BREITE = ZAHLLESEN("screen", "windowwidth", STANDARDBREITE);
+  int32_t HOEHE = ZAHLLESEN("screen", "windowheight", STANDARDHOEHE);
+  const FENSTERGROESSE GROESSTES = GROESSTESFENSTER();
+  const bool SICHTBAR = BREITE >= 1 && HOEHE >= 1 && BREITE <= GROESSTES.BREITE && HOEHE <= GROESSTES.HOEHE;
+  if (!SICHTBAR && !ANGEBOTEN(BREITE, HOEHE)) {
+    BREITE = STANDARDBREITE;
+    HOEHE = STANDARDHOEHE;
+  }
+  if (static_cast<double>(BREITE) / HOEHE < SEITENVERHAELTNIS) {
+    const int32_t VERBREITERT = static_cast<int32_t>(std::lround(HOEHE * SEITENVERHAELTNIS));
+    if (VERBREITERT <= GROESSTES.BREITE) BREITE = VERBREITERT;
+  }
+  FENSTERBREITE = BREITE;
+  FENSTERHOEHE = HOEHE;
+}
+
 void BILDSCHIRMLESEN() {
   VOLLBILD = ZAHLLESEN("screen", "fullscreen", 0);
   VSYNC = NULLODEREINS(ZAHLLESEN("screen", "vsync", 1));
-  FENSTERBREITE = BEGRENZT(ZAHLLESEN("screen", "windowwidth", STANDARDBREITE), 1, GROESSTEFENSTERSEITE);
-  // The aspect rule divides by the height: a height of 0 or below is taken as the smallest one.
-  FENSTERHOEHE = ZAHLLESEN("screen", "windowheight", STANDARDHOEHE);
-  if (FENSTERHOEHE < 1) FENSTERHOEHE = SPIELHOEHE;
-  FENSTERHOEHE = BEGRENZT(FENSTERHOEHE, 1, GROESSTEFENSTERSEITE);
-  if (static_cast<double>(FENSTERBREITE) / FENSTERHOEHE < SEITENVERHAELTNIS)
-    FENSTERBREITE = static_cast<int32_t>(std::lround(FENSTERHOEHE * SEITENVERHAELTNIS));
+  FENSTERGROESSELESEN();
   USERFPS = BEGRENZT(ZAHLLESEN("screen", "fps", 60), 2, 60);
   MOMENTANEFPS = USERFPS;
   if (VOLLBILD < 0 || VOLLBILD > 1) VOLLBILD = 0;

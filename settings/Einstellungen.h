@@ -7,6 +7,15 @@
 #define CFGNAME "settings.ini"
 
 extern int32_t VOLLBILD;   // 1 = full screen, 0 = window
+
+// The window sizes the settings screen offers, in the order of its list (two to a row). Read by the
+// settings screen for its list, and by the loading, which takes each of them as it stands.
+struct FENSTERGROESSE {
+  int32_t BREITE;
+  int32_t HOEHE;
+};
+constexpr int32_t AUFLOESUNGSANZAHL = 11;
+extern const FENSTERGROESSE AUFLOESUNGEN[AUFLOESUNGSANZAHL];
 // The entries the settings file fills in are owned by the rooms that use them: VSYNC and the window
 // size by app/BildschirmFunktionen, the volumes by text/Ressourcen, the game options by
 // settings/Spieloptionen, the handling values by settings/Handhabung.

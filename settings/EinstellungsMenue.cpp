@@ -60,21 +60,6 @@ const std::vector<const char*> BOXEN = {"EinstellungenTitel", "EinstellungenMenu
                                         "EinstellungenAuswahl"};
 const char* const WERTBOX = "EinstellungenModifikation";
 
-// The resolution list, two choices to a row: even numbers on the left, odd ones on the right.
-struct AUFLOESUNG {
-  int32_t BREITE;
-  int32_t HOEHE;
-};
-constexpr int32_t AUFLOESUNGSANZAHL = 11;
-const AUFLOESUNG AUFLOESUNGEN[AUFLOESUNGSANZAHL] = {
-    /*  0 */ {320, 240},   /*  1 */ {640, 480},
-    /*  2 */ {800, 600},   /*  3 */ {1024, 768},
-    /*  4 */ {1280, 720},  /*  5 */ {1280, 960},
-    /*  6 */ {1360, 768},  /*  7 */ {1366, 768},
-    /*  8 */ {1600, 900},  /*  9 */ {1920, 1080},
-    /* 10 */ {1600, 1200},
-};
-
 constexpr int32_t LAUTSTAERKESCHRITT = 5;
 
 // The volume shown in the open volume box; the logic step keeps it, the display step writes it.

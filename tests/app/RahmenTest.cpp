@@ -1,6 +1,7 @@
 // The main loop pass by pass, the picture's way to the screen, and the reports at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -240,31 +241,50 @@ TEST_F(Ausgabe, VierZuDreiFuelltDasFenster) {
   EXPECT_EQ(BILDSPALTEN(240), std::make_pair(0, 639));
 }
 
-TEST_F(Ausgabe, SchmalesFensterSchneidetBeideSeitenGleichAb) {
-  FENSTER(400, 480);
-  putpixel(SPIELBILDSCHIRM, 160, 100, makecol(255, 0, 0));  // centre column lands at 320 - 120
-  BILDSCHIRMAKTUALISIEREN();
-  EXPECT_EQ(BILDSPALTEN(0), std::make_pair(0, 399));
-  EXPECT_EQ(getpixel(screen, 200, 200), makecol(255, 0, 0));
+// A screen narrower than 4:3 (a 5:4 monitor's own 1280 x 1024) shows the whole picture across its
+// width, with bars above and below; before, its sides were cut off.
+TEST_F(Ausgabe, SchmalerBildschirmZeigtDasGanzeBildMitBalkenObenUndUnten) {
+  struct FALL {
+    int BREITE, HOEHE, OBEN, UNTEN;  // the first and last row of the picture
+  };
+  for (const FALL& F : {FALL{400, 480, 90, 389}, FALL{1280, 1024, 32, 991}, FALL{320, 1000, 380, 619}}) {
+    FENSTER(F.BREITE, F.HOEHE);
+    putpixel(SPIELBILDSCHIRM, 0, 0, makecol(255, 0, 0));                              // the corners
+    putpixel(SPIELBILDSCHIRM, SPIELBREITE - 1, SPIELHOEHE - 1, makecol(0, 0, 255));
+    BILDSCHIRMAKTUALISIEREN();
+    EXPECT_EQ(BILDSPALTEN(F.OBEN), std::make_pair(0, F.BREITE - 1)) << F.BREITE << " x " << F.HOEHE;
+    EXPECT_EQ(BILDSPALTEN(F.UNTEN), std::make_pair(0, F.BREITE - 1)) << F.BREITE << " x " << F.HOEHE;
+    EXPECT_EQ(BILDSPALTEN(F.OBEN - 1), std::make_pair(-1, -1)) << F.BREITE << " x " << F.HOEHE;
+    EXPECT_EQ(BILDSPALTEN(F.UNTEN + 1), std::make_pair(-1, -1)) << F.BREITE << " x " << F.HOEHE;
+    EXPECT_EQ(getpixel(screen, 0, F.OBEN), makecol(255, 0, 0)) << F.BREITE << " x " << F.HOEHE;
+    EXPECT_EQ(getpixel(screen, F.BREITE - 1, F.UNTEN), makecol(0, 0, 255)) << F.BREITE << " x " << F.HOEHE;
+    TearDown();
+  }
 }
 
 // Whole-number window sizes take a faster path than the library's stretch: it must show exactly
 // the same pixels, bars included.
 TEST_F(Ausgabe, GanzzahligeVergroesserungGleichtDerBibliothek) {
-  for (const auto& [BREITE, HOEHE] : {std::pair(640, 480), std::pair(960, 720), std::pair(1280, 720)}) {
+  for (const auto& [BREITE, HOEHE] :
+       {std::pair(640, 480), std::pair(960, 720), std::pair(1280, 720), std::pair(1280, 1024)}) {
     FENSTER(BREITE, HOEHE);
     for (int Y = 0; Y < SPIELHOEHE; Y++)
       for (int X = 0; X < SPIELBREITE; X++) putpixel(SPIELBILDSCHIRM, X, Y, makecol(X, Y, (X * Y) & 255));
-    BILDSCHIRMAKTUALISIEREN();
-    const int SKALIERTBREITE = HOEHE / SPIELHOEHE * SPIELBREITE;
-    const int LINKS = BREITE / 2 - SKALIERTBREITE / 2;
+    const int FAKTOR = std::min(HOEHE / SPIELHOEHE, BREITE / SPIELBREITE);
+    const int SKALIERTBREITE = FAKTOR * SPIELBREITE, SKALIERTHOEHE = FAKTOR * SPIELHOEHE;
+    const int LINKS = BREITE / 2 - SKALIERTBREITE / 2, OBEN = HOEHE / 2 - SKALIERTHOEHE / 2;
     BITMAP* ERWARTET = create_bitmap(BREITE, HOEHE);
-    clear_to_color(ERWARTET, SCHWARZ());
-    stretch_blit(SPIELBILDSCHIRM, ERWARTET, 0, 0, SPIELBREITE, SPIELHOEHE, LINKS, 0, SKALIERTBREITE, HOEHE);
-    int ABWEICHUNGEN = 0;
-    for (int Y = 0; Y < HOEHE; Y++)
-      for (int X = 0; X < BREITE; X++) ABWEICHUNGEN += getpixel(screen, X, Y) != getpixel(ERWARTET, X, Y);
-    EXPECT_EQ(ABWEICHUNGEN, 0) << BREITE << " x " << HOEHE;
+    // The whole picture first, then a second frame with a piece moved: only its parts are sent.
+    for (int BILD = 0; BILD < 2; BILD++) {
+      if (BILD == 1) rectfill(SPIELBILDSCHIRM, 0, 10, 7, 17, makecol(0, 200, 0));
+      BILDSCHIRMAKTUALISIEREN();
+      clear_to_color(ERWARTET, SCHWARZ());
+      stretch_blit(SPIELBILDSCHIRM, ERWARTET, 0, 0, SPIELBREITE, SPIELHOEHE, LINKS, OBEN, SKALIERTBREITE, SKALIERTHOEHE);
+      int ABWEICHUNGEN = 0;
+      for (int Y = 0; Y < HOEHE; Y++)
+        for (int X = 0; X < BREITE; X++) ABWEICHUNGEN += getpixel(screen, X, Y) != getpixel(ERWARTET, X, Y);
+      EXPECT_EQ(ABWEICHUNGEN, 0) << BREITE << " x " << HOEHE << ", frame " << BILD;
+    }
     destroy_bitmap(ERWARTET);
     TearDown();
   }

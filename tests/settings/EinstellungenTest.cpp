@@ -11,6 +11,7 @@
 #include "app/BildschirmFunktionen.h"
 #include "app/FrameSteuerung.h"
 #include "app/RahmenHilfen.h"
+#include "app/Testzugang.h"
 #include "game/SpielLogik.h"
 #include "platform/PlatteVoll.h"
 #include "settings/Einstellungen.h"
@@ -139,10 +140,11 @@ TEST_F(Einstellungen, BildschirmwerteWerdenBerichtigt) {
       {"windowwidth=600\nwindowheight=480\n", 638, 480, 60, 0},
       {"windowwidth=800\nwindowheight=800\n", 1064, 800, 60, 0},
       {"windowwidth=100\nwindowheight=100\n", 320, 240, 60, 0},
-      {"windowheight=0\n", 640, 240, 60, 0},
-      {"windowwidth=100\nwindowheight=-50\n", 320, 240, 60, 0},
+      {"windowheight=0\n", 640, 480, 60, 0},
+      {"windowwidth=100\nwindowheight=-50\n", 640, 480, 60, 0},
       {"windowwidth=abc\nwindowheight=zwei\n", 640, 480, 60, 0},
-      {"windowwidth=99999999999\nwindowheight=99999999999\n", 10895, 8192, 60, 0},
+      {"windowwidth=99999999999\nwindowheight=99999999999\n", 640, 480, 60, 0},
+      {"windowwidth=8192\nwindowheight=8192\n", 8192, 8192, 60, 0},  // no desktop to ask: the library's limit
       {"fps=0\n", 640, 480, 2, 0},
       {"fps=200\n", 640, 480, 60, 0},
       {"fps=-7\nfullscreen=2\n", 640, 480, 2, 0},
@@ -157,6 +159,52 @@ TEST_F(Einstellungen, BildschirmwerteWerdenBerichtigt) {
     EXPECT_EQ(MOMENTANEFPS, F.FPS) << F.DATEI;
     EXPECT_EQ(VOLLBILD, F.VOLL) << F.DATEI;
   }
+}
+
+// Sizes edited by hand, on a desktop of 1280 x 1024 (a 5:4 monitor): a size no screen could show
+// whole is taken as a missing one, the aspect rule widens only as far as the desktop, and every size
+// the settings screen offers stands as it is, even where it is larger than the desktop.
+TEST_F(Einstellungen, FenstergroesseVonHandPasstAufDenDesktop) {
+  struct FALL {
+    const char* DATEI;
+    int32_t BREITE, HOEHE;
+  };
+  const FALL FAELLE[] = {
+      {"windowwidth=99999\nwindowheight=-480\n", 640, 480},
+      {"fullscreen=1\nwindowwidth=100000\nwindowheight=100000\n", 640, 480},
+      {"fullscreen=1\nwindowwidth=1280\nwindowheight=1024\n", 1280, 1024},  // was widened to 1362
+      {"windowwidth=1280\nwindowheight=1024\n", 1280, 1024},
+      {"windowwidth=1281\nwindowheight=1024\n", 640, 480},
+      {"windowwidth=1280\nwindowheight=1025\n", 640, 480},
+      {"windowwidth=0\nwindowheight=480\n", 640, 480},
+      {"windowwidth=-640\n", 640, 480},
+      {"windowwidth=800\nwindowheight=800\n", 1064, 800},  // widened as before: it fits
+      {"windowwidth=1000\nwindowheight=1000\n", 1000, 1000},  // 1330 would not fit
+      {"windowwidth=600\nwindowheight=480\n", 638, 480},
+      {"windowwidth=100\nwindowheight=100\n", 320, 240},
+      {"windowwidth=1\nwindowheight=1\n", 320, 240},
+      {"windowwidth=1280\nwindowheight=800\n", 1280, 800},
+  };
+  DESKTOPGROESSEAUFRUF = [](int* BREITE, int* HOEHE) {
+    *BREITE = 1280;
+    *HOEHE = 1024;
+    return 0;
+  };
+  for (const FALL& F : FAELLE) {
+    LADEN(std::string("[screen]\n") + F.DATEI);
+    EXPECT_EQ(FENSTERBREITE, F.BREITE) << F.DATEI;
+    EXPECT_EQ(FENSTERHOEHE, F.HOEHE) << F.DATEI;
+  }
+  for (const FENSTERGROESSE& G : AUFLOESUNGEN) {
+    for (int32_t VOLL : {0, 1}) {
+      LADEN("[screen]\nfullscreen=" + std::to_string(VOLL) + "\nwindowwidth=" + std::to_string(G.BREITE) +
+            "\nwindowheight=" + std::to_string(G.HOEHE) + "\n");
+      EXPECT_EQ(FENSTERBREITE, G.BREITE) << G.BREITE << " x " << G.HOEHE;
+      EXPECT_EQ(FENSTERHOEHE, G.HOEHE) << G.BREITE << " x " << G.HOEHE;
+      EXPECT_EQ(VOLLBILD, VOLL);
+    }
+  }
+  DESKTOPGROESSEAUFRUF = get_desktop_resolution;
 }
 
 TEST_F(Einstellungen, SchalterUndLautstaerkenVonHand) {
