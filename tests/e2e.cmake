@@ -27,7 +27,7 @@ target_compile_options(stakko_tonkarte PRIVATE ${STAKKO_WARNUNGEN})
 target_link_libraries(stakko_tonkarte PRIVATE ${CMAKE_DL_LIBS})
 
 foreach(SZENARIO erster_start vollbild ganzes_spiel startreihen fehlende_datei schliessknopf eigene_medien
-                 kaputtes_bild einstellungen_behalten fenstergroesse einstellungen_verwerfen
+                 kaputtes_bild einstellungen_behalten fenstergroesse fenster_von_hand einstellungen_verwerfen
                  fremde_sprachdatei fremde_einstellungen endesignale steuerung_harddrop verdeckt tonkarte
                  grosse_medien langes_stueck fremde_arbeit fensterwechsel abraumtexte handhabung_behalten schieben_halten
                  tastenvorgabe wiedergabe wiedergabe_30fps statistik_nach_dem_spiel

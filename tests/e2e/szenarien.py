@@ -15,7 +15,7 @@ import tempfile
 import time
 import wave
 
-from stakko_e2e import GRAU, TICK, Fehlschlag, MAGENTA, Sitzung, nahe, schwarz, tga_laden, weiss
+from stakko_e2e import GRAU, TICK, Bildschirm, Fehlschlag, MAGENTA, Sitzung, nahe, schwarz, tga_laden, weiss
 
 SPIELORDNER = None
 SCHLIESSKNOPF = None
@@ -597,6 +597,50 @@ def fenstergroesse():
         pruefen((werte["windowwidth"], werte["windowheight"]) == ("800", "600"),
                 "size %s x %s saved" % (werte["windowwidth"], werte["windowheight"]))
         beenden_ueber_menue(spiel, 1)
+
+
+def fenster_von_hand():
+    """Sizes edited by hand into settings.ini on the 1280 x 1024 desktop: a window of 99999 x -480
+    opens as 640 x 480 with the main menu in it; a full screen of 1280 x 1024 (the monitor's own size)
+    stays 1280 x 1024 and shows the whole picture, 1280 x 960 with black bars above and below, the
+    settings screen's frames at both edges; both keep their size in the file."""
+    with Sitzung(SPIELORDNER, "[screen]\nfullscreen = 0\nwindowwidth = 99999\nwindowheight = -480\n"
+                              "[system]\nlanguage = EN\n") as spiel:
+        bis_zum_hauptmenue(spiel)
+        pruefen(spiel.groesse() == (640, 480), "the window opened at %r" % (spiel.groesse(),))
+        beenden_ueber_menue(spiel)
+        werte = spiel.einstellungen_lesen()["screen"]
+        pruefen((werte["windowwidth"], werte["windowheight"]) == ("640", "480"),
+                "size %s x %s saved" % (werte["windowwidth"], werte["windowheight"]))
+    with Sitzung(SPIELORDNER, "[screen]\nfullscreen = 1\nwindowwidth = 1280\nwindowheight = 1024\n"
+                              "[system]\nlanguage = EN\n") as spiel:
+        spiel.starten()
+
+        def bildfenster():
+            # The picture lies in an unnamed window of the screen's size inside the full-screen one.
+            for zeile in spiel.x("xwininfo", "-root", "-tree", pruefen=False).decode().splitlines():
+                if "(has no name)" in zeile and "1280x1024+0+0" in zeile:
+                    spiel.fenster = zeile.split()[0]
+            return spiel.fenster is not None
+        spiel.warten_auf(bildfenster, "the full-screen picture")
+
+        def ganzes_bild(test):
+            # The rows between the bars, as the game's picture; the bars themselves all black.
+            def pruefung(bildschirm):
+                zeile = 1280 * 3
+                balken = bildschirm.daten[:32 * zeile] + bildschirm.daten[992 * zeile:]
+                return max(balken) <= 16 and test(Bildschirm(1280, 960, bildschirm.daten[32 * zeile:992 * zeile]))
+            return pruefung
+        spiel.warten(ganzes_bild(hauptmenue), "main menu between two bars")
+        spiel.taste("Down")
+        spiel.taste("Return")
+        spiel.warten(ganzes_bild(einstellungen), "the whole settings screen between two bars")
+        spiel.taste("Escape")
+        spiel.warten(ganzes_bild(hauptmenue), "main menu again")
+        beenden_ueber_menue(spiel, 1)
+        werte = spiel.einstellungen_lesen()["screen"]
+        pruefen((werte["fullscreen"], werte["windowwidth"], werte["windowheight"]) == ("1", "1280", "1024"),
+                "%s, %s x %s saved" % (werte["fullscreen"], werte["windowwidth"], werte["windowheight"]))
 
 
 def einstellungen_verwerfen():
@@ -1569,6 +1613,7 @@ SZENARIEN = {
     "kaputtes_bild": kaputtes_bild,
     "einstellungen_behalten": einstellungen_behalten,
     "fenstergroesse": fenstergroesse,
+    "fenster_von_hand": fenster_von_hand,
     "einstellungen_verwerfen": einstellungen_verwerfen,
     "fremde_sprachdatei": fremde_sprachdatei,
     "fremde_einstellungen": fremde_einstellungen,
