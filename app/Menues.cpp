@@ -185,12 +185,6 @@ void WIEDERGABEZEILENSETZEN() {
     if (!GEZEIGTEPFADE()[PLATZ].empty()) WIEDERGABEPLAETZE.push_back(PLATZ);
 }
 
-void LEVELTITELAUFBAU() {
-  const std::string STR = SPRACHTEXT(LEVELTITEL[std::clamp<int32_t>(SPIELTYP, 0, SPIELTYPANZAHL - 1)]) + "[halt]";
-  GEMESSENEBOX("LevelauswahlTitel", STR, 320, 240, 0, SOUNDEFFEKTE[CURSORSOUND], nullptr);
-  TITELHOEHE = VERWENDETEHOEHE + 9;
-}
-
 // The boxes of the level select stand one below the other, each below the whole of the one above
 // (the measured heights plus 14 laid them 5 pixels into each other), the last clear of the table:
 // the room left over is shared out as gaps of at most LUECKEMAX pixels.
@@ -209,27 +203,50 @@ int32_t BOXHOEHE(const std::string& STR) {
   return H;
 }
 
+std::string LEVELTITELTEXT() {
+  return SPRACHTEXT(LEVELTITEL[std::clamp<int32_t>(SPIELTYP, 0, SPIELTYPANZAHL - 1)]) + "[halt]";
+}
+std::string STARTUNDZURUECK() { return "[align=1]" + STRINGLISTE[1] + "[break]" + STRINGLISTE[2] + "[halt]"; }
+
+// Where the game type has a start height, its fourth box leaves no room for gaps: the title, the value
+// boxes and start-and-back at their measured heights just touched one another and the table, their
+// frames read as one. Then each box of one line is ENGER pixel lower (it keeps the text's height and
+// 20, the least a box has; start-and-back would lose its second line), and the boxes stand at least
+// a pixel apart.
+constexpr int32_t ENGER = 1;
+int32_t BOXENANZAHL() { return MITSTARTHOEHE() ? 4 : 3; }
+int32_t BOXENHOEHE() {
+  return BOXHOEHE(LEVELTITELTEXT()) + BOXHOEHE(LEVELTEXT(false)) +
+         (MITSTARTHOEHE() ? BOXHOEHE(SPRACHTEXT(TXTSTARTHOEHE)) : 0) + BOXHOEHE(STARTUNDZURUECK());
+}
+int32_t ENGE() { return TABELLENOBEN() - BOXENHOEHE() < BOXENANZAHL() * BOXABSTAND ? ENGER : 0; }
+
+// A box of the level select centred at the top Y, for a box of one line ENGE() lower than its text
+// measures; returns the height it got.
+int32_t LEVELBOX(const char* NAME, const std::string& STR, int32_t Y, bool EINEZEILE = true) {
+  int32_t W = 0, H = 0;
+  MENUEBOXMESSEN(STR, 320, 240, W, H);
+  if (EINEZEILE) H -= ENGE();
+  MENUEBOXERSTELLEN(NAME, STR, {GLOBALEGRAFIKEN[RAHMENBILD], W, H, 160 - W / 2, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr,
+                                WEISS(), SCHWARZ()});
+  return H;
+}
+
+void LEVELTITELAUFBAU() { LEVELBOX("LevelauswahlTitel", LEVELTITELTEXT(), 0); }
+
 // Builds the value boxes and the start-and-back box below the title, one under the other.
 void LEVELZEILENAUFBAU() {
-  const std::string STARTUNDZURUECK = "[align=1]" + STRINGLISTE[1] + "[break]" + STRINGLISTE[2] + "[halt]";
-  int32_t TITELBOX = 0, W = 0;
-  MENUEBOXGROESSE(0, TITELHOEHE - 9, W, TITELBOX);
-  const bool HOEHENBOX = MITSTARTHOEHE();
-  const int32_t BELEGT = TITELBOX + BOXHOEHE(LEVELTEXT(false)) + (HOEHENBOX ? BOXHOEHE(SPRACHTEXT(TXTSTARTHOEHE)) : 0) +
-                         BOXHOEHE(STARTUNDZURUECK);
-  const int32_t LUECKEN = HOEHENBOX ? 4 : 3;
-  const int32_t LUECKE = std::clamp((TABELLENOBEN() - BELEGT) / LUECKEN, 0, LUECKEMAX);
-  int32_t Y = TITELBOX + LUECKE;
-  GEMESSENEBOX("LevelauswahlMenue1", LEVELTEXT(false), 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
-  Y += BOXHOEHE(LEVELTEXT(false)) + LUECKE;
-  if (HOEHENBOX) {
+  const int32_t BELEGT = BOXENHOEHE() - (BOXENANZAHL() - 1) * ENGE();
+  const int32_t LUECKE = std::clamp((TABELLENOBEN() - BELEGT) / BOXENANZAHL(), 0, LUECKEMAX);
+  int32_t Y = BOXHOEHE(LEVELTITELTEXT()) - ENGE() + LUECKE;
+  Y += LEVELBOX("LevelauswahlMenue1", LEVELTEXT(false), Y) + LUECKE;
+  if (MITSTARTHOEHE()) {
     STARTAUSWAHL = STARTHOEHE;
-    GEMESSENEBOX("LevelauswahlMenue2", SPRACHTEXT(TXTSTARTHOEHE), 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
-    Y += BOXHOEHE(SPRACHTEXT(TXTSTARTHOEHE)) + LUECKE;
+    Y += LEVELBOX("LevelauswahlMenue2", SPRACHTEXT(TXTSTARTHOEHE), Y) + LUECKE;
   }
   // Start and back in the menus' white: grey would say they cannot be chosen. The line under the
   // cursor is drawn over it with the dark red outline.
-  GEMESSENEBOX("LevelauswahlMenue3", STARTUNDZURUECK, 320, 240, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr);
+  LEVELBOX("LevelauswahlMenue3", STARTUNDZURUECK(), Y, false);
 }
 
 // The heading and the lines of the table shown: points, or for the forty-line game in turn its times.

@@ -332,17 +332,21 @@ void HIGHSCOREAUFBAUSC() {
   TEXTFORMATIEREN(HAUPTFONT, HIGHSCOREMUSTER(), 320, 240, 0);
   TBBREITE = VERWENDETEBREITE + 100;
   const int32_t TABELLENHOEHE = VERWENDETEHOEHE + 8;
-  BOXERSTELLEN("HighscoresHintergrund", "[halt]", GLOBALEGRAFIKEN[RAHMENBILD], (TBBREITE + 24) ^ 1,
-               (TABELLENHOEHE + 19) | 1, TABELLENOBEN);
+  const int32_t RAHMENHOEHE = (TABELLENHOEHE + 19) | 1;
+  BOXERSTELLEN("HighscoresHintergrund", "[halt]", GLOBALEGRAFIKEN[RAHMENBILD], (TBBREITE + 24) ^ 1, RAHMENHOEHE,
+               TABELLENOBEN);
   TABELLENBOX(TABELLENTEXT(-1), TABELLENHOEHE);
-  int32_t Y = TABELLENOBEN + TABELLENHOEHE + 20;
+  // The score box and the name entry each stand a gap below the whole of the box above: placed by the
+  // text heights they started on the frame above (one pixel under it at best) and their borders read
+  // as one.
+  int32_t Y = TABELLENOBEN + RAHMENHOEHE + BOXABSTAND;
   // A forty-line game shows its time under its score.
   EINFUEGESTRING = {PUNKTETEXT(PUNKTZAHL), "", UHRTEXT(SPIELUHR)};
   const char* PUNKTSCHLUESSEL = TYP() == SPIELTYPVIERZIG ? TXTPUNKTEUNDZEIT : TXTDEINEPUNKTE;
   int32_t PUNKTBOX;
-  const int32_t PUNKTHOEHE = TEXTBOX("HighscoresPunktzahl", SPRACHTEXT(PUNKTSCHLUESSEL) + "[halt]", Y, PUNKTBOX);
+  TEXTBOX("HighscoresPunktzahl", SPRACHTEXT(PUNKTSCHLUESSEL) + "[halt]", Y, PUNKTBOX);
   if (NEU) {
-    Y += PUNKTHOEHE + 20;
+    Y += PUNKTBOX + BOXABSTAND;
     // Measured with a full-length name in place, typed into an empty slot.
     const std::string STR = SPRACHTEXT(TXTNAMENEINGABE) + "[halt]";
     int32_t W, H;

@@ -101,18 +101,19 @@ const std::string& ZEILENLABEL(int32_t ZEILE) { return ZEILE == HANDHABUNGSZEILE
 
 // ---- Building ----
 
-// One of the two columns under the title: half the screen wide, as high as its text needs, its top at Y.
+// One of the two columns under the title: half the screen wide less half the gap between them, as high
+// as its text needs, its top at Y.
 void SPALTENBOX(const char* NAME, const std::string& STR, int32_t X, int32_t Y) {
   int32_t W = 0, H = 0;
-  MENUEBOXMESSEN(STR, 160, 240, W, H);
+  MENUEBOXMESSEN(STR, EINSTELLUNGSSPALTE, 240, W, H);
   MENUEBOXERSTELLEN(NAME, STR,
-                    {GLOBALEGRAFIKEN[RAHMENBILD], 160, H, X, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(),
+                    {GLOBALEGRAFIKEN[RAHMENBILD], EINSTELLUNGSSPALTE, H, X, Y, SOUNDEFFEKTE[CURSORSOUND], nullptr, WEISS(),
                      SCHWARZ()});
 }
 
 int32_t SPALTENHOEHE(const std::string& STR) {
   int32_t W = 0, H = 0;
-  MENUEBOXMESSEN(STR, 160, 240, W, H);
+  MENUEBOXMESSEN(STR, EINSTELLUNGSSPALTE, 240, W, H);
   return H;
 }
 
@@ -138,7 +139,7 @@ void BOXENAUFBAUEN() {
   const int32_t FREI = AUSWAHLOBEN - TITELBOX - std::max(SPALTENHOEHE(LINKS), SPALTENHOEHE(RECHTS));
   const int32_t Y = TITELBOX + std::max(FREI, 0) / 2;
   SPALTENBOX(BOXEN[1], LINKS, 0, Y);
-  SPALTENBOX(BOXEN[2], RECHTS, 160, Y);
+  SPALTENBOX(BOXEN[2], RECHTS, SPIELBREITE - EINSTELLUNGSSPALTE, Y);
   MENUEBOXERSTELLEN(BOXEN[3], AUSWAHL,
                     {GLOBALEGRAFIKEN[RAHMENBILD], AUSWAHLBREITE, AUSWAHLHOEHE, 160 - AUSWAHLBREITE / 2, AUSWAHLOBEN,
                      nullptr, nullptr, GRAU(), SCHWARZ()});

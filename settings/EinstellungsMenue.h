@@ -15,6 +15,11 @@ struct POSEINTRAG {
   VEKTOR POSITION;
 };
 constexpr int32_t MENUEZEILEN = 13;
+
+// The two columns of lines under the title, each nearly half the screen wide: a two-pixel gap between
+// them, so that their frames do not stand on one another. Read by the settings screen when it lays
+// out its columns and by the language files' fit test.
+constexpr int32_t EINSTELLUNGSSPALTE = 159;
 extern POSEINTRAG MENUEPOS[MENUEZEILEN];  // the lines of the open settings or controls screen
 
 // The lines of the settings screen, in MENUEPOS and in the labels of STRINGLISTE: the game options,

@@ -766,11 +766,11 @@ class Layout : public Menue, public ::testing::WithParamInterface<const char*> {
     PFEILTIMER = PFEILE ? 26 : 0;
     DISPLAY();
   }
-  // The boxes lie inside the picture and apart, at least LUECKE pixels where a screen asks for a gap
-  // between its frames; everything drawn lies inside a box, except the arrows, which lie beside them,
+  // The boxes lie inside the picture and apart, at least LUECKE pixels between their frames (frames
+  // that touch read as one shared border); everything drawn lies inside a box, except the arrows, which lie beside them,
   // whole: beside the boxes, or, on screens whose lines stand in boxes (PFEILEIMINNERN), beside the
   // lines inside a box's frame.
-  void PRUEFEN(const std::string& WO, void (*DISPLAY)(), int32_t LUECKE = 0, bool PFEILEIMINNERN = false) {
+  void PRUEFEN(const std::string& WO, void (*DISPLAY)(), int32_t LUECKE = BOXABSTAND, bool PFEILEIMINNERN = false) {
     const std::vector<RECHTECK> BOXEN = GERAHMTEBOXEN();
     ASSERT_FALSE(BOXEN.empty()) << WO;
     for (size_t I = 0; I < BOXEN.size(); I++) {
@@ -827,10 +827,12 @@ TEST_P(Layout, LevelSelectOfEveryGameType) {
     LEVELAUSWAHLOEFFNEN(TYP);
     TICK();
     const int32_t ZEILEN = TYP == SPIELTYPVIERZIG ? 4 : 3;  // the forty-line game has a start height
+    // Its four boxes and the table fill the picture: there they stand a pixel apart, elsewhere a gap.
+    const int32_t LUECKE = TYP == SPIELTYPVIERZIG ? 1 : BOXABSTAND;
     for (int32_t ZEILE = 0; ZEILE < ZEILEN; ZEILE++) {
       MENUEAUSWAHL = ZEILE;
       PRUEFEN(std::string(GetParam()) + " level select type " + std::to_string(TYP) + " line " + std::to_string(ZEILE),
-              LEVELAUSWAHLBC);
+              LEVELAUSWAHLBC, LUECKE);
     }
     TBLABBAUEN();
   }

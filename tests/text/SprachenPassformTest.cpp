@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Plattform.h"
+#include "settings/EinstellungsMenue.h"
 #include "settings/TastenAbfragen.h"
 #include "settings/TastenHilfe.h"
 #include "text/Ressourcen.h"
@@ -238,9 +239,9 @@ void Passform::EINSTELLUNGEN() {
   const int32_t TITEL = M(T(TXTEINSTELLUNGENTITEL) + "[halt]", 320, 240).HOEHE;
   const MASS LINKS = M(T(TXTGRUPPESPIEL) + "[break][break][break][break][break]" + T(TXTGRUPPESYSTEM) +
                            "[break][break][break][break]" + T(TXTGRUPPELAUTSTAERKE) + "[halt][break][break]",
-                       160, 240);
+                       EINSTELLUNGSSPALTE, 240);
   const MASS RECHTS =
-      M(T(TXTGRUPPEANZEIGE) + "[break][break][break][break][break]" + T(TXTGRUPPEHANDHABUNG) + "[halt][break]", 160, 240);
+      M(T(TXTGRUPPEANZEIGE) + "[break][break][break][break][break]" + T(TXTGRUPPEHANDHABUNG) + "[halt][break]", EINSTELLUNGSSPALTE, 240);
   const MASS AUSWAHL = M("[align=1]" + T(TXTBEHALTEN) + "[break]" + T(TXTVERWERFEN) + "[halt]", 320, 56);
   for (const MASS* MS : {&LINKS, &RECHTS})
     PASST("settings columns", TITEL + 14 + MS->BOXH() - RAHMEN, 240 - AUSWAHL.HOEHE - 19, "column text bottom vs keep box");
@@ -257,8 +258,8 @@ void Passform::EINSTELLUNGEN() {
       {TXTFENSTERGROESSE, "1920" + T(TXTMAL) + "1080"}, {TXTVOLLBILD, SCHALTER}, {TXTVSYNC, SCHALTER},
       {TXTHANDHABUNG, ""}};
   // clang-format on
-  // Lines start 10 pixels into a column 160 wide whose frame takes 9 on the right.
-  for (const auto& Z : ZEILEN) PASST(Z.first, 10 + W(T(Z.first) + Z.second), 160 - 9, "line right edge");
+  // Lines start 10 pixels into their column, whose frame takes 9 on the right.
+  for (const auto& Z : ZEILEN) PASST(Z.first, 10 + W(T(Z.first) + Z.second), EINSTELLUNGSSPALTE - 9, "line right edge");
   for (const char* K : {TXTMUSIKLAUTSTAERKETITEL, TXTSOUNDLAUTSTAERKETITEL})
     BOXPASST(K, M("[align=1]" + T(K) + "[break]     [halt]", 320, 240));
   std::string LISTE = "[align=1]" + T(TXTFENSTERGROESSETITEL) + "[break][break][options=1,2][color=128,128,128,0,0,0]";
