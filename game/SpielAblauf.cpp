@@ -32,6 +32,8 @@ SAMPLE* SIEGMUSIK = nullptr;
 
 namespace {
 
+constexpr int32_t SCHACHTBREITE = SPIELFELDBREITE * 8;  // the well's ten cells of eight pixels
+
 // The way out of the end sequence that a watched replay handed in (the viewer's), none for a game
 // played: set on the way into the end sequence, taken once at its end.
 void (*RUECKWEG)() = nullptr;
@@ -145,7 +147,11 @@ void VERLORENWARTEN() {
     PHASEWECHSELN(VERLORENWEITER);
     return;
   }
-  if (++ANIMATIONSTIMER == 28) MITTIGEBOX("GameOver", SPRACHTEXT(TXTSPIELENDE), 320, 240, 0, nullptr, nullptr, WEISS());
+  // Laid out to the well's width less the box's frame (a box is its text and 24, made odd): the box
+  // stands in the well, and a text too long for one line there ("Fin de la partida") takes two
+  // instead of running over the side columns.
+  if (++ANIMATIONSTIMER == 28)
+    MITTIGEBOX("GameOver", SPRACHTEXT(TXTSPIELENDE), SCHACHTBREITE - 25, 240, 0, nullptr, nullptr, WEISS());
 }
 
 void SPIELENDEBEGINNEN(int32_t SOUND, int32_t DAUER) {

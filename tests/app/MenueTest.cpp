@@ -905,6 +905,27 @@ TEST_P(Layout, PauseBoxInsideTheWell) {
   PRUEFEN(std::string(GetParam()) + " pause", [] { TEXTBOXLISTE(SPIELBILDSCHIRM, 1); });
 }
 
+// The game-over box stands in the well, over the field's grey rows, and must fit inside it as the
+// pause box does: a long text ("Fin de la partida") laid out on one line ran over the side columns.
+TEST_P(Layout, GameOverBoxInsideTheWell) {
+  SPIELMODUS = MODUSVERLOREN;
+  UNTERMODUS = SPIELENDEANFANG;
+  TBTYPZEIGER BOX = nullptr;
+  for (int32_t I = 0; I < 200 && BOX == nullptr; ++I) {
+    VERLORENSC();
+    BOX = TEXTBOXPRUEFEN("GameOver");
+  }
+  ASSERT_NE(BOX, nullptr);
+  for (int32_t I = 0; I < 100; ++I) TEXTBOXLISTE(SPIELBILDSCHIRM, 0);
+  EXPECT_GE(BOX->XZIEL, 120) << GetParam();
+  EXPECT_LE(BOX->XZIEL + BOX->BREITE, 200) << GetParam();
+  EXPECT_GE(BOX->YZIEL, 40) << GetParam();
+  EXPECT_LE(BOX->YZIEL + BOX->HOEHE, 200) << GetParam();
+  TEXTFORMATIEREN(BOX->FONT_, SPRACHTEXT(TXTSPIELENDE), BOX->BREITE - 18, 10000, 0);
+  EXPECT_LE(VERWENDETEHOEHE + 19, BOX->HOEHE) << GetParam() << ": the whole text in the box";
+  PRUEFEN(std::string(GetParam()) + " game over", [] { TEXTBOXLISTE(SPIELBILDSCHIRM, 1); });
+}
+
 // The results screen of every game type with a new best score: title, table, score and name entry.
 TEST_P(Layout, ResultsTableWithANewScore) {
   for (int32_t TYP : {SPIELTYPENDLOS, SPIELTYPVIERZIG, SPIELTYPZWEIMINUTEN}) {
