@@ -834,6 +834,11 @@ TEST_P(Layout, LevelSelectOfEveryGameType) {
       PRUEFEN(std::string(GetParam()) + " level select type " + std::to_string(TYP) + " line " + std::to_string(ZEILE),
               LEVELAUSWAHLBC, LUECKE);
     }
+    // Start and back both in their box: one pixel lower and the box showed start alone.
+    TBTYPZEIGER STARTBOX = TEXTBOXPRUEFEN("LevelauswahlMenue3");
+    ASSERT_NE(STARTBOX, nullptr);
+    TEXTFORMATIEREN(HAUPTFONT, "[align=1]" + STRINGLISTE[1] + "[break]" + STRINGLISTE[2], 320, 240, 0);
+    EXPECT_GE(STARTBOX->HOEHE, VERWENDETEHOEHE + 19) << GetParam() << " type " << TYP;
     TBLABBAUEN();
   }
 }
