@@ -160,13 +160,16 @@ TEST_F(Sprachen, AHugeValueIsReadWhole) {
   EXPECT_EQ(SPRACHENSTRING("EN", "name"), GROSS);
 }
 
-// The value of a key in the English language file of the source tree, as the program has it built in.
-std::string ENGLISCH(const std::string& ID) {
-  std::ifstream EIN(std::string(STAKKO_QUELLORDNER) + "data/language/langEN.lng", std::ios::binary);
+// The value of a key in a language file of the source tree.
+std::string QUELLWERT(const std::string& CODE, const std::string& ID) {
+  std::ifstream EIN(std::string(STAKKO_QUELLORDNER) + "data/language/lang" + CODE + ".lng", std::ios::binary);
   const std::string DATEI((std::istreambuf_iterator<char>(EIN)), std::istreambuf_iterator<char>());
   const size_t ANFANG = DATEI.find("[" + ID + "]=") + ID.size() + 3;
   return DATEI.substr(ANFANG, DATEI.find('\r', ANFANG) - ANFANG);
 }
+
+// The value of a key in the English language file, as the program has it built in.
+std::string ENGLISCH(const std::string& ID) { return QUELLWERT("EN", ID); }
 
 // The words of a language file of the source tree, in lower case (its letters beyond ASCII, the
 // accented ones, are kept as they are and count as letters).
@@ -198,6 +201,25 @@ TEST(SprachDateien, PortugueseAddressesThePlayerInOneWay) {
   for (const std::string& W : WORTE) {
     EXPECT_EQ(DUFORMEN.count(W), 0u) << "the familiar \"" << W << "\"";
     EXPECT_EQ(EUROPAEISCH.count(W), 0u) << "\"" << W << "\" where the file says \"" << EUROPAEISCH.at(W) << "\"";
+  }
+}
+
+// The game's tick has one name in each language: the replay help's "next tick" says it as the
+// handling screen does (French and Spanish wrote "tick" there beside their "tic").
+TEST(SprachDateien, EachLanguageNamesTheTickOneWay) {
+  const std::set<std::string> TICKWOERTER = {"tick", "ticks", "tic", "tics", "tique", "tiques"};
+  for (const char* CODE : {"EN", "DE", "FR", "ES", "IT", "PT"}) {
+    std::set<std::string> NAMEN;
+    for (const char* ID : {"handlingtick", "handlingticks"}) {
+      std::string W = QUELLWERT(CODE, ID);
+      for (char& C : W) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+      NAMEN.insert(W);
+    }
+    for (const std::string& W : WOERTER(CODE)) {
+      if (TICKWOERTER.count(W)) {
+        EXPECT_EQ(NAMEN.count(W), 1u) << CODE << ": \"" << W << "\"";
+      }
+    }
   }
 }
 
