@@ -180,8 +180,9 @@ void NAMENEINGEBEN() {
   const std::string VORHER = NAMENEINGABE;
   const bool CURSORVORHER = PFEILTIMER > NAMENCURSORDUNKEL;
   PFEILTIMER = (PFEILTIMER + 1) % NAMENCURSORTAKT;
-  ZEICHENANHAENGEN(keypressed() ? ureadkey(nullptr) : 0);
-  clear_keybuf();
+  // Every character typed since the last tick: when the game stood still for a moment (a slow disk),
+  // several wait in the buffer, and taking one alone lost the others.
+  while (keypressed()) ZEICHENANHAENGEN(ureadkey(nullptr));
   if (NAMENEINGABE != VORHER || (PFEILTIMER > NAMENCURSORDUNKEL) != CURSORVORHER) BILDGEAENDERT();
   // An empty name is refused: the cursor stays until a name is typed.
   if (!MENUETASTE(AUSWAHLTASTE) || NAMELEER(NAMENEINGABE)) return;

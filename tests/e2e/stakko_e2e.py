@@ -67,6 +67,9 @@ def tga_laden(pfad):
 
 MAGENTA = (255, 0, 255)
 
+# Set by the scenarios: names what a screenshot shows, for the message of a failed wait.
+BESCHREIBER = None
+
 
 class Bildschirm:
     """One screenshot of the game window, read in coordinates of the game's 320 x 240 picture."""
@@ -178,6 +181,8 @@ class Sitzung:
         self.fenster = None
         self.start = None
         self.zusatzumgebung = {}  # more environment for the game (set before starten)
+        self.protokoll = []  # (seconds since the start, what the driver did), told when a wait fails
+        self.letztesbild = None  # the last screenshot a wait looked at
 
     # -- starting and ending --
 
@@ -326,9 +331,15 @@ class Sitzung:
                     raise
                 time.sleep(0.1)
 
+    def merken(self, was):
+        self.protokoll.append((time.time() - (self.start or time.time()), was))
+        del self.protokoll[:-40]
+
     def warten(self, test, beschreibung, timeout=30):
         """Takes screenshots until test(screenshot) holds; returns that screenshot."""
-        ende = time.time() + timeout
+        anfang = time.time()
+        ende = anfang + timeout
+        bilder = 0
         while time.time() < ende:
             if not self.laeuft():
                 raise Fehlschlag("the game ended while waiting for: " + beschreibung)
@@ -336,11 +347,34 @@ class Sitzung:
                 bild = self.bild()
             except Fehlschlag:
                 bild = None  # the window may be changing its mode
+            if bild is not None:
+                bilder += 1
+                self.letztesbild = bild
             if bild is not None and test(bild):
+                self.merken("saw %s after %.2f s, %d pictures" % (beschreibung, time.time() - anfang, bilder))
                 return bild
             time.sleep(0.05)
-        self.beweis(beschreibung)
-        raise Fehlschlag("timed out waiting for: " + beschreibung)
+        self.merken("gave up waiting for %s, %d pictures" % (beschreibung, bilder))
+        raise Fehlschlag("timed out waiting for: " + beschreibung + self.befund(beschreibung))
+
+    def befund(self, beschreibung):
+        """What the window showed when a wait failed: the last picture kept, what it looked like, and
+        the driver's last steps."""
+        teile = []
+        if self.letztesbild is not None:
+            if BESCHREIBER is not None:
+                teile.append("the last picture showed: " + BESCHREIBER(self.letztesbild))
+            ziel = os.environ.get("STAKKO_E2E_BEWEISE") or tempfile.gettempdir()
+            pfad = os.path.join(ziel, "stakko-e2e-%d-" % os.getpid() +
+                                "".join(c if c.isalnum() else "_" for c in beschreibung)[:60] + ".png")
+            try:
+                os.makedirs(ziel, exist_ok=True)
+                self.letztesbild.speichern(pfad)
+                teile.append("kept as " + pfad)
+            except (OSError, subprocess.CalledProcessError):
+                pass
+        teile += ["%7.2f s  %s" % schritt for schritt in self.protokoll]
+        return "".join("\n  " + teil for teil in teile)
 
     def warten_auf(self, test, beschreibung, timeout=30):
         """Waits until test() holds, for conditions outside the window (files the game writes)."""
@@ -348,11 +382,13 @@ class Sitzung:
         while time.time() < ende:
             try:
                 if test():
+                    self.merken("found " + beschreibung)
                     return
             except (OSError, IndexError):
                 pass  # the file is not there yet
             time.sleep(0.05)
-        raise Fehlschlag("timed out waiting for: " + beschreibung)
+        self.merken("gave up waiting for " + beschreibung)
+        raise Fehlschlag("timed out waiting for: " + beschreibung + self.befund(beschreibung))
 
     def beweis(self, name):
         """Keeps a screenshot of a failure beside the test output."""
@@ -373,12 +409,15 @@ class Sitzung:
         go in one run of xdotool, which waits between them itself: a second program started for the
         release comes late on a busy machine, and the key is held longer than it was meant to be."""
         self.x("xdotool", "windowfocus", "--sync", self.fenster, pruefen=False)
+        self.merken("key %s down" % name)
         self.x("xdotool", "keydown", name, "sleep", "%.3f" % (ticks * TICK), "keyup", name)
+        self.merken("key %s up" % name)
         time.sleep(pause * TICK)
 
     def tippen(self, text):
         """Types characters into the key buffer, one per few ticks (the game reads one per tick)."""
         self.x("xdotool", "windowfocus", "--sync", self.fenster, pruefen=False)
+        self.merken("typing %r" % text)
         for zeichen in text:
             self.x("xdotool", "type", "--delay", "0", zeichen)
             time.sleep(4 * TICK)

@@ -15,6 +15,7 @@ import tempfile
 import time
 import wave
 
+import stakko_e2e
 from stakko_e2e import GRAU, TICK, Bildschirm, Fehlschlag, MAGENTA, Sitzung, nahe, schwarz, tga_laden, weiss
 
 SPIELORDNER = None
@@ -229,8 +230,7 @@ def vom_hauptmenue_ins_spiel(spiel):
     spiel.taste("Return")
     spiel.warten(lambda b: hintergrund(b) and not hauptmenue(b), "game-mode menu")
     spiel.taste("Return")
-    spiel.warten(lambda b: not hauptmenue(b), "level select")
-    time.sleep(0.3)
+    spiel.warten(levelauswahl, "level select")
     spiel.taste("Return")
     spiel.warten(spielfeld, "play screen")
 
@@ -372,9 +372,27 @@ def spielen_bis_eintrag(spiel, name):
     spiel.warten(statistik, "statistics after the game", 60)
     spiel.taste("Return")
     spiel.warten(lambda b: hintergrund(b) and not spielfeld(b) and not statistik(b), "highscore name entry")
+    namen_eintragen(spiel, name)
+
+
+# The dark red under the line that says how to watch the game just played.
+HINWEISROT = (150, 0, 0)
+
+
+def tabelle(bildschirm):
+    """The results after the name is entered: the line about watching the replay at the bottom edge,
+    which the name entry does not show yet."""
+    return hintergrund(bildschirm) and not levelauswahl(bildschirm) and \
+        bildschirm.anteil(90, 224, 230, 236, lambda f: nahe(f, HINWEISROT, 12)) > 0.1
+
+
+def namen_eintragen(spiel, name):
+    """Types NAME into the name entry and confirms it; returns once the table shows, since saving the
+    table can hold the game up on a slow disk and the table's own keys wait for it."""
     spiel.tippen(name)
     spiel.taste("Return")
     spiel.warten_auf(lambda: spiel.highscores_lesen()[0][1] == name, "the name saved in highscores.dat")
+    spiel.warten(tabelle, "the table with the name entered")
 
 
 # The colours of the statistics picture: the bars of the stack, the line and legend of the pace.
@@ -388,6 +406,18 @@ def statistik(bildschirm):
         return False
     return bildschirm.anteil(10, 130, 310, 235, lambda f: nahe(f, STAPELFARBE, 12)) > 0.01 and \
         bildschirm.anteil(10, 130, 310, 235, lambda f: nahe(f, TEMPOFARBE, 12)) > 0.001
+
+
+def erkannte_schirme(bildschirm):
+    """The names of the screens whose marks a screenshot shows, for the message of a failed wait."""
+    schirme = {"main menu": hauptmenue, "game-mode menu": spielmodusmenue, "level select": levelauswahl,
+               "play screen": spielfeld, "statistics": statistik, "settings": einstellungen,
+               "menu background": hintergrund, "intro": intro, "language choice": sprachauswahl}
+    namen = [name for name, test in schirme.items() if test(bildschirm)]
+    return ", ".join(namen) if namen else "no screen the scenarios know"
+
+
+stakko_e2e.BESCHREIBER = erkannte_schirme
 
 
 def verlauf_lesen(spiel):
@@ -448,9 +478,7 @@ def statistik_nach_dem_spiel():
         # Enter goes on at once to the results, which show the same score.
         spiel.taste("Return")
         spiel.warten(lambda b: hintergrund(b) and not spielfeld(b) and not statistik(b), "highscore name entry")
-        spiel.tippen("Ida")
-        spiel.taste("Return")
-        spiel.warten_auf(lambda: spiel.highscores_lesen()[0][1] == "Ida", "the name saved in highscores.dat")
+        namen_eintragen(spiel, "Ida")
         pruefen(str(spiel.highscores_lesen()[0][0]) == zeile["score"],
                 "the table has %d points, history.csv %s" % (spiel.highscores_lesen()[0][0], zeile["score"]))
         spiel.taste("Return")
@@ -1498,8 +1526,7 @@ def wiedergabe():
         spiel.taste("Right")
         spiel.warten(spielfeld, "the replay watched from the table")
         spiel.taste("Escape")
-        spiel.warten(lambda b: hintergrund(b) and not spielfeld(b) and not levelauswahl(b), "the table again")
-        time.sleep(0.5)
+        spiel.warten(tabelle, "the table again")
         pruefen(spiel.highscores_lesen()[1][1] != "Rita", "the table asked for the name again")
         # The table is confirmed; in the level select the best entry is the line below back.
         spiel.taste("Return")

@@ -246,6 +246,22 @@ TEST_F(Highscores, NamenseingabeMitGrenzen) {
   EXPECT_EQ(HIGHSCORES[0].PUNKTZAHL, 4);
 }
 
+TEST_F(Highscores, AllesZwischenZweiTicksGetippteKommtInDenNamen) {
+  // The game stood still while the player typed on: the whole name waits in the key buffer.
+  HIGHSCORESLADEN();
+  SPIELTYP = 0;
+  PUNKTZAHL = 10;
+  LETZTERNAME.clear();
+  HIGHSCOREAUFBAUSC();
+  ASSERT_EQ(UNTERMODUS, NAMENTIPPEN);
+  for (char C : std::string("Erikx\ba")) simulate_ukeypress(static_cast<unsigned char>(C), 0);
+  HIGHSCORESC();
+  EXPECT_EQ(NAMENEINGABE, UTF32("Erika"));
+  TASTENLAENGE[AUSWAHLTASTE] = 1;
+  HIGHSCORESC();
+  EXPECT_EQ(HIGHSCORES[0].NAME, UTF32("Erika"));
+}
+
 TEST_F(Highscores, RichtungGehaltenBlockiertDieBestaetigung) {
   HIGHSCORESLADEN();
   SPIELTYP = 0;
