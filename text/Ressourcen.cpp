@@ -99,12 +99,35 @@ void SAMPLESPIELEN(SAMPLE* SAMPLE_, int32_t PROZENT, int SCHLEIFE) {
   if (SAMPLE_) play_sample(SAMPLE_, LAUTSTAERKE(PROZENT), 128, 1000, SCHLEIFE);
 }
 
+// Whether the library's reader of font grids finds a glyph in BILD: it takes the colour of the top
+// left pixel for the grid's lines and starts a glyph where such a line turns a corner (two grid
+// pixels beside and below one that is not). A picture without one (a plain square, most flags) would
+// make a font of no glyphs, which the reader itself does not survive.
+bool GITTERDA(BITMAP* BILD) {
+  const int GITTER = getpixel(BILD, 0, 0);
+  for (int Y = 0; Y + 1 < BILD->h; ++Y)
+    for (int X = 0; X + 1 < BILD->w; ++X)
+      if (getpixel(BILD, X, Y) == GITTER && getpixel(BILD, X + 1, Y) == GITTER &&
+          getpixel(BILD, X, Y + 1) == GITTER && getpixel(BILD, X + 1, Y + 1) != GITTER)
+        return true;
+  return false;
+}
+
+// A picture read as a font grid: none when it is no picture; the built-in font when it holds no grid.
+FONT* BITMAPFONTLESEN(const std::string& PFAD) {
+  BITMAP* BILD = load_bitmap(PFAD.c_str(), nullptr);
+  if (!BILD) return nullptr;
+  FONT* SCHRIFT = GITTERDA(BILD) ? grab_font_from_bitmap(BILD) : font;
+  destroy_bitmap(BILD);
+  return SCHRIFT;
+}
+
 // Reads the font file at PFAD: a datafile only for the exact extension ".dat", so "FONT.DAT" is
 // a bitmap font. A datafile whose first object is not a font would crash the text output.
 void FONTDATEILESEN(const std::string& PFAD) {
   const bool DATAFILE_ = PFAD.size() >= 4 && PFAD.compare(PFAD.size() - 4, 4, ".dat") == 0;
   if (!DATAFILE_) {
-    HAUPTFONT = load_bitmap_font(PFAD.c_str(), nullptr, nullptr);
+    HAUPTFONT = BITMAPFONTLESEN(PFAD);
     return;
   }
   FONTDATDATEI = load_datafile(PFAD.c_str());
@@ -115,6 +138,19 @@ void FONTDATEILESEN(const std::string& PFAD) {
     unload_datafile(FONTDATDATEI);
     FONTDATDATEI = nullptr;
   }
+}
+
+// Glyphs smaller than this cannot draw a letter.
+constexpr int32_t KLEINSTEGLYPHE = 3;
+
+// Whether SCHRIFT can show the game's texts: it has an "A" of at least KLEINSTEGLYPHE pixels a side.
+// Any picture with a corner of its top left pixel's colour reads as a grid, so the main background
+// gives a font of a few dots one pixel high, in which every text is unreadable.
+bool SCHRIFTLESBAR(FONT* SCHRIFT) {
+  bool MITA = false;
+  for (int R = 0; R < get_font_ranges(SCHRIFT) && !MITA; ++R)
+    MITA = get_font_range_begin(SCHRIFT, R) <= 'A' && get_font_range_end(SCHRIFT, R) >= 'A';
+  return MITA && text_height(SCHRIFT) >= KLEINSTEGLYPHE && text_length(SCHRIFT, "A") >= KLEINSTEGLYPHE;
 }
 
 }  // namespace
@@ -150,10 +186,18 @@ std::string SCHRIFTLADEN(const std::string& WERT) {
   set_color_conversion(COLORCONV_32_TO_8);
   FONTDATEILESEN(PFAD);
   set_color_conversion(COLORCONV_TOTAL);
-  if (HAUPTFONT) return std::string();
-  // The text output needs a font whatever happens; the program ends after this pass anyway.
-  HAUPTFONT = font;
-  return PFAD;
+  if (!HAUPTFONT) {
+    // The text output needs a font whatever happens; the program ends after this pass anyway.
+    HAUPTFONT = font;
+    return PFAD;
+  }
+  // A font the player cannot read counts as no font file at all: in the built-in font the menus
+  // stay readable, and the player can go back to another language.
+  if (HAUPTFONT != font && !SCHRIFTLESBAR(HAUPTFONT)) {
+    FONTLOESCHEN();
+    HAUPTFONT = font;
+  }
+  return std::string();
 }
 
 FONT* HAUPTSCHRIFT() { return HAUPTFONT != nullptr ? HAUPTFONT : font; }

@@ -55,9 +55,10 @@ std::string RESSOURCENLADEN();
 // the music while its logo is on screen, so that the window does not stay black for seconds.
 std::string BILDERUNDKLAENGELADEN();
 std::string MUSIKLADEN();
-// Sets HAUPTFONT from the font file WERT names below the game folder (the built-in font when WERT is
-// empty, and when the file is missing or cannot be read); the path that could not be read, else
-// empty. Called by FONTLADEN (text/Sprachen), which looks the name up in the language file.
+// Sets HAUPTFONT from the font file WERT names below the game folder: the built-in font when WERT is
+// empty, when the file is missing or cannot be read, and when it gives no readable font (a picture
+// without a glyph grid, or without an "A" of three pixels a side). The path that could not be read,
+// else empty. Called by FONTLADEN (text/Sprachen), which looks the name up in the language file.
 std::string SCHRIFTLADEN(const std::string& WERT);
 // Frees the font unless it is the built-in one. Called before FONTLADEN and by RESSOURCENLOESCHEN.
 void FONTLOESCHEN();

@@ -165,6 +165,31 @@ TEST_F(RESSOURCEN, UnreadableFontFileIsReported) {
   FONTLOESCHEN();
 }
 
+// Pictures that are no font grid: the main background reads as a few dots one pixel high, the title
+// logo has no "A", the intro logo an "A" one pixel high, the cell square and a flag have no glyph at
+// all (the library's reader does not survive those). Each counts as no font file, as a missing one
+// does: no report, the built-in font. Before, the first three showed every text as dots and the last
+// two crashed the game or left a font of garbage.
+TEST_F(RESSOURCEN, APictureThatIsNoFontGridCountsAsNoFontFile) {
+  SPIELKOPIE KOPIE;
+  for (const char* BILD : {"graphics\\Stakko-Main_BG.tga", "graphics\\Stakko-Title_Logo.tga",
+                           "graphics\\Kelvrin-Intro_Logo.tga", "graphics\\Stakko-Block.tga",
+                           "graphics\\Stakko-Flag_EN.tga"}) {
+    SPRACHEMITFONT(KOPIE, std::string("[font]=") + BILD);
+    EXPECT_EQ(FONTLADEN(), "") << BILD;
+    EXPECT_EQ(HAUPTFONT, font) << BILD;
+    EXPECT_EQ(FONTDATDATEI, nullptr) << BILD;
+    EXPECT_EQ(get_color_conversion(), COLORCONV_TOTAL) << BILD;
+    FONTLOESCHEN();
+  }
+  // The shipped grid still gives its own font, and a file that is no picture is still reported.
+  SPRACHEMITFONT(KOPIE, "[font]=graphics\\Stakko-Font.bmp");
+  EXPECT_EQ(FONTLADEN(), "");
+  EXPECT_NE(HAUPTFONT, font);
+  EXPECT_EQ(text_height(HAUPTFONT), 10);
+  FONTLOESCHEN();
+}
+
 TEST(LAUTSTAERKEREGEL, PercentToAllegroVolume) {
   struct FALL {
     int32_t PROZENT, WERT;
