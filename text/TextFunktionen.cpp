@@ -745,6 +745,12 @@ void ZEICHENTIPPEN(TBTYP& TB, int32_t AUSWAHLANZEIGEN) {
   }
 }
 
+// The end of a choice block: the box waits for a choice if the block offered one.
+void BLOCKBEENDEN(TBTYP& TB, int32_t& AUSWAHLANZEIGEN) {
+  if (TB.OPTIONMAX > 0) TB.WARTEN = -2;
+  AUSWAHLANZEIGEN = 0;
+}
+
 // Does what the control byte at 0-based index I of the text says; TEXTPOS already stands behind it.
 void CODEAUSFUEHREN(TBTYP& TB, size_t I, int32_t& AUSWAHLANZEIGEN) {
   const std::string& T = TB.TEXT;
@@ -776,10 +782,7 @@ void CODEAUSFUEHREN(TBTYP& TB, size_t I, int32_t& AUSWAHLANZEIGEN) {
       AUSWAHLANZEIGEN = 1;
       return;
     case AUSWAHLCODE: TB.OPTIONMAX += 1; AUSWAHLANZEIGEN = WERTAN(T, I + 1) + 2; return;
-    case ENDECODE:
-      if (TB.OPTIONMAX > 0) TB.WARTEN = -2;
-      AUSWAHLANZEIGEN = 0;
-      return;
+    case ENDECODE: BLOCKBEENDEN(TB, AUSWAHLANZEIGEN); return;
     case HALTCODE: TB.WARTEN = 2; TB.STATUS = BOXANGEHALTEN; return;
     default: return;
   }
@@ -832,10 +835,17 @@ void AUSWAHLABFRAGEN(TBTYP& TB, int32_t& AUSWAHLANZEIGEN) {
   }
 }
 
+bool AUSGELESEN(const TBTYP& TB) { return TB.TEXTPOS < 1 || static_cast<size_t>(TB.TEXTPOS) > TB.TEXT.size(); }
+
 void BOXLAUFEN(TBTYP& TB) {
   int32_t AUSWAHLANZEIGEN = 0;
-  while (TB.WARTEN == 0 && TB.TEXTPOS >= 1 && static_cast<size_t>(TB.TEXTPOS) <= TB.TEXT.size())
-    BYTEVERARBEITEN(TB, AUSWAHLANZEIGEN);
+  while (TB.WARTEN == 0 && !AUSGELESEN(TB)) BYTEVERARBEITEN(TB, AUSWAHLANZEIGEN);
+  // A choice block that the text leaves open ends with the text (a wait the block's last bytes
+  // started would be cancelled at the end of the tick anyway). A tag left unclosed in front of the
+  // end tag takes the end with it (it ends at the next byte and takes that along), and the box would
+  // run out of text and close: a menu would vanish the moment it was typed.
+  if (AUSWAHLANZEIGEN != 0 && TB.OPTIONMAX > 0 && TB.STATUS == BOXLAEUFT && AUSGELESEN(TB))
+    BLOCKBEENDEN(TB, AUSWAHLANZEIGEN);
   if (TB.WARTEN > 0) TB.WARTEN -= 1;
   if (TB.WARTEN == -1) {
     if (TASTENLAENGE[AUSWAHLTASTE] == 1) {
@@ -849,8 +859,7 @@ void BOXLAUFEN(TBTYP& TB) {
   if (AUSWAHLANZEIGEN != 0) TB.WARTEN = 0;
   // Only a running or closing box moves on: one that a choice callback already set to be
   // removed must stay removable.
-  const bool AUSGELESEN = TB.TEXTPOS < 1 || static_cast<size_t>(TB.TEXTPOS) > TB.TEXT.size();
-  if (!AUSGELESEN || TB.WARTEN != 0) return;
+  if (!AUSGELESEN(TB) || TB.WARTEN != 0) return;
   if (TB.STATUS == BOXLAEUFT)
     TB.STATUS = BOXSCHLIESST;
   else if (TB.STATUS == BOXSCHLIESST)

@@ -290,6 +290,46 @@ TEST_F(Textbox, StartChoiceIsTakenByTheNextBoxOnly) {
   EXPECT_EQ(TEXTBOXPRUEFEN("Zweite")->OPTION, 0);
 }
 
+// A player's language file with a tag left unclosed in front of the end tag: the tag ends at the next
+// byte and takes it along, which is the end, so the box ran out of text inside its block and closed
+// the moment it was typed (the main menu stood empty, with no way to quit). A block the text leaves
+// open now ends with the text: the choices show and work as if the end tag stood there.
+TEST_F(Textbox, AChoiceBlockLeftOpenByAnUnclosedTagEndsWithTheText) {
+  const char* const BLOCK = "[options=0,1][choice=0]a[break][choice=1]b[break][choice=2]c";
+  for (const char* SCHLUSS : {"[wait=10[end]", "[color=255,0,0,0,0,0[end]", "[speed=1[end]", "[end", "",
+                              "[break][choice=3[end]"}) {
+    TBLABBAUEN();
+    AUFRUFE.clear();
+    AUSWAHLERGEBNIS = {ANNEHMEN, ANNEHMEN, ANNEHMEN, ANNEHMEN};
+    TBTYPZEIGER TB = BOX(std::string(BLOCK) + SCHLUSS);
+    TICKS(3);
+    ASSERT_EQ(TB, TEXTBOXPRUEFEN("Box")) << SCHLUSS;
+    EXPECT_EQ(TB->WARTEN, -2) << SCHLUSS;
+    EXPECT_EQ(TB->STATUS, BOXLAEUFT) << SCHLUSS;
+    if (TB->STATUS != BOXLAEUFT) continue;  // closing: its pictures are gone
+    EXPECT_GT(PIXEL(*TB, GELB, 0, 11), 0) << SCHLUSS;    // choice 0 selected
+    EXPECT_GT(PIXEL(*TB, WEISS, 22, 33), 0) << SCHLUSS;  // the last line typed
+    TICK(RUNTERTASTE);
+    TICK();
+    EXPECT_EQ(TB->OPTION, 1) << SCHLUSS;
+    EXPECT_EQ(TB->WARTEN, -2) << SCHLUSS;
+    EXPECT_GT(PIXEL(*TB, GELB, 11, 22), 0) << SCHLUSS;
+    TICK(AUSWAHLTASTE);
+    EXPECT_EQ(AUFRUFE, (std::vector<int32_t>{1})) << SCHLUSS;
+    EXPECT_EQ(TB->STATUS, BOXSCHLIESST) << SCHLUSS;
+  }
+}
+
+// A block without choices still does not wait, with or without its end tag.
+TEST_F(Textbox, ABlockWithoutChoicesDoesNotWaitEvenWhenLeftOpen) {
+  for (const char* TEXT : {"[options=0,1]a[end]", "[options=0,1]a"}) {
+    TBLABBAUEN();
+    TBTYPZEIGER TB = BOX(TEXT);
+    TICKS(3);
+    EXPECT_EQ(TB->STATUS, BOXSCHLIESST) << TEXT;
+  }
+}
+
 TEST_F(Textbox, AWaitInsideAChoiceBlockIsCancelledAtTheEndOfTheTick) {
   TBTYPZEIGER TB = BOX("[options=0,1][choice=0]a[wait=50][choice=1]b[end]");
   TICKS(3);
