@@ -211,12 +211,14 @@ void ZEILEZEICHNEN(const std::string& TEXT, int32_t Y, int32_t FARBE, int32_t SC
   TEXTANZEIGEN(SPIELBILDSCHIRM, HAUPTFONT, TEXT, 1, 160, Y, FARBE, SCHATTEN);
 }
 
-// The line under the cursor again in the selection colours, with the arrows beside a choice.
+// The line under the cursor again in the selection colours, with the arrows beside a choice, a few
+// pixels clear of the text's outline as on the statistics screen (two pixels closer they touched it
+// and read as part of the name).
 void CURSORZEICHNEN(const std::string& TEXT, int32_t Y) {
   ZEILEZEICHNEN(TEXT, Y, WEISS(), DUNKELROT());
   if (MENUEAUSWAHL != ZEILEHG && MENUEAUSWAHL != ZEILEMUSIK) return;
   const int32_t W = text_length(HAUPTSCHRIFT(), TEXT.c_str());
-  PFEILEZEICHNEN(160 - W / 2 - 2, 160 + W / 2 + 1, Y + ZEILENHOEHE() / 2);
+  PFEILEZEICHNEN(160 - W / 2 - 4, 160 + W / 2 + 4, Y + ZEILENHOEHE() / 2);
 }
 
 }  // namespace
